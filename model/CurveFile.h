@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace radovezu::model {
+
+// The curve file lives in the working directory and stays there after each plot.
+inline constexpr std::string_view CurveFileName = "plot.dat";
+
+struct CurvePoint {
+    double t = 0.0;
+    double y = 0.0;
+};
+
+// The points of the decay curve y = 5 * 0.5^(t / halfLife), t = 0, 0.1, ... up to 30.
+// The step is added to a running value, which gives exactly 300 points.
+std::vector<CurvePoint> decayCurve(double halfLife);
+
+// One line of the file: both numbers in the general form, a blank between, CR LF.
+std::string curveLine(const CurvePoint &point);
+
+struct CurveRead {
+    std::vector<CurvePoint> points;
+    std::string error; // empty when the whole text was a valid curve
+};
+
+// Reads a whole curve text: one pair of numbers per line, separated by blanks or a
+// comma, leading blanks allowed, exponents allowed, each line ended by LF or CR LF.
+// Anything else leaves the points empty and says which line is wrong.
+CurveRead parseCurveText(std::string_view text);
+
+// Both return an error message naming the file and the reason, or nothing on success.
+std::optional<std::string> writeCurveFile(const std::filesystem::path &file, double halfLife);
+CurveRead readCurveFile(const std::filesystem::path &file);
+
+} // namespace radovezu::model

@@ -1,0 +1,130 @@
+#include "NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace radovezu::model {
+
+namespace {
+
+std::string floatingText(double value, int significantDigits) {
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
+    if (value == 0.0)
+        return "0"; // no "-0"
+    // %G already drops trailing zeros and switches to exponent form on its own.
+    char buffer[40];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*G", significantDigits, value);
+    std::string text(buffer, static_cast<std::size_t>(length));
+    // snprintf follows LC_NUMERIC; the program always shows ".".
+    for (char &c : text) {
+        if (c == ',')
+            c = '.';
+    }
+    return text;
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+std::string GeneralNumberText(std::int16_t value) {
+    return std::to_string(value);
+}
+std::string GeneralNumberText(std::int32_t value) {
+    return std::to_string(value);
+}
+std::string GeneralNumberText(float value) {
+    return floatingText(value, 7);
+}
+std::string GeneralNumberText(double value) {
+    return floatingText(value, 15);
+}
+
+std::string GeneralNumberText(const Number &value) {
+    return std::visit([](auto v) { return GeneralNumberText(v); }, value);
+}
+
+std::string SignedNumberText(double value) {
+    std::string text = GeneralNumberText(value);
+    return text.front() == '-' ? text : ' ' + text;
+}
+
+double LeadingNumber(std::string_view text) {
+    // Gather the leading number without the blanks, then convert it in one step.
+    std::string number;
+    std::size_t i = 0;
+    const auto skipBlanks = [&] {
+        while (i < text.size() && isBlank(text[i]))
+            ++i;
+    };
+    const auto takeDigits = [&] {
+        std::size_t taken = 0;
+        for (skipBlanks(); i < text.size() && isDigit(text[i]); skipBlanks()) {
+            number += text[i++];
+            ++taken;
+        }
+        return taken;
+    };
+
+    skipBlanks();
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i++] == '-';
+    }
+    std::size_t mantissaDigits = takeDigits();
+    const std::size_t integerDigits = number.size();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        number += '.';
+        mantissaDigits += takeDigits();
+    }
+    if (mantissaDigits == 0)
+        return 0.0;
+
+    // An exponent counts only when digits follow its letter and sign.
+    long long exponent = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        const std::size_t mark = i;
+        const std::size_t numberMark = number.size();
+        ++i;
+        skipBlanks();
+        std::string exponentText = "e";
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            exponentText += text[i++];
+        number += exponentText;
+        if (takeDigits() == 0) {
+            i = mark;
+            number.resize(numberMark);
+        } else {
+            // Only the sign of the magnitude matters past here, so a huge exponent is capped.
+            exponent = std::clamp(std::strtoll(number.c_str() + numberMark + 1, nullptr, 10),
+                                  -100000LL, 100000LL);
+        }
+    }
+
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Decide between overflow and underflow from the decimal magnitude.
+        const std::size_t firstNonZero = number.find_first_not_of("0.");
+        const long long leadingPosition =
+            firstNonZero < integerDigits ? static_cast<long long>(integerDigits - firstNonZero)
+                                         : -static_cast<long long>(firstNonZero - integerDigits);
+        value = exponent + leadingPosition > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+} // namespace radovezu::model

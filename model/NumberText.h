@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace radovezu::model {
+
+// A value that keeps the floating width it was computed in, because the width decides
+// how many digits it shows.
+using Number = std::variant<double, float>;
+
+// The general form of a number, as every box and label shows it: integers as their
+// digits, doubles to 15 and floats to 7 significant digits, trailing zeros dropped,
+// exponent form for magnitudes too large or too small, "." whatever the locale.
+// Non-finite values read "Infinity", "-Infinity" and "NaN".
+std::string GeneralNumberText(std::int16_t value);
+std::string GeneralNumberText(std::int32_t value);
+std::string GeneralNumberText(float value);
+std::string GeneralNumberText(double value);
+std::string GeneralNumberText(const Number &value);
+
+// The general form with one blank in front of a value that is not negative.
+std::string SignedNumberText(double value);
+
+// The number at the start of a text; blanks, tabs and line feeds are skipped wherever
+// they stand. A text with no leading number reads as 0; a number too large for a double
+// reads as an infinity of its sign.
+double LeadingNumber(std::string_view text);
+
+} // namespace radovezu::model

@@ -1,0 +1,120 @@
+#include "model/NumberText.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace radovezu::model;
+
+namespace {
+constexpr double Inf = std::numeric_limits<double>::infinity();
+}
+
+class NumberTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void generalDouble_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ratio at 100") << 1 - 100 / 7000.0 << "0.985714285714286";
+        QTest::newRow("two digits") << 0.99 << "0.99";
+        QTest::newRow("whole") << 5.0 << "5";
+        QTest::newRow("half") << 0.5 << "0.5";
+        QTest::newRow("negative fraction") << -0.25 << "-0.25";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("widened float")
+            << static_cast<double>(0.1025f) * 100000 << "10249.999910593";
+        QTest::newRow("demo age") << 11420.000000000002 << "11420";
+        QTest::newRow("fifteen digits kept") << 121056.72221616 << "121056.72221616";
+        QTest::newRow("large") << 1e20 << "1E+20";
+        QTest::newRow("beyond fifteen digits") << 123456789012345678.0 << "1.23456789012346E+17";
+        QTest::newRow("small") << 1.5e-5 << "1.5E-05";
+        QTest::newRow("infinity") << Inf << "Infinity";
+        QTest::newRow("minus infinity") << -Inf << "-Infinity";
+        QTest::newRow("not a number") << std::nan("") << "NaN";
+    }
+    void generalDouble() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(GeneralNumberText(value)), text);
+    }
+
+    void generalFloat_data() {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("time at 1441") << 0.1025f << "0.1025";
+        QTest::newRow("sample") << 0.347f << "0.347";
+        QTest::newRow("seven digits") << 1.0f / 3 << "0.3333333";
+        QTest::newRow("rounded product") << 11.42f * 1000 << "11420";
+        QTest::newRow("large") << 1e10f << "1E+10";
+    }
+    void generalFloat() {
+        QFETCH(float, value);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(GeneralNumberText(value)), text);
+        QCOMPARE(QString::fromStdString(GeneralNumberText(Number{value})), text);
+    }
+
+    void integers() {
+        QCOMPARE(GeneralNumberText(std::int16_t{2}), "2");
+        QCOMPARE(GeneralNumberText(std::int16_t{-32768}), "-32768");
+        QCOMPARE(GeneralNumberText(std::int32_t{100000}), "100000");
+    }
+
+    void signedText_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 11420.0 << " 11420";
+        QTest::newRow("fraction") << 4.45114678819508 << " 4.45114678819508";
+        QTest::newRow("zero") << 0.0 << " 0";
+        QTest::newRow("negative") << -3.5 << "-3.5";
+        QTest::newRow("infinity") << Inf << " Infinity";
+        QTest::newRow("minus infinity") << -Inf << "-Infinity";
+    }
+    void signedText() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(SignedNumberText(value)), text);
+    }
+
+    void leadingNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("number then word") << "12.5 years" << 12.5;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("letters only") << "abc" << 0.0;
+        QTest::newRow("blanks inside") << " 3 4" << 34.0;
+        QTest::newRow("blanks around point") << "1 2 . 5" << 12.5;
+        QTest::newRow("tab and line feed") << "\t7\n" << 7.0;
+        QTest::newRow("negative") << "-8" << -8.0;
+        QTest::newRow("plus") << "+8" << 8.0;
+        QTest::newRow("exponent") << "1e3" << 1000.0;
+        QTest::newRow("upper exponent") << "2.5E-2x" << 0.025;
+        QTest::newRow("exponent with blanks") << "1 e 3" << 1000.0;
+        QTest::newRow("letter without digits") << "1E" << 1.0;
+        QTest::newRow("signed letter without digits") << "1e+" << 1.0;
+        QTest::newRow("point first") << ".5" << 0.5;
+        QTest::newRow("point only") << "." << 0.0;
+        QTest::newRow("sign only") << "-" << 0.0;
+        QTest::newRow("comma stops") << "8,5" << 8.0;
+        QTest::newRow("second point stops") << "1.2.3" << 1.2;
+        QTest::newRow("letters stop") << "12abc3" << 12.0;
+        QTest::newRow("too large") << "1e999" << Inf;
+        QTest::newRow("too large negative") << "-1e999" << -Inf;
+        QTest::newRow("too small") << "1e-999" << 0.0;
+        QTest::newRow("huge exponent") << "5e99999999999999999999" << Inf;
+        QTest::newRow("long digits") << QString(5000, QChar('9')) << Inf;
+        QTest::newRow("long fraction") << "0." + QString(400, QChar('0')) + "1" << 0.0;
+        QTest::newRow("infinity word") << "inf" << 0.0;
+    }
+    void leadingNumber() {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(LeadingNumber(text.toStdString()), value);
+    }
+};
+
+QTEST_APPLESS_MAIN(NumberTextTest)
+#include "tst_numbertext.moc"
