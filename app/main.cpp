@@ -1,6 +1,16 @@
+#include "model/Module1.h"
+#include "shell/MDIForm1.h"
+#include "toolkit/Application.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
-    return 0;
+    radovezu::toolkit::initializeApplication();
+
+    // The working record lives as long as the program.
+    radovezu::model::Module1 module;
+    radovezu::shell::MDIForm1 frame(module);
+    frame.start();
+    return QApplication::exec();
 }

@@ -1,0 +1,61 @@
+#include "frmWelcome.h"
+
+#include "Maker.h"
+
+namespace radovezu::shell {
+
+namespace {
+
+using namespace toolkit;
+
+constexpr Font Serif(double points) {
+    return {.face = Face::TimesNewRoman, .points = points, .bold = true, .italic = true};
+}
+
+constexpr FormDesign Design{
+    .name = "frmWelcome",
+    .caption = "Welcome",
+    .back = Color(192, 255, 255),
+    .fore = SystemColor::WindowText,
+    .font = {.face = Face::TimesNewRoman, .points = 20.25, .bold = true},
+    .state = WindowState::Maximized,
+    .controlBox = false,
+    .minButton = false,
+};
+
+const ControlSpec Controls[] = {
+    {.name = "Label3",
+     .kind = ControlKind::Label,
+     .text = "Radovezu",
+     .rect = {1920, 1920, 8655, 1215},
+     .font = Serif(48)},
+    {.name = "Label5",
+     .kind = ControlKind::Label,
+     .text = "Version 2.0",
+     .rect = {2880, 4320, 6495, 495},
+     .font = Serif(22.5),
+     .align = Align::Centre},
+    {.name = "Label4",
+     .kind = ControlKind::Label,
+     .text = maker::Copyright,
+     .rect = {3840, 5400, 5175, 495},
+     .font = Serif(14.25)},
+    {.name = "Label1",
+     .kind = ControlKind::Label,
+     .text = maker::Name,
+     .rect = {4560, 6720, 3735, 495},
+     .font = Serif(14.25)},
+};
+
+} // namespace
+
+frmWelcome::frmWelcome(QWidget *parent)
+    : Form(Design, parent) {
+    build(Controls);
+    Label1 = control<Label>("Label1");
+    Label3 = control<Label>("Label3");
+    Label4 = control<Label>("Label4");
+    Label5 = control<Label>("Label5");
+}
+
+} // namespace radovezu::shell

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/Module1.h"
+#include "shell/MDIForm1.h"
+#include "toolkit/Form.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+
+// The whole program as it starts: a fresh working record and the frame, shown.
+struct ShellFixture {
+    ShellFixture()
+        : frame(module) {
+        frame.start();
+        (void)QTest::qWaitForWindowExposed(&frame);
+    }
+
+    QStringList menuTexts() const {
+        QStringList texts;
+        for (const QAction *action : frame.menuBar()->actions())
+            texts << action->text();
+        return texts;
+    }
+
+    // Chooses an entry of whatever menu the menu bar shows now.
+    void choose(const QString &caption) {
+        for (QAction *action : frame.menuBar()->actions()) {
+            if (action->text() == caption) {
+                action->trigger();
+                QCoreApplication::processEvents();
+                return;
+            }
+        }
+        QFAIL(qPrintable("no menu entry " + caption));
+    }
+
+    template <class W> W *window(const QString &name) const {
+        return qobject_cast<W *>(frame.find(name));
+    }
+
+    QString activeName() const {
+        const QMdiSubWindow *active = frame.area()->currentSubWindow();
+        return active ? active->widget()->objectName() : QString();
+    }
+
+    radovezu::model::Module1 module;
+    radovezu::shell::MDIForm1 frame;
+};

@@ -1,0 +1,310 @@
+#include "ScreenGrab.h"
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+#include "toolkit/FrameWindow.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace radovezu::toolkit;
+
+namespace {
+
+const ControlSpec TestControls[] = {
+    {.name = "Label1",
+     .kind = ControlKind::Label,
+     .text = "Caption",
+     .rect = {6000, 4500, 1500, 375}},
+    {.name = "VScroll1",
+     .kind = ControlKind::VScrollBar,
+     .rect = {500, 0, 255, 7000},
+     .range = {.min = 0, .max = 7000, .value = 0}},
+    {.name = "cmdOK",
+     .kind = ControlKind::CommandButton,
+     .text = "OK",
+     .rect = {9000, 120, 1200, 375},
+     .isDefault = true},
+    {.name = "cmdCancel",
+     .kind = ControlKind::CommandButton,
+     .text = "Cancel",
+     .rect = {9000, 600, 1200, 375},
+     .isCancel = true},
+};
+
+const LineSpec TestLines[] = {
+    {.name = "Line1",
+     .x1 = 0,
+     .y1 = -240,
+     .x2 = 0,
+     .y2 = 7000,
+     .color = Red,
+     .style = LineStyle::Dot},
+};
+
+class TestForm : public Form {
+public:
+    TestForm(const char *name, bool withMenu, WindowState state = WindowState::Maximized)
+        : Form(FormDesign{.name = name,
+                          .caption = name,
+                          .back = Color(255, 255, 192),
+                          .state = state,
+                          .width = 6000,
+                          .height = 4000}) {
+        build(TestControls, TestLines);
+        if (withMenu)
+            setMenu({{"mnuExit", "Exit", [this] {
+                          closeForm();
+                      }}});
+    }
+    void load() override { ++loads; }
+    int loads = 0;
+};
+
+QStringList menuTexts(const QMainWindow &frame) {
+    QStringList texts;
+    for (const QAction *action : frame.menuBar()->actions())
+        texts << action->text();
+    return texts;
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A shown frame with three kinds of child: maximized with a menu, without, and a
+    // normal-sized one.
+    struct Fixture {
+        Fixture() {
+            frame.registerForm("WithMenu", [this] {
+                ++created;
+                return new TestForm("WithMenu", true);
+            });
+            frame.registerForm("Plain", [] { return new TestForm("Plain", false); });
+            frame.registerForm("Small",
+                               [] { return new TestForm("Small", false, WindowState::Normal); });
+            frame.setMainMenu({{"mnuHelp", "Help",
+                                [] {
+                                }},
+                               {"mnuExit", "Exit", [this] {
+                                    frame.end();
+                                }}});
+            frame.resize(1000, 700);
+            frame.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        }
+        FrameWindow frame;
+        int created = 0;
+    };
+
+private slots:
+    void twipsToPixels_data() {
+        QTest::addColumn<double>("twips");
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<double>("pixels");
+        QTest::newRow("one pixel at 96") << 15.0 << 96.0 << 1.0;
+        QTest::newRow("inch at 96") << 1440.0 << 96.0 << 96.0;
+        QTest::newRow("graph height at 96") << 7000.0 << 96.0 << 7000.0 / 15;
+        QTest::newRow("one pixel at 192") << 15.0 << 192.0 << 2.0;
+        QTest::newRow("inch at 192") << 1440.0 << 192.0 << 192.0;
+        QTest::newRow("negative") << -240.0 << 96.0 << -16.0;
+    }
+    void twipsToPixels() {
+        QFETCH(double, twips);
+        QFETCH(double, dpi);
+        QFETCH(double, pixels);
+        QCOMPARE(radovezu::toolkit::twipsToPixels(twips, dpi), pixels);
+        QCOMPARE(pixelsToTwips(pixels, dpi), twips);
+    }
+
+    void pixelRectsKeepTheirEdges() {
+        // Neighbours in twips stay neighbours in pixels, at any dpi.
+        for (const double dpi : {96.0, 120.0, 144.0, 192.0}) {
+            const QRect left = toPixelRect({500, 0, 255, 7000}, dpi);
+            const QRect right = toPixelRect({755, 0, 640, 7000}, dpi);
+            QCOMPARE(left.right() + 1, right.left());
+        }
+        QCOMPARE(toPixelRect({1320, 7080, 8535, 255}, 96), QRect(88, 472, 569, 17));
+        QCOMPARE(toPixelRect({1320, 7080, 8535, 255}, 192), QRect(176, 944, 1138, 34));
+    }
+
+    void openingTwiceOpensOnce() {
+        Fixture fixture;
+        auto *first = static_cast<TestForm *>(fixture.frame.open("WithMenu"));
+        fixture.frame.open("Plain");
+        QCOMPARE(fixture.frame.open("WithMenu"), first);
+        QCOMPARE(fixture.created, 1);
+        QCOMPARE(first->loads, 1);
+        // Left where it is: the window opened last stays active.
+        QCOMPARE(fixture.frame.area()->activeSubWindow()->widget()->objectName(), "Plain");
+        QVERIFY(!fixture.frame.open("Unknown"));
+    }
+
+    void designState() {
+        Fixture fixture;
+        Form *maximized = fixture.frame.open("Plain");
+        Form *small = fixture.frame.open("Small");
+        QVERIFY(maximized->parentWidget()->isMaximized());
+        QVERIFY(!small->parentWidget()->isMaximized());
+        QCOMPARE(small->size(), QSize(400, 267)); // 6000 x 4000 twips
+        QCOMPARE(small->caption(), "Small");
+    }
+
+    void closingDestroysAndReopensAfresh() {
+        Fixture fixture;
+        QPointer<Form> first = fixture.frame.open("WithMenu");
+        first->control<Label>("Label1")->setCaption("changed");
+        fixture.frame.close("WithMenu");
+        QVERIFY(!fixture.frame.find("WithMenu"));
+        Form *second = fixture.frame.open("WithMenu");
+        QVERIFY(second != first);
+        QCOMPARE(second->control<Label>("Label1")->caption(), "Caption");
+        QTRY_VERIFY(first.isNull());
+    }
+
+    void menuBarFollowsTheActiveChild() {
+        Fixture fixture;
+        QCOMPARE(menuTexts(fixture.frame), QStringList({"Help", "Exit"}));
+        Form *withMenu = fixture.frame.open("WithMenu");
+        QCOMPARE(fixture.frame.menuBar()->actions(), withMenu->menuActions());
+        fixture.frame.open("Plain");
+        QCOMPARE(menuTexts(fixture.frame), QStringList({"Help", "Exit"}));
+        fixture.frame.area()->setActiveSubWindow(
+            qobject_cast<QMdiSubWindow *>(withMenu->parentWidget()));
+        QCOMPARE(fixture.frame.menuBar()->actions(), withMenu->menuActions());
+        withMenu->menuActions().first()->trigger(); // its Exit closes it
+        settle();
+        QCOMPARE(menuTexts(fixture.frame), QStringList({"Help", "Exit"}));
+    }
+
+    void endDestroysEverythingAtOnce() {
+        Fixture fixture;
+        QPointer<Form> first = fixture.frame.open("WithMenu");
+        QPointer<Form> second = fixture.frame.open("Plain");
+        fixture.frame.mainMenu().last()->trigger();
+        QVERIFY(first.isNull());
+        QVERIFY(second.isNull());
+        QVERIFY(!fixture.frame.isVisible());
+    }
+
+    void surfaceKeepsNothing() {
+        Fixture fixture;
+        Form *form = fixture.frame.open("Plain");
+        settle();
+        // Circles of radius 10 px at (200, 200) and (400, 100).
+        form->drawCircle(3000, 3000, 150, Black);
+        form->drawCircle(6000, 1500, 150, Black);
+        settle();
+        QImage shown = screenImage(form);
+        QVERIFY(darkestAround(shown, {210, 200}, 1) < 100);
+        QVERIFY(darkestAround(shown, {200, 200}, 3) > 150); // an outline, no fill
+        settle();
+        QVERIFY(darkestAround(screenImage(form), {210, 200}, 1) < 100); // stays
+
+        // Any repaint of its area removes it; the other circle stays.
+        form->repaintArea(QRect(180, 180, 40, 40));
+        settle();
+        shown = screenImage(form);
+        QVERIFY(darkestAround(shown, {210, 200}, 1) > 150);
+        QVERIFY(darkestAround(shown, {410, 100}, 1) < 100);
+
+        // An explicit repaint of the window removes everything.
+        form->drawCircle(3000, 3000, 150, Black);
+        settle();
+        form->refresh();
+        settle();
+        shown = screenImage(form);
+        QVERIFY(darkestAround(shown, {210, 200}, 1) > 150);
+        QVERIFY(darkestAround(shown, {410, 100}, 1) > 150);
+    }
+
+    void movingLineWipesWhatItCrosses() {
+        Fixture fixture;
+        Form *form = fixture.frame.open("Plain");
+        settle();
+        form->drawCircle(3000, 3000, 150, Black); // ring from x 190 to 210
+        form->drawCircle(6000, 3000, 150, Black);
+        settle();
+        form->line("Line1")->move(3150, -240, 3150, 7000); // through x = 210
+        settle();
+        const QImage shown = screenImage(form);
+        QVERIFY(darkestAround(shown, {190, 200}, 1) < 100); // the left of the ring stays
+        QVERIFY(darkestAround(shown, {410, 200}, 1) < 100); // the other circle stays
+        // Where the line crossed, the ring is gone and the red dotted line is drawn.
+        bool redSeen = false;
+        for (int y = 196; y <= 204; ++y) {
+            const QColor pixel = shown.pixelColor(210, y);
+            QVERIFY(pixel != QColor(Qt::black));
+            redSeen = redSeen || pixel == QColor(Qt::red);
+        }
+        QVERIFY(redSeen);
+    }
+
+    void scrollBarChangesOnClickAndRelease() {
+        Fixture fixture;
+        Form *form = fixture.frame.open("Plain");
+        auto *bar = form->control<ScrollBar>("VScroll1");
+        QSignalSpy changes(bar, &ScrollBar::change);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.last().first().toInt(), 1);
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(changes.last().first().toInt(), 2);
+
+        // Dragging the thumb reports nothing until it is released.
+        bar->setSliderDown(true);
+        bar->setSliderPosition(3500);
+        bar->setSliderPosition(4000);
+        QCOMPARE(changes.size(), 2);
+        bar->setSliderDown(false);
+        QCOMPARE(changes.size(), 3);
+        QCOMPARE(changes.last().first().toInt(), 4000);
+
+        // A real click on the lower arrow.
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 3));
+        QCOMPARE(changes.size(), 4);
+        QCOMPARE(bar->value(), 4001);
+    }
+
+    void enterAndEscapePressTheirButtons() {
+        Fixture fixture;
+        Form *form = fixture.frame.open("Plain");
+        QSignalSpy ok(form->control<CommandButton>("cmdOK"), &QPushButton::clicked);
+        QSignalSpy cancel(form->control<CommandButton>("cmdCancel"), &QPushButton::clicked);
+        form->setFocus();
+        QTest::keyClick(form, Qt::Key_Return);
+        QTest::keyClick(form, Qt::Key_Escape);
+        QCOMPARE(ok.size(), 1);
+        QCOMPARE(cancel.size(), 1);
+    }
+
+    void labelClicks() {
+        Fixture fixture;
+        Form *form = fixture.frame.open("Plain");
+        auto *label = form->control<Label>("Label1");
+        QSignalSpy clicks(label, &Label::click);
+        QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(clicks.size(), 1);
+        label->setAutoSize(true);
+        label->setCaption("A much longer caption than before");
+        QCOMPARE(label->width(), label->sizeHint().width());
+    }
+};
+
+int main(int argc, char *argv[]) {
+    QApplication application(argc, argv);
+    initializeApplication();
+    ToolkitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_toolkit.moc"

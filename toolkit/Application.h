@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace radovezu::toolkit {
+
+// The program's version, as the frame and the About box show it.
+struct Version {
+    int major;
+    int minor;
+    int revision;
+};
+inline constexpr Version ProgramVersion{RADOVEZU_VERSION_MAJOR, RADOVEZU_VERSION_MINOR,
+                                        RADOVEZU_VERSION_PATCH};
+
+// Sets up the look every window is designed for. Call once, before any window exists.
+void initializeApplication();
+
+QString applicationTitle();
+void setApplicationTitle(const QString &title);
+
+// Lets the events that are waiting run, from inside a handler.
+void doEvents();
+
+// A message with an OK button and the application title as caption; returns when the
+// user has pressed OK.
+void messageBox(QWidget *parent, const QString &text);
+
+} // namespace radovezu::toolkit

@@ -1,0 +1,70 @@
+#include "Controls.h"
+
+#include "Form.h"
+
+#include <QMouseEvent>
+
+namespace radovezu::toolkit {
+
+void Label::setCaption(const QString &caption) {
+    setText(caption);
+    if (m_autoSize)
+        adjustSize();
+}
+
+void Label::setAutoSize(bool autoSize) {
+    m_autoSize = autoSize;
+    if (autoSize) {
+        setWordWrap(false);
+        adjustSize();
+    }
+}
+
+void Label::setForeColor(const Color &color) {
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, color.toQColor(colors));
+    setPalette(colors);
+}
+
+void Label::setUnderline(bool underline) {
+    QFont shown = font();
+    shown.setUnderline(underline);
+    setFont(shown);
+    if (m_autoSize)
+        adjustSize();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit click();
+}
+
+ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
+    : QScrollBar(orientation, parent) {
+    setTracking(false);
+    connect(this, &QScrollBar::valueChanged, this, &ScrollBar::change);
+}
+
+LineShape::LineShape(Form &form, const LineSpec &spec)
+    : m_form(form)
+    , m_spec(spec) {}
+
+void LineShape::move(int x1, int y1, int x2, int y2) {
+    const QRect before = pixelBounds();
+    m_spec.x1 = x1;
+    m_spec.y1 = y1;
+    m_spec.x2 = x2;
+    m_spec.y2 = y2;
+    m_form.repaintArea(before);
+    m_form.repaintArea(pixelBounds());
+}
+
+QRect LineShape::pixelBounds() const {
+    const QPointF from = m_form.toPixels(m_spec.x1, m_spec.y1);
+    const QPointF to = m_form.toPixels(m_spec.x2, m_spec.y2);
+    const int margin = m_spec.width + 1;
+    return QRectF(from, to).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin);
+}
+
+} // namespace radovezu::toolkit

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "Layout.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+#include <QScrollBar>
+
+namespace radovezu::toolkit {
+
+class Form;
+
+// A caption on the window; it may be clicked, and may size itself to its text.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+    QString caption() const { return text(); }
+    void setCaption(const QString &caption);
+    void setAutoSize(bool autoSize);
+    void setForeColor(const Color &color);
+    void setUnderline(bool underline);
+
+signals:
+    void click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_autoSize = false;
+};
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+};
+
+// Exclusive with the other option buttons of its window.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+    bool value() const { return isChecked(); }
+};
+
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+    bool isCancel() const { return m_cancel; }
+    void setCancel(bool cancel) { m_cancel = cancel; }
+
+private:
+    bool m_cancel = false;
+};
+
+// A captioned frame drawn behind the controls placed over it.
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+};
+
+// Reports change when an arrow or the track is clicked and when the thumb is released,
+// never while the thumb is dragged.
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit ScrollBar(Qt::Orientation orientation, QWidget *parent = nullptr);
+
+signals:
+    void change(int value);
+};
+
+class PictureBox : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+};
+
+// A line the window draws itself, under its controls. Moving an end repaints what the
+// line leaves and what it now covers.
+class LineShape {
+public:
+    LineShape(Form &form, const LineSpec &spec);
+
+    int x1() const { return m_spec.x1; }
+    int y1() const { return m_spec.y1; }
+    int x2() const { return m_spec.x2; }
+    int y2() const { return m_spec.y2; }
+    void setX1(int x) { move(x, m_spec.y1, m_spec.x2, m_spec.y2); }
+    void setY1(int y) { move(m_spec.x1, y, m_spec.x2, m_spec.y2); }
+    void setX2(int x) { move(m_spec.x1, m_spec.y1, x, m_spec.y2); }
+    void setY2(int y) { move(m_spec.x1, m_spec.y1, m_spec.x2, y); }
+    void move(int x1, int y1, int x2, int y2);
+
+    const LineSpec &spec() const { return m_spec; }
+    // The pixels the line may touch, in the window's pixel coordinates.
+    QRect pixelBounds() const;
+
+private:
+    Form &m_form;
+    LineSpec m_spec;
+};
+
+} // namespace radovezu::toolkit

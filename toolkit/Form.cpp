@@ -1,0 +1,236 @@
+#include "Form.h"
+
+#include "FrameWindow.h"
+#include "Surface.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace radovezu::toolkit {
+
+namespace {
+
+bool isUnderSurface(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::PictureBox;
+}
+
+Qt::Alignment alignmentOf(Align align) {
+    return Qt::AlignTop | (align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
+} // namespace
+
+Form::Form(const FormDesign &design, QWidget *parent)
+    : QWidget(parent)
+    , m_design(design) {
+    setObjectName(QLatin1String(design.name));
+    setWindowTitle(QString::fromUtf8(design.caption));
+    setFont(toQFont(design.font));
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, design.back.toQColor(colors));
+    colors.setColor(QPalette::WindowText, design.fore.toQColor(colors));
+    setPalette(colors);
+    setAutoFillBackground(true);
+    m_surface = new Surface(this);
+}
+
+Form::~Form() = default;
+
+void Form::closeForm() {
+    if (m_frame)
+        m_frame->closeForm(this);
+    else
+        close();
+}
+
+void Form::setMenu(const std::vector<MenuEntry> &entries) {
+    qDeleteAll(m_menu);
+    m_menu.clear();
+    for (const MenuEntry &entry : entries) {
+        auto *action = new QAction(QString::fromUtf8(entry.caption), this);
+        action->setObjectName(QLatin1String(entry.name));
+        connect(action, &QAction::triggered, this, entry.onClick);
+        m_menu.append(action);
+    }
+}
+
+LineShape *Form::line(const char *name) const {
+    for (const auto &line : m_lines) {
+        if (qstrcmp(line->spec().name, name) == 0)
+            return line.get();
+    }
+    return nullptr;
+}
+
+void Form::drawCircle(float x, float y, float radius, const Color &color) {
+    m_surface->drawCircle(toPixels(x, y), twipsToPixels(radius, dpi()), color);
+}
+
+void Form::refresh() {
+    m_surface->clear();
+    update();
+}
+
+void Form::repaintArea(const QRect &area) {
+    update(area);
+}
+
+double Form::dpi() const {
+    return logicalDpiX();
+}
+
+QPointF Form::toPixels(double x, double y) const {
+    return {twipsToPixels(x, dpi()), twipsToPixels(y, dpi())};
+}
+
+QRect Form::toPixels(const TwipRect &rect) const {
+    return toPixelRect(rect, dpi());
+}
+
+QSize Form::designSize() const {
+    return toPixels(TwipRect{0, 0, m_design.width, m_design.height}).size();
+}
+
+void Form::build(std::span<const ControlSpec> controls, std::span<const LineSpec> lines) {
+    for (const LineSpec &spec : lines)
+        m_lines.push_back(std::make_unique<LineShape>(*this, spec));
+
+    for (const ControlSpec &spec : controls) {
+        QWidget *control = createControl(spec);
+        if (isUnderSurface(spec.kind))
+            control->stackUnder(m_surface);
+        m_controls.insert(QLatin1String(spec.name), control);
+    }
+}
+
+QWidget *Form::createControl(const ControlSpec &spec) {
+    const QString text = QString::fromUtf8(spec.text);
+    QWidget *widget = nullptr;
+    switch (spec.kind) {
+    case ControlKind::Label: {
+        auto *label = new Label(text, this);
+        label->setAlignment(alignmentOf(spec.align));
+        label->setWordWrap(true);
+        label->setAutoFillBackground(true);
+        widget = label;
+        break;
+    }
+    case ControlKind::TextBox: {
+        auto *box = new TextBox(text, this);
+        box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        widget = box;
+        break;
+    }
+    case ControlKind::OptionButton: {
+        auto *option = new OptionButton(text, this);
+        if (!m_options) {
+            m_options = new QButtonGroup(this);
+            m_options->setExclusive(true);
+        }
+        m_options->addButton(option);
+        option->setChecked(spec.selected);
+        widget = option;
+        break;
+    }
+    case ControlKind::CommandButton: {
+        auto *button = new CommandButton(text, this);
+        button->setAutoDefault(false);
+        button->setDefault(spec.isDefault);
+        button->setCancel(spec.isCancel);
+        widget = button;
+        break;
+    }
+    case ControlKind::Frame:
+        widget = new Frame(text, this);
+        break;
+    case ControlKind::VScrollBar:
+    case ControlKind::HScrollBar: {
+        auto *bar = new ScrollBar(
+            spec.kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal, this);
+        bar->setRange(spec.range.min, spec.range.max);
+        bar->setSingleStep(spec.range.smallChange);
+        bar->setPageStep(spec.range.largeChange);
+        bar->setValue(spec.range.value);
+        widget = bar;
+        break;
+    }
+    case ControlKind::PictureBox:
+        widget = new PictureBox(this);
+        widget->setAutoFillBackground(true);
+        break;
+    }
+
+    widget->setObjectName(QLatin1String(spec.name));
+    if (spec.font)
+        widget->setFont(toQFont(*spec.font));
+    QPalette colors = widget->palette();
+    if (spec.fore)
+        colors.setColor(QPalette::WindowText, spec.fore->toQColor(colors));
+    if (spec.back) {
+        const QColor back = spec.back->toQColor(colors);
+        colors.setColor(QPalette::Window, back);
+        colors.setColor(QPalette::Base, back);
+    }
+    widget->setPalette(colors);
+    widget->setGeometry(toPixels(spec.rect));
+    if (spec.autoSize) {
+        if (auto *label = qobject_cast<Label *>(widget))
+            label->setAutoSize(true);
+    }
+    return widget;
+}
+
+CommandButton *Form::buttonWith(bool (*role)(const CommandButton &)) const {
+    for (QWidget *widget : m_controls) {
+        auto *button = qobject_cast<CommandButton *>(widget);
+        if (button && button->isEnabled() && role(*button))
+            return button;
+    }
+    return nullptr;
+}
+
+void Form::paintEvent(QPaintEvent *event) {
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    for (const auto &line : m_lines) {
+        const LineSpec &spec = line->spec();
+        QPen pen(spec.color.toQColor(palette()), spec.width);
+        pen.setStyle(spec.style == LineStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawLine(toPixels(spec.x1, spec.y1), toPixels(spec.x2, spec.y2));
+    }
+}
+
+void Form::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    m_surface->setGeometry(rect());
+}
+
+void Form::keyPressEvent(QKeyEvent *event) {
+    CommandButton *button = nullptr;
+    if (event->key() == Qt::Key_Escape) {
+        button = buttonWith([](const CommandButton &b) { return b.isCancel(); });
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // The focused button answers Enter; otherwise the default button does.
+        button = qobject_cast<CommandButton *>(focusWidget());
+        if (!button)
+            button = buttonWith([](const CommandButton &b) { return b.isDefault(); });
+    }
+    if (button) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent *event) {
+    if (m_frame)
+        m_frame->forgetForm(this);
+    QWidget::closeEvent(event);
+}
+
+} // namespace radovezu::toolkit

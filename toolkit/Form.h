@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Controls.h"
+#include "Layout.h"
+
+#include <QHash>
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+class QAction;
+class QButtonGroup;
+
+namespace radovezu::toolkit {
+
+class FrameWindow;
+class Surface;
+
+// A child window of the frame, built from its layout table. Controls are found by the
+// names the table gives them; line shapes are drawn by the window itself; circles go to
+// a surface that does not keep them.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const FormDesign &design, QWidget *parent = nullptr);
+    ~Form() override;
+
+    const FormDesign &design() const { return m_design; }
+    QString name() const { return objectName(); }
+
+    // The load handler: runs once, after the window is built and before it is shown.
+    virtual void load() {}
+
+    FrameWindow *frame() const { return m_frame; }
+    void setFrame(FrameWindow *frame) { m_frame = frame; }
+    // Closes and destroys this window with its contents.
+    void closeForm();
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+
+    // The window's own menu, shown in the frame's menu bar while it is the active child.
+    void setMenu(const std::vector<MenuEntry> &entries);
+    const QList<QAction *> &menuActions() const { return m_menu; }
+
+    template <class T> T *control(const char *name) const {
+        return qobject_cast<T *>(m_controls.value(QLatin1String(name)));
+    }
+    LineShape *line(const char *name) const;
+
+    // Circle outline in twips on the surface that keeps nothing.
+    void drawCircle(float x, float y, float radius, const Color &color);
+    // Repaints the whole window, which removes every drawn circle.
+    void refresh();
+    // Repaints part of the window, in pixels, removing the circles there.
+    void repaintArea(const QRect &area);
+
+    double dpi() const;
+    QPointF toPixels(double x, double y) const;
+    QRect toPixels(const TwipRect &rect) const;
+    // The client size the design asks for, in pixels.
+    QSize designSize() const;
+
+protected:
+    // Adds the controls and lines of a layout table. Labels and pictures lie under the
+    // drawing surface, every other control over it, each in table order; a window may
+    // build from more than one table.
+    void build(std::span<const ControlSpec> controls, std::span<const LineSpec> lines = {});
+
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *createControl(const ControlSpec &spec);
+    CommandButton *buttonWith(bool (*role)(const CommandButton &)) const;
+
+    FormDesign m_design;
+    FrameWindow *m_frame = nullptr;
+    QHash<QString, QWidget *> m_controls;
+    std::vector<std::unique_ptr<LineShape>> m_lines;
+    QList<QAction *> m_menu;
+    QButtonGroup *m_options = nullptr;
+    Surface *m_surface = nullptr;
+};
+
+} // namespace radovezu::toolkit

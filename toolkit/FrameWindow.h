@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Layout.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace radovezu::toolkit {
+
+class Form;
+
+// The frame that holds every other window of the program as a child. Windows are
+// known by name: opening one that exists leaves it alone, closing destroys it, and the
+// menu bar shows the active child's own menu, or the frame's when the child has none.
+class FrameWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    using Factory = std::function<Form *()>;
+
+    explicit FrameWindow(QWidget *parent = nullptr);
+    ~FrameWindow() override;
+
+    // The frame's load handler, run by start() before the frame is shown.
+    virtual void load() {}
+    // Runs the load handler and shows the frame maximized.
+    void start();
+
+    // How to create a window the first time it is opened.
+    void registerForm(const QString &name, Factory factory);
+
+    // Creates the window, runs its load handler and shows it in its design state. A window
+    // that is already open is neither reloaded nor raised. Unknown names do nothing.
+    Form *open(const QString &name);
+    Form *find(const QString &name) const;
+    void close(const QString &name);
+    void closeForm(Form *form);
+
+    // Destroys every window at once, running no handler, and stops the program.
+    void end();
+
+    void setMainMenu(const std::vector<MenuEntry> &entries);
+    const QList<QAction *> &mainMenu() const { return m_mainMenu; }
+
+    QMdiArea *area() const { return m_area; }
+
+    // Called by a child that is closing by any road.
+    void forgetForm(Form *form);
+
+private:
+    void showMenuOf(QMdiSubWindow *window);
+    static void restoreDesignState(QMdiSubWindow *window);
+    static Qt::WindowFlags flagsFor(const FormDesign &design);
+
+    QMdiArea *m_area;
+    QHash<QString, Factory> m_factories;
+    QHash<QString, QPointer<Form>> m_open;
+    QList<QAction *> m_mainMenu;
+};
+
+} // namespace radovezu::toolkit
