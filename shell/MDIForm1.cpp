@@ -3,6 +3,7 @@
 #include "WindowNames.h"
 #include "frmWelcome.h"
 #include "model/NumberText.h"
+#include "sessions/frmPlot1.h"
 #include "toolkit/Application.h"
 
 namespace radovezu::shell {
@@ -57,6 +58,7 @@ void MDIForm1::load() {
 
 void MDIForm1::registerWindows() {
     registerForm(names::Welcome, [] { return new frmWelcome; });
+    registerForm(names::Demonstration, [this] { return new sessions::frmPlot1(m_module); });
 }
 
 } // namespace radovezu::shell

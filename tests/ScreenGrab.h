@@ -27,3 +27,18 @@ inline int darkestAround(const QImage &image, QPoint centre, int radius = 2) {
     }
     return darkest;
 }
+
+// Whether a plotted point (black) shows near a pixel: red cursor dots and grey
+// anti-aliasing do not count.
+inline bool blackAround(const QImage &image, QPoint centre, int radius = 2) {
+    for (int y = centre.y() - radius; y <= centre.y() + radius; ++y) {
+        for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
+            if (!image.rect().contains(x, y))
+                continue;
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() < 80 && pixel.green() < 80 && pixel.blue() < 80)
+                return true;
+        }
+    }
+    return false;
+}

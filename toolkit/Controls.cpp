@@ -40,6 +40,16 @@ void Label::mouseReleaseEvent(QMouseEvent *event) {
         emit click();
 }
 
+TextBox::TextBox(const QString &text, QWidget *parent)
+    : QLineEdit(text, parent) {
+    // A number too long for the box shows its leading digits, not its last ones; what
+    // the user types scrolls as usual.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!hasFocus())
+            setCursorPosition(0);
+    });
+}
+
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
     : QScrollBar(orientation, parent) {
     setTracking(false);

@@ -36,10 +36,11 @@ private:
     bool m_autoSize = false;
 };
 
+// Shows the start of what it holds, as a box does after its text is set.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    explicit TextBox(const QString &text, QWidget *parent = nullptr);
 };
 
 // Exclusive with the other option buttons of its window.

@@ -176,6 +176,11 @@ QWidget *Form::createControl(const ControlSpec &spec) {
     }
     widget->setPalette(colors);
     widget->setGeometry(toPixels(spec.rect));
+    if (spec.kind == ControlKind::OptionButton && widget->width() < widget->sizeHint().width()) {
+        // The stand-in font runs a little wider than the design font; an option's
+        // caption grows to the right rather than lose its last letters.
+        widget->resize(widget->sizeHint().width(), widget->height());
+    }
     if (spec.autoSize) {
         if (auto *label = qobject_cast<Label *>(widget))
             label->setAutoSize(true);

@@ -1,0 +1,112 @@
+#include "frmPlot1.h"
+
+#include "IsotopeOptions.h"
+#include "model/Module1.h"
+#include "shell/WindowNames.h"
+#include "toolkit/FrameWindow.h"
+
+#include <vector>
+
+namespace radovezu::sessions {
+
+namespace {
+
+using namespace toolkit;
+
+constexpr Font Regular{.face = Face::MsSansSerif, .points = 8.25};
+
+constexpr FormDesign Design{
+    .name = "frmPlot1",
+    .caption = "Radovezu Demonstration",
+    .back = Color(255, 192, 192),
+    .font = {.face = Face::MsSansSerif, .points = 8.25, .bold = true},
+    .state = WindowState::Maximized,
+};
+
+std::vector<ControlSpec> controls() {
+    std::vector<ControlSpec> specs{
+        {.name = "Command2",
+         .kind = ControlKind::CommandButton,
+         .text = "Plot/Re-Plot",
+         .rect = {3360, 360, 1095, 615},
+         .font = Regular},
+        {.name = "cmdClear",
+         .kind = ControlKind::CommandButton,
+         .text = "Clear Plot",
+         .rect = {3360, 1320, 1095, 495},
+         .font = Regular},
+    };
+    const auto options = isotopeOptions(4680, 120);
+    specs.insert(specs.end(), options.begin(), options.end());
+    const ControlSpec readouts[] = {
+        {.name = "Label11",
+         .kind = ControlKind::Label,
+         .text = "Experimental Values ",
+         .rect = {7800, 240, 1455, 375},
+         .align = Align::Centre},
+        {.name = "Label15",
+         .kind = ControlKind::Label,
+         .text = "Ratio-Value",
+         .rect = {8040, 840, 975, 255}},
+        {.name = "Text5",
+         .kind = ControlKind::TextBox,
+         .rect = {8040, 1200, 735, 375},
+         .font = Regular},
+        {.name = "Label14",
+         .kind = ControlKind::Label,
+         .text = "Time-Value",
+         .rect = {8040, 1920, 1095, 255}},
+        {.name = "Text6",
+         .kind = ControlKind::TextBox,
+         .rect = {8040, 2280, 735, 375},
+         .font = Regular},
+        {.name = "Label16",
+         .kind = ControlKind::Label,
+         .text = "Actual Values",
+         .rect = {9960, 240, 975, 375},
+         .align = Align::Centre},
+        {.name = "Label5",
+         .kind = ControlKind::Label,
+         .text = "Ratio",
+         .rect = {10080, 840, 735, 255}},
+        {.name = "Text1", .kind = ControlKind::TextBox, .rect = {10080, 1200, 735, 375}},
+        {.name = "Time",
+         .kind = ControlKind::Label,
+         .text = "Time(Age)",
+         .rect = {10080, 1920, 975, 375}},
+        {.name = "Text2", .kind = ControlKind::TextBox, .rect = {10080, 2280, 735, 405}},
+    };
+    specs.insert(specs.end(), std::begin(readouts), std::end(readouts));
+    return specs;
+}
+
+} // namespace
+
+frmPlot1::frmPlot1(model::Module1 &module)
+    : PlotWindow(Design, graph::Variant::Demonstration, controls(), module) {
+    setMenu({
+        {"mnuHelp", "Help",
+         [this] {
+             frame()->open(shell::names::DemonstrationHelp);
+         }},
+        {"mnuExit", "Exit",
+         [this] {
+             exitToWelcome();
+         }},
+    });
+    connect(Command2, &CommandButton::clicked, this, &frmPlot1::Command2_Click);
+}
+
+void frmPlot1::load() {
+    module().LoadDemoRatios();
+    placeOpeningCursor();
+}
+
+void frmPlot1::Command2_Click() {
+    if (!applySelectionAndLetEventsRun())
+        return;
+    plotCurve();
+    module().ShowDemoAge(*this);
+}
+
+} // namespace radovezu::sessions

@@ -1,0 +1,283 @@
+#include "MessageBoxWatcher.h"
+#include "ScreenGrab.h"
+#include "ShellFixture.h"
+#include "WorkingDirectory.h"
+#include "sessions/frmPlot1.h"
+#include "shell/WindowNames.h"
+#include "shell/frmWelcome.h"
+#include "toolkit/Application.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include <cmath>
+
+using namespace radovezu;
+using radovezu::sessions::frmPlot1;
+namespace names = radovezu::shell::names;
+
+namespace {
+
+// Pixel of a point in window twips at 96 dpi.
+QPoint pixelOf(double x, double y) {
+    return QPointF(x / 15, y / 15).toPoint();
+}
+
+// Where the curve of half-life h passes at time t.
+QPoint curvePixel(double t, double halfLife) {
+    return pixelOf(400 * t + 1400, 7000 - 7000 * std::pow(0.5, t / halfLife));
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class DemonstrationTest : public QObject {
+    Q_OBJECT
+
+private:
+    struct Fixture {
+        Fixture() {
+            program.choose("Demonstration");
+            demo = program.window<frmPlot1>(names::Demonstration);
+            settle();
+        }
+        void select(int option) { QTest::mouseClick(demo->Option[option], Qt::LeftButton); }
+        void plot() {
+            QTest::mouseClick(demo->Command2, Qt::LeftButton);
+            settle();
+        }
+        QImage shown() const { return screenImage(demo); }
+
+        WorkingDirectory directory;
+        ShellFixture program;
+        frmPlot1 *demo = nullptr;
+    };
+
+private slots:
+    void opensInItsDesignState() {
+        Fixture f;
+        QVERIFY(f.demo);
+        QCOMPARE(f.demo->caption(), "Radovezu Demonstration");
+        QVERIFY(f.demo->parentWidget()->isMaximized());
+        QCOMPARE(f.program.menuTexts(), QStringList({"Help", "Exit"}));
+        QVERIFY(f.demo->Option[4]->value());
+        QCOMPARE(f.demo->Label12->caption(), "Time (days)");
+        QCOMPARE(f.demo->Text5->text(), "0.99");
+        QVERIFY(f.demo->Text1->text().isEmpty());
+        QVERIFY(f.demo->Text2->text().isEmpty());
+        QVERIFY(f.demo->Text6->text().isEmpty());
+        QCOMPARE(f.demo->Line18->y1(), 100);
+        QCOMPARE(f.demo->Line18->y2(), 100);
+        QCOMPARE(f.demo->VScroll1->value(), 0);
+        QCOMPARE(f.demo->HScroll1->value(), 1440);
+        QCOMPARE(f.demo->Line19->x1(), 1440);
+        QCOMPARE(f.program.module.DemoRatio(6), 0.71);
+    }
+
+    void openingTwiceOpensOnce() {
+        Fixture f;
+        f.demo->Text5->setText("kept");
+        f.program.frame.mainMenu().at(1)->trigger(); // "Demonstration" once more
+        QCOMPARE(f.program.window<frmPlot1>(names::Demonstration), f.demo);
+        QCOMPARE(f.demo->Text5->text(), "kept");
+    }
+
+    void plotShowsTheSampleOfEachIsotope_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("ratio");
+        QTest::addColumn<QString>("age");
+        QTest::newRow("Iodine 131") << 4 << "Time (days)"
+                                    << "0.68"
+                                    << " 4.45114678819508";
+        QTest::newRow("Phosphorus 32") << 3 << "Time (days)"
+                                       << "0.55"
+                                       << " 12.3164496808509";
+        QTest::newRow("Strontium 90") << 2 << "Time x 10 (years)"
+                                      << "0.31"
+                                      << " 49.0001365022476";
+        QTest::newRow("Carbon 14") << 1 << "Time x 1000 (years)"
+                                   << "0.25"
+                                   << " 11420";
+        QTest::newRow("Cobalt 60") << 5 << "Time  (years)"
+                                   << "0.82"
+                                   << " 1.5088230557755";
+        QTest::newRow("Uranium 234") << 6 << "Time x 100000 (years)"
+                                     << "0.71"
+                                     << " 121056.72221616";
+    }
+    void plotShowsTheSampleOfEachIsotope() {
+        QFETCH(int, option);
+        QFETCH(QString, caption);
+        QFETCH(QString, ratio);
+        QFETCH(QString, age);
+        Fixture f;
+        f.select(option);
+        f.plot();
+        QCOMPARE(f.demo->Label12->caption(), caption);
+        QCOMPARE(f.demo->Text1->text(), ratio);
+        QCOMPARE(f.demo->Text2->text(), age);
+        // The readouts are not the plot's business.
+        QCOMPARE(f.demo->Text5->text(), "0.99");
+        QVERIFY(f.demo->Text6->text().isEmpty());
+        QFile curve(f.directory.filePath("plot.dat"));
+        QVERIFY(curve.open(QIODevice::ReadOnly));
+        QCOMPARE(curve.readAll().count("\r\n"), 300);
+    }
+
+    void pointsLandOnTheCurve() {
+        Fixture f;
+        f.plot();
+        const QImage shown = f.shown();
+        for (const double t : {2.0, 8.0, 16.0})
+            QVERIFY2(blackAround(shown, curvePixel(t, 8)), qPrintable(QString::number(t)));
+        QVERIFY(!blackAround(shown, pixelOf(4600, 5000), 3)); // nothing off the curve
+    }
+
+    void uraniumFallsBelowTheTimeAxis() {
+        Fixture f;
+        f.select(6);
+        f.plot();
+        const QImage shown = f.shown();
+        // t = 13 and 18: ratio about 0.025 and 0.006, below the axis line at 6765.
+        for (const double t : {13.0, 18.0}) {
+            const QPoint point = curvePixel(t, 2.45);
+            QVERIFY(point.y() > 6765 / 15);
+            QVERIFY2(blackAround(shown, point, 1), qPrintable(QString::number(t)));
+        }
+    }
+
+    void clearPlotLeavesTheGraphButNoPoint() {
+        Fixture f;
+        f.plot();
+        QTest::mouseClick(f.demo->cmdClear, Qt::LeftButton);
+        settle();
+        const QImage shown = f.shown();
+        for (const double t : {2.0, 8.0, 16.0})
+            QVERIFY(!blackAround(shown, curvePixel(t, 8)));
+        // The time axis, a tick, and both red cursors are still drawn.
+        QVERIFY(darkestAround(shown, pixelOf(5000, 6765), 0) < 100);
+        QVERIFY(darkestAround(shown, pixelOf(3405, 6600), 0) < 100);
+        QCOMPARE(shown.pixelColor(pixelOf(1440, 3000).x(), pixelOf(1440, 3000).y()).red(), 255);
+        QCOMPARE(f.demo->control<toolkit::Label>("Label1")->caption(), "5");
+        QCOMPARE(f.demo->Text2->text(), " 4.45114678819508");
+    }
+
+    void replotDrawsThePointsAgain() {
+        Fixture f;
+        f.plot();
+        QTest::mouseClick(f.demo->cmdClear, Qt::LeftButton);
+        settle();
+        f.plot();
+        QVERIFY(blackAround(f.shown(), curvePixel(8, 8)));
+    }
+
+    void cursorCrossingPointsWipesThem() {
+        Fixture f;
+        f.plot();
+        // Each end moves on its own, so the line sweeps the area between its old and new
+        // place; what lies below stays.
+        f.demo->VScroll1->setValue(3500); // level with the point at t = 8
+        settle();
+        const QImage shown = f.shown();
+        QVERIFY(!blackAround(shown, curvePixel(8, 8), 1));
+        QVERIFY(!blackAround(shown, curvePixel(2, 8), 1));
+        QVERIFY(blackAround(shown, curvePixel(16, 8)));
+    }
+
+    void ratioCursorFollowsItsScrollBar() {
+        Fixture f;
+        f.demo->VScroll1->setValue(3500);
+        QCOMPARE(f.demo->Line18->y1(), 3500);
+        QCOMPARE(f.demo->Line18->y2(), 3500);
+        QCOMPARE(f.demo->Text5->text(), "0.5");
+        f.demo->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(f.demo->Line18->y1(), 3499);
+        QCOMPARE(f.demo->Text5->text(), "0.500142857142857");
+    }
+
+    void timeCursorFollowsItsScrollBar() {
+        Fixture f;
+        f.demo->HScroll1->setValue(3400);
+        QCOMPARE(f.demo->Line19->x1(), 3400);
+        QCOMPARE(f.demo->Line19->x2(), 3400);
+        QCOMPARE(f.demo->Text6->text(), "5");
+        f.select(1);
+        f.plot();
+        f.demo->HScroll1->setValue(5968);
+        QCOMPARE(f.demo->Text6->text(), "11420");
+        QCOMPARE(f.demo->HScroll1->minimum(), 1400);
+        QCOMPARE(f.demo->HScroll1->maximum(), 9840);
+    }
+
+    void optionAloneChangesOnlyTheNextTimeFactor() {
+        Fixture f;
+        f.plot();
+        f.select(1); // Carbon 14, not plotted
+        QCOMPARE(f.demo->Label12->caption(), "Time (days)");
+        QCOMPARE(f.demo->Text1->text(), "0.68");
+        QCOMPARE(f.demo->Text2->text(), " 4.45114678819508");
+        QCOMPARE(f.program.module.record().HalfLife, 8.0);
+        QVERIFY(blackAround(f.shown(), curvePixel(8, 8)));
+        f.demo->HScroll1->setValue(1441);
+        QCOMPARE(f.demo->Text6->text(), "102.5");
+    }
+
+    void exitReturnsToTheWelcomePage() {
+        Fixture f;
+        f.program.frame.close(names::Welcome);
+        QPointer<frmPlot1> demo = f.demo;
+        f.program.choose("Exit");
+        QVERIFY(!f.program.frame.find(names::Demonstration));
+        auto *welcome = f.program.window<shell::frmWelcome>(names::Welcome);
+        QVERIFY(welcome);
+        QCOMPARE(welcome->Label5->caption(), "Version 2.0");
+        QCOMPARE(f.program.menuTexts().size(), 5);
+        QTRY_VERIFY(demo.isNull());
+    }
+
+    void closeBoxDoesNotOpenTheWelcomePage() {
+        Fixture f;
+        f.program.frame.close(names::Welcome);
+        f.demo->parentWidget()->close();
+        settle();
+        QVERIFY(!f.program.frame.find(names::Demonstration));
+        QVERIFY(!f.program.frame.find(names::Welcome));
+        // Opened again, it starts afresh.
+        f.program.choose("Demonstration");
+        QCOMPARE(f.program.window<frmPlot1>(names::Demonstration)->Text5->text(), "0.99");
+    }
+
+    void curveFileFailureIsReportedAndTheWindowGoesOn() {
+        Fixture f;
+        QVERIFY(QDir(f.directory.path()).mkdir("plot.dat"));
+        MessageBoxWatcher messages;
+        f.plot();
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY2(messages.texts[0].contains("plot.dat") &&
+                     messages.texts[0].contains("Is a directory"),
+                 qPrintable(messages.texts[0]));
+        QCOMPARE(messages.captions[0], "Radovezu");
+        QCOMPARE(f.demo->Text2->text(), " 4.45114678819508");
+        QVERIFY(!blackAround(f.shown(), curvePixel(8, 8)));
+        // Once the fault is gone the next plot works.
+        QVERIFY(QDir(f.directory.path()).rmdir("plot.dat"));
+        f.plot();
+        QVERIFY(blackAround(f.shown(), curvePixel(8, 8)));
+    }
+};
+
+int main(int argc, char *argv[]) {
+    QApplication application(argc, argv);
+    toolkit::initializeApplication();
+    DemonstrationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_demonstration.moc"
