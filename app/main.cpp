@@ -4,7 +4,8 @@
 
 #include <QApplication>
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     QApplication application(argc, argv);
     radovezu::toolkit::initializeApplication();
 

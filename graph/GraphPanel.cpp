@@ -12,7 +12,8 @@ using namespace toolkit;
 constexpr Font Scale{.face = Face::MsSansSerif, .points = 8.25};
 constexpr Font Title{.face = Face::MsSansSerif, .points = 13.5, .bold = true};
 
-constexpr ControlSpec scaleLabel(const char *name, const char *text, TwipRect rect) {
+constexpr ControlSpec scaleLabel(const char *name, const char *text, TwipRect rect)
+{
     return {.name = name, .kind = ControlKind::Label, .text = text, .rect = rect, .font = Scale};
 }
 
@@ -46,10 +47,12 @@ const ControlSpec Controls[] = {
      .range = {.min = 1400, .max = 9840, .value = 1440}},
 };
 
-constexpr LineSpec ratioTick(const char *name, int y) {
+constexpr LineSpec ratioTick(const char *name, int y)
+{
     return {name, 1400, y, 1680, y};
 }
-constexpr LineSpec timeTick(const char *name, int x) {
+constexpr LineSpec timeTick(const char *name, int x)
+{
     return {name, x, 6480, x, 6780};
 }
 
@@ -110,7 +113,8 @@ const LineChange PracticeLines[] = {
     {"Line18", 200, 0, 11880, 0},
 };
 
-template <class Spec> Spec *named(std::vector<Spec> &specs, const char *name) {
+template <class Spec> Spec *named(std::vector<Spec> &specs, const char *name)
+{
     const auto found = std::find_if(specs.begin(), specs.end(), [name](const Spec &spec) {
         return std::strcmp(spec.name, name) == 0;
     });
@@ -119,7 +123,8 @@ template <class Spec> Spec *named(std::vector<Spec> &specs, const char *name) {
 
 } // namespace
 
-std::vector<ControlSpec> graphControls(Variant variant) {
+std::vector<ControlSpec> graphControls(Variant variant)
+{
     std::vector<ControlSpec> controls(std::begin(Controls), std::end(Controls));
     if (variant == Variant::Practice) {
         for (const RectChange &change : PracticeRects)
@@ -128,7 +133,8 @@ std::vector<ControlSpec> graphControls(Variant variant) {
     return controls;
 }
 
-std::vector<LineSpec> graphLines(Variant variant) {
+std::vector<LineSpec> graphLines(Variant variant)
+{
     std::vector<LineSpec> lines(std::begin(Lines), std::end(Lines));
     if (variant == Variant::Practice) {
         for (const LineChange &change : PracticeLines) {

@@ -21,21 +21,25 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string failure(const std::filesystem::path &file, std::string_view action, int error) {
+std::string failure(const std::filesystem::path &file, std::string_view action, int error)
+{
     return "The curve file \"" + file.string() + "\" could not be " + std::string(action) + ": " +
            std::generic_category().message(error) + ".";
 }
 
-bool isBlank(char c) {
+bool isBlank(char c)
+{
     return c == ' ' || c == '\t';
 }
 
-void skipBlanks(std::string_view line, std::size_t &i) {
+void skipBlanks(std::string_view line, std::size_t &i)
+{
     while (i < line.size() && isBlank(line[i]))
         ++i;
 }
 
-bool readNumber(std::string_view line, std::size_t &i, double &value) {
+bool readNumber(std::string_view line, std::size_t &i, double &value)
+{
     const char *first = line.data() + i;
     const char *last = line.data() + line.size();
     if (first != last && *first == '+')
@@ -47,7 +51,8 @@ bool readNumber(std::string_view line, std::size_t &i, double &value) {
     return true;
 }
 
-bool parseLine(std::string_view line, CurvePoint &point) {
+bool parseLine(std::string_view line, CurvePoint &point)
+{
     std::size_t i = 0;
     skipBlanks(line, i);
     if (!readNumber(line, i, point.t))
@@ -68,7 +73,8 @@ bool parseLine(std::string_view line, CurvePoint &point) {
 
 } // namespace
 
-std::vector<CurvePoint> decayCurve(double halfLife) {
+std::vector<CurvePoint> decayCurve(double halfLife)
+{
     std::vector<CurvePoint> points;
     points.reserve(300);
     const double k = std::log(0.5) / halfLife;
@@ -79,11 +85,13 @@ std::vector<CurvePoint> decayCurve(double halfLife) {
     return points;
 }
 
-std::string curveLine(const CurvePoint &point) {
+std::string curveLine(const CurvePoint &point)
+{
     return GeneralNumberText(point.t) + ' ' + GeneralNumberText(point.y) + "\r\n";
 }
 
-CurveRead parseCurveText(std::string_view text) {
+CurveRead parseCurveText(std::string_view text)
+{
     CurveRead result;
     if (text.empty()) {
         result.error = "it holds no points";
@@ -113,7 +121,8 @@ CurveRead parseCurveText(std::string_view text) {
     return result;
 }
 
-std::optional<std::string> writeCurveFile(const std::filesystem::path &file, double halfLife) {
+std::optional<std::string> writeCurveFile(const std::filesystem::path &file, double halfLife)
+{
     errno = 0;
     File out(std::fopen(file.c_str(), "wb"));
     if (!out)
@@ -130,7 +139,8 @@ std::optional<std::string> writeCurveFile(const std::filesystem::path &file, dou
     return std::nullopt;
 }
 
-CurveRead readCurveFile(const std::filesystem::path &file) {
+CurveRead readCurveFile(const std::filesystem::path &file)
+{
     CurveRead result;
     errno = 0;
     File in(std::fopen(file.c_str(), "rb"));

@@ -4,11 +4,13 @@
 
 namespace radovezu::model {
 
-double RatioReadout(std::int16_t v) {
+double RatioReadout(std::int16_t v)
+{
     return (10 - v / 700.0) / 10;
 }
 
-Number TimeReadout(std::int16_t x, const OptionTest &selected) {
+Number TimeReadout(std::int16_t x, const OptionTest &selected)
+{
     const float raw = static_cast<float>((x - 1400) / 400.0);
     Number readout = raw;
     const auto scale = [&readout](auto factor) {
@@ -32,18 +34,22 @@ Number TimeReadout(std::int16_t x, const OptionTest &selected) {
     return readout;
 }
 
-double PlotXFor(double t) {
+double PlotXFor(double t)
+{
     return 400 * t + 1400;
 }
-double PlotYFor(double y) {
+double PlotYFor(double y)
+{
     return 7000 - 1400 * y;
 }
 
-double AgeFromRatio(double ratio, double halfLife) {
+double AgeFromRatio(double ratio, double halfLife)
+{
     return (std::log(ratio) * halfLife) / std::log(0.5);
 }
 
-double ScaledAge(double age, const OptionTest &selected) {
+double ScaledAge(double age, const OptionTest &selected)
+{
     if (selected(2))
         age *= 10;
     if (selected(1))
@@ -53,7 +59,8 @@ double ScaledAge(double age, const OptionTest &selected) {
     return age;
 }
 
-std::optional<float> SampleFromUniform(float u) {
+std::optional<float> SampleFromUniform(float u)
+{
     const float k = std::floor(std::int16_t{100} * (u * std::int16_t{10} + std::int16_t{1}));
     const auto r = static_cast<float>(k / 1000.0);
     if (r > 0.9 || r < 0.2)
@@ -61,7 +68,8 @@ std::optional<float> SampleFromUniform(float u) {
     return r;
 }
 
-float RandomGenerator::next() {
+float RandomGenerator::next()
+{
     // The top 24 bits fill a float's mantissa exactly, so the result is below 1.
     return static_cast<float>(m_engine() >> 8) * 0x1.0p-24f;
 }

@@ -14,15 +14,18 @@ const std::array<Isotope, 6> Isotopes{{
      "Time x 100000 (years)", 100000},
 }};
 
-double Isotope::halfLife(Column column) const {
+double Isotope::halfLife(Column column) const
+{
     return column == Column::Demonstration ? demoHalfLife : practiceHalfLife;
 }
 
-std::string_view Isotope::axisCaption(Column column) const {
+std::string_view Isotope::axisCaption(Column column) const
+{
     return column == Column::Demonstration ? demoAxisCaption : practiceAxisCaption;
 }
 
-const Isotope &isotopeForOption(int option) {
+const Isotope &isotopeForOption(int option)
+{
     for (const Isotope &isotope : Isotopes) {
         if (isotope.option == option)
             return isotope;

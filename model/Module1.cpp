@@ -8,33 +8,39 @@ namespace radovezu::model {
 
 namespace {
 
-OptionTest optionsOf(const SessionWindow &window) {
+OptionTest optionsOf(const SessionWindow &window)
+{
     return [&window](int option) {
         return window.optionValue(option);
     };
 }
 
-double widened(const Number &value) {
+double widened(const Number &value)
+{
     return std::visit([](auto v) { return static_cast<double>(v); }, value);
 }
 
 } // namespace
 
-double Module1::DemoRatio(int sampleIndex) const {
+double Module1::DemoRatio(int sampleIndex) const
+{
     return m_record.DemoRatios.at(static_cast<std::size_t>(sampleIndex - 1));
 }
 
-void Module1::LoadDemoRatios() {
+void Module1::LoadDemoRatios()
+{
     m_record.DemoRatios = DemoRatioValues;
 }
 
-void Module1::LoadPracticeSample() {
+void Module1::LoadPracticeSample()
+{
     m_record.SampleRatio = 0.5;
     m_record.ExactAge = 8.04;
     m_record.PracticeExactAge = m_record.ExactAge;
 }
 
-void Module1::ApplyIsotopeSelection(SessionWindow &window) {
+void Module1::ApplyIsotopeSelection(SessionWindow &window)
+{
     const Column column = window.isotopeColumn();
     for (const Isotope &isotope : Isotopes) {
         if (window.optionValue(isotope.option)) {
@@ -45,13 +51,15 @@ void Module1::ApplyIsotopeSelection(SessionWindow &window) {
     }
 }
 
-std::filesystem::path Module1::CurveFilePath() {
+std::filesystem::path Module1::CurveFilePath()
+{
     std::error_code error;
     std::filesystem::path directory = std::filesystem::current_path(error);
     return error ? std::filesystem::path(CurveFileName) : directory / CurveFileName;
 }
 
-bool Module1::WriteCurveFile(SessionWindow &window) {
+bool Module1::WriteCurveFile(SessionWindow &window)
+{
     if (const auto error = writeCurveFile(CurveFilePath(), m_record.HalfLife)) {
         window.showMessage(*error);
         return false;
@@ -59,7 +67,8 @@ bool Module1::WriteCurveFile(SessionWindow &window) {
     return true;
 }
 
-void Module1::PlotCurveFile(SessionWindow &window) {
+void Module1::PlotCurveFile(SessionWindow &window)
+{
     const CurveRead curve = readCurveFile(CurveFilePath());
     if (!curve.error.empty()) {
         window.showMessage(curve.error);
@@ -76,33 +85,38 @@ void Module1::PlotCurveFile(SessionWindow &window) {
     }
 }
 
-void Module1::CurveToWindow() {
+void Module1::CurveToWindow()
+{
     m_record.PlotX = PlotXFor(m_record.CurvePointT);
     m_record.PlotY = PlotYFor(m_record.CurvePointY);
 }
 
-void Module1::ShowDemoAge(SessionWindow &window) {
+void Module1::ShowDemoAge(SessionWindow &window)
+{
     const double ratio = DemoRatio(m_record.SampleIndex);
     m_record.ExactAge = ScaledAge(AgeFromRatio(ratio, m_record.HalfLife), optionsOf(window));
     window.setBoxText(Box::Text2, SignedNumberText(m_record.ExactAge));
     window.setBoxText(Box::Text1, GeneralNumberText(ratio));
 }
 
-void Module1::ShowPracticeAge(SessionWindow &window) {
+void Module1::ShowPracticeAge(SessionWindow &window)
+{
     const double ratio = widened(m_record.SampleRatio);
     m_record.ExactAge = ScaledAge(AgeFromRatio(ratio, m_record.HalfLife), optionsOf(window));
     m_record.PracticeExactAge = m_record.ExactAge;
     window.setBoxText(Box::Text1, GeneralNumberText(m_record.SampleRatio));
 }
 
-void Module1::DrawPracticeSample() {
+void Module1::DrawPracticeSample()
+{
     std::optional<float> sample;
     while (!sample)
         sample = SampleFromUniform(m_random.next());
     m_record.SampleRatio = *sample;
 }
 
-void Module1::CheckAnswer(SessionWindow &window) {
+void Module1::CheckAnswer(SessionWindow &window)
+{
     const double answer = LeadingNumber(window.boxText(Box::Text6));
     m_record.AnswerDifference = m_record.PracticeExactAge - answer;
     m_record.PercentError = (m_record.AnswerDifference * 100) / m_record.PracticeExactAge;
@@ -110,11 +124,13 @@ void Module1::CheckAnswer(SessionWindow &window) {
     window.setBoxText(Box::Text2, GeneralNumberText(m_record.PracticeExactAge));
 }
 
-std::string Module1::RatioReadoutText(std::int16_t v) {
+std::string Module1::RatioReadoutText(std::int16_t v)
+{
     return GeneralNumberText(RatioReadout(v));
 }
 
-std::string Module1::TimeReadoutText(std::int16_t x, const SessionWindow &window) {
+std::string Module1::TimeReadoutText(std::int16_t x, const SessionWindow &window)
+{
     return GeneralNumberText(TimeReadout(x, optionsOf(window)));
 }
 

@@ -11,7 +11,8 @@ namespace radovezu::model {
 
 namespace {
 
-std::string floatingText(double value, int significantDigits) {
+std::string floatingText(double value, int significantDigits)
+{
     if (std::isnan(value))
         return "NaN";
     if (std::isinf(value))
@@ -30,38 +31,47 @@ std::string floatingText(double value, int significantDigits) {
     return text;
 }
 
-bool isBlank(char c) {
+bool isBlank(char c)
+{
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
-bool isDigit(char c) {
+bool isDigit(char c)
+{
     return c >= '0' && c <= '9';
 }
 
 } // namespace
 
-std::string GeneralNumberText(std::int16_t value) {
+std::string GeneralNumberText(std::int16_t value)
+{
     return std::to_string(value);
 }
-std::string GeneralNumberText(std::int32_t value) {
+std::string GeneralNumberText(std::int32_t value)
+{
     return std::to_string(value);
 }
-std::string GeneralNumberText(float value) {
+std::string GeneralNumberText(float value)
+{
     return floatingText(value, 7);
 }
-std::string GeneralNumberText(double value) {
+std::string GeneralNumberText(double value)
+{
     return floatingText(value, 15);
 }
 
-std::string GeneralNumberText(const Number &value) {
+std::string GeneralNumberText(const Number &value)
+{
     return std::visit([](auto v) { return GeneralNumberText(v); }, value);
 }
 
-std::string SignedNumberText(double value) {
+std::string SignedNumberText(double value)
+{
     std::string text = GeneralNumberText(value);
     return text.front() == '-' ? text : ' ' + text;
 }
 
-double LeadingNumber(std::string_view text) {
+double LeadingNumber(std::string_view text)
+{
     // Gather the leading number without the blanks, then convert it in one step.
     std::string number;
     std::size_t i = 0;

@@ -4,7 +4,8 @@
 
 namespace radovezu::sessions {
 
-std::array<toolkit::ControlSpec, 7> isotopeOptions(int frameX, int frameY) {
+std::array<toolkit::ControlSpec, 7> isotopeOptions(int frameX, int frameY)
+{
     using namespace toolkit;
     constexpr Font Regular{.face = Face::MsSansSerif, .points = 8.25};
     struct Row {

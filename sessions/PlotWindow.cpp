@@ -12,7 +12,8 @@ namespace radovezu::sessions {
 
 namespace {
 
-const char *boxName(model::Box box) {
+const char *boxName(model::Box box)
+{
     switch (box) {
     case model::Box::Text1:
         return "Text1";
@@ -28,7 +29,8 @@ const char *boxName(model::Box box) {
     return "Text6";
 }
 
-QString fromModel(std::string_view text) {
+QString fromModel(std::string_view text)
+{
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -38,7 +40,8 @@ PlotWindow::PlotWindow(const toolkit::FormDesign &design, graph::Variant variant
                        std::span<const toolkit::ControlSpec> ownControls, model::Module1 &module)
     : Form(design)
     , m_module(module)
-    , m_variant(variant) {
+    , m_variant(variant)
+{
     build(graph::graphControls(variant), graph::graphLines(variant));
     build(ownControls);
 
@@ -62,77 +65,91 @@ PlotWindow::PlotWindow(const toolkit::FormDesign &design, graph::Variant variant
     connect(cmdClear, &CommandButton::clicked, this, &PlotWindow::cmdClear_Click);
 }
 
-model::Column PlotWindow::isotopeColumn() const {
+model::Column PlotWindow::isotopeColumn() const
+{
     return m_variant == graph::Variant::Demonstration ? model::Column::Demonstration
                                                       : model::Column::Practice;
 }
 
-bool PlotWindow::optionValue(int option) const {
+bool PlotWindow::optionValue(int option) const
+{
     return option >= 1 && option <= 6 && Option[option]->value();
 }
 
-void PlotWindow::setAxisCaption(std::string_view caption) {
+void PlotWindow::setAxisCaption(std::string_view caption)
+{
     Label12->setCaption(fromModel(caption));
 }
 
-std::string PlotWindow::boxText(model::Box box) const {
+std::string PlotWindow::boxText(model::Box box) const
+{
     const auto *textBox = control<toolkit::TextBox>(boxName(box));
     return textBox ? textBox->text().toStdString() : std::string();
 }
 
-void PlotWindow::setBoxText(model::Box box, std::string_view text) {
+void PlotWindow::setBoxText(model::Box box, std::string_view text)
+{
     if (auto *textBox = control<toolkit::TextBox>(boxName(box)))
         textBox->setText(fromModel(text));
 }
 
-void PlotWindow::drawCircle(float x, float y, std::int16_t radius, std::int32_t color) {
+void PlotWindow::drawCircle(float x, float y, std::int16_t radius, std::int32_t color)
+{
     Form::drawCircle(x, y, radius, toolkit::Color::fromPacked(color));
 }
 
-void PlotWindow::showMessage(std::string_view text) {
+void PlotWindow::showMessage(std::string_view text)
+{
     toolkit::messageBox(this, fromModel(text));
 }
 
-void PlotWindow::placeOpeningCursor() {
+void PlotWindow::placeOpeningCursor()
+{
     Line18->setY1(graph::OpeningRatioCursor);
     Line18->setY2(graph::OpeningRatioCursor);
     Text5->setText(QString::fromStdString(model::GeneralNumberText(0.99)));
 }
 
-bool PlotWindow::applySelectionAndLetEventsRun() {
+bool PlotWindow::applySelectionAndLetEventsRun()
+{
     m_module.ApplyIsotopeSelection(*this);
     const QPointer<PlotWindow> alive(this);
     toolkit::doEvents();
     return !alive.isNull() && (!frame() || frame()->find(name()) == this);
 }
 
-void PlotWindow::plotCurve() {
+void PlotWindow::plotCurve()
+{
     if (m_module.WriteCurveFile(*this))
         m_module.PlotCurveFile(*this);
 }
 
-void PlotWindow::exitToWelcome() {
+void PlotWindow::exitToWelcome()
+{
     toolkit::FrameWindow *frameWindow = frame();
     closeForm();
     if (frameWindow)
         frameWindow->open(shell::names::Welcome);
 }
 
-void PlotWindow::VScroll1_Change(int value) {
+void PlotWindow::VScroll1_Change(int value)
+{
     Line18->setY1(value);
     Line18->setY2(value);
     Text5->setText(
         QString::fromStdString(model::Module1::RatioReadoutText(static_cast<std::int16_t>(value))));
 }
 
-void PlotWindow::HScroll1_Change(int value) {
+void PlotWindow::HScroll1_Change(int value)
+{
     Line19->setX1(value);
     Line19->setX2(value);
     Text6->setText(QString::fromStdString(
         model::Module1::TimeReadoutText(static_cast<std::int16_t>(Line19->x1()), *this)));
 }
 
-void PlotWindow::cmdClear_Click() {
+void PlotWindow::cmdClear_Click()
+{
     refresh();
 }
 

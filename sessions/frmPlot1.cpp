@@ -23,7 +23,8 @@ constexpr FormDesign Design{
     .state = WindowState::Maximized,
 };
 
-std::vector<ControlSpec> controls() {
+std::vector<ControlSpec> controls()
+{
     std::vector<ControlSpec> specs{
         {.name = "Command2",
          .kind = ControlKind::CommandButton,
@@ -83,7 +84,8 @@ std::vector<ControlSpec> controls() {
 } // namespace
 
 frmPlot1::frmPlot1(model::Module1 &module)
-    : PlotWindow(Design, graph::Variant::Demonstration, controls(), module) {
+    : PlotWindow(Design, graph::Variant::Demonstration, controls(), module)
+{
     setMenu({
         {"mnuHelp", "Help",
          [this] {
@@ -97,12 +99,14 @@ frmPlot1::frmPlot1(model::Module1 &module)
     connect(Command2, &CommandButton::clicked, this, &frmPlot1::Command2_Click);
 }
 
-void frmPlot1::load() {
+void frmPlot1::load()
+{
     module().LoadDemoRatios();
     placeOpeningCursor();
 }
 
-void frmPlot1::Command2_Click() {
+void frmPlot1::Command2_Click()
+{
     if (!applySelectionAndLetEventsRun())
         return;
     plotCurve();

@@ -10,7 +10,8 @@ namespace radovezu::shell {
 
 namespace {
 
-QString versionNumber(int part) {
+QString versionNumber(int part)
+{
     return QString::fromStdString(model::GeneralNumberText(static_cast<std::int16_t>(part)));
 }
 
@@ -18,7 +19,8 @@ QString versionNumber(int part) {
 
 MDIForm1::MDIForm1(model::Module1 &module, QWidget *parent)
     : FrameWindow(parent)
-    , m_module(module) {
+    , m_module(module)
+{
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Radovezu"));
     registerWindows();
@@ -47,7 +49,8 @@ MDIForm1::MDIForm1(model::Module1 &module, QWidget *parent)
     });
 }
 
-void MDIForm1::load() {
+void MDIForm1::load()
+{
     toolkit::setApplicationTitle(QStringLiteral("Radovezu"));
     auto *welcome = static_cast<frmWelcome *>(open(names::Welcome));
     const toolkit::Version version = toolkit::ProgramVersion;
@@ -56,7 +59,8 @@ void MDIForm1::load() {
                                 versionNumber(version.revision));
 }
 
-void MDIForm1::registerWindows() {
+void MDIForm1::registerWindows()
+{
     registerForm(names::Welcome, [] { return new frmWelcome; });
     registerForm(names::Demonstration, [this] { return new sessions::frmPlot1(m_module); });
 }

@@ -8,7 +8,8 @@ namespace {
 
 using namespace toolkit;
 
-constexpr Font Serif(double points) {
+constexpr Font Serif(double points)
+{
     return {.face = Face::TimesNewRoman, .points = points, .bold = true, .italic = true};
 }
 
@@ -50,7 +51,8 @@ const ControlSpec Controls[] = {
 } // namespace
 
 frmWelcome::frmWelcome(QWidget *parent)
-    : Form(Design, parent) {
+    : Form(Design, parent)
+{
     build(Controls);
     Label1 = control<Label>("Label1");
     Label3 = control<Label>("Label3");

@@ -19,21 +19,27 @@ public:
 
     explicit FakeSessionWindow(radovezu::model::Column column, int selected = 4)
         : column(column)
-        , selected{selected} {}
+        , selected{selected}
+    {
+    }
 
     radovezu::model::Column isotopeColumn() const override { return column; }
-    bool optionValue(int option) const override {
+    bool optionValue(int option) const override
+    {
         return std::find(selected.begin(), selected.end(), option) != selected.end();
     }
     void setAxisCaption(std::string_view text) override { axisCaption = text; }
-    std::string boxText(radovezu::model::Box box) const override {
+    std::string boxText(radovezu::model::Box box) const override
+    {
         const auto it = boxes.find(box);
         return it == boxes.end() ? std::string() : it->second;
     }
-    void setBoxText(radovezu::model::Box box, std::string_view text) override {
+    void setBoxText(radovezu::model::Box box, std::string_view text) override
+    {
         boxes[box] = std::string(text);
     }
-    void drawCircle(float x, float y, std::int16_t radius, std::int32_t color) override {
+    void drawCircle(float x, float y, std::int16_t radius, std::int32_t color) override
+    {
         circles.push_back({x, y, radius, color});
     }
     void showMessage(std::string_view text) override { messages.emplace_back(text); }

@@ -8,7 +8,8 @@
 // Answers every message box that opens while it lives, and keeps what each one said.
 class MessageBoxWatcher {
 public:
-    MessageBoxWatcher() {
+    MessageBoxWatcher()
+    {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 texts << box->text();

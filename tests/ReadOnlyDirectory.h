@@ -14,12 +14,14 @@
 class ReadOnlyDirectory {
 public:
     explicit ReadOnlyDirectory(const QString &path)
-        : m_path(path.toLocal8Bit()) {
+        : m_path(path.toLocal8Bit())
+    {
         m_immutable = setImmutable(true);
         if (!m_immutable)
             ::chmod(m_path.constData(), 0555);
     }
-    ~ReadOnlyDirectory() {
+    ~ReadOnlyDirectory()
+    {
         if (m_immutable)
             setImmutable(false);
         else
@@ -32,7 +34,8 @@ public:
     bool effective() const { return m_immutable || ::geteuid() != 0; }
 
 private:
-    bool setImmutable(bool on) const {
+    bool setImmutable(bool on) const
+    {
         const int fd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY);
         if (fd < 0)
             return false;

@@ -7,7 +7,8 @@
 
 // What the screen shows of a widget now, read from the window's backing store: unlike
 // QWidget::grab() it repaints nothing, so drawings that a repaint would wipe stay visible.
-inline QImage screenImage(const QWidget *widget) {
+inline QImage screenImage(const QWidget *widget)
+{
     const QWidget *top = widget->window();
     const QImage whole = top->screen()->grabWindow(top->winId()).toImage();
     const QPoint offset = widget->mapTo(top, QPoint(0, 0));
@@ -17,7 +18,8 @@ inline QImage screenImage(const QWidget *widget) {
 
 // The darkest pixel around a point, so a test does not depend on how a one-pixel
 // outline is rasterised.
-inline int darkestAround(const QImage &image, QPoint centre, int radius = 2) {
+inline int darkestAround(const QImage &image, QPoint centre, int radius = 2)
+{
     int darkest = 255;
     for (int y = centre.y() - radius; y <= centre.y() + radius; ++y) {
         for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
@@ -30,7 +32,8 @@ inline int darkestAround(const QImage &image, QPoint centre, int radius = 2) {
 
 // Whether a plotted point (black) shows near a pixel: red cursor dots and grey
 // anti-aliasing do not count.
-inline bool blackAround(const QImage &image, QPoint centre, int radius = 2) {
+inline bool blackAround(const QImage &image, QPoint centre, int radius = 2)
+{
     for (int y = centre.y() - radius; y <= centre.y() + radius; ++y) {
         for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
             if (!image.rect().contains(x, y))

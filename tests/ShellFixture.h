@@ -13,12 +13,14 @@
 // The whole program as it starts: a fresh working record and the frame, shown.
 struct ShellFixture {
     ShellFixture()
-        : frame(module) {
+        : frame(module)
+    {
         frame.start();
         (void)QTest::qWaitForWindowExposed(&frame);
     }
 
-    QStringList menuTexts() const {
+    QStringList menuTexts() const
+    {
         QStringList texts;
         for (const QAction *action : frame.menuBar()->actions())
             texts << action->text();
@@ -26,8 +28,13 @@ struct ShellFixture {
     }
 
     // Chooses an entry of whatever menu the menu bar shows now.
-    void choose(const QString &caption) {
-        for (QAction *action : frame.menuBar()->actions()) {
+    void choose(const QString &caption) { chooseFrom(frame.menuBar()->actions(), caption); }
+    // Chooses an entry of the main menu, whichever menu shows.
+    void chooseMain(const QString &caption) { chooseFrom(frame.mainMenu(), caption); }
+
+    static void chooseFrom(const QList<QAction *> &actions, const QString &caption)
+    {
+        for (QAction *action : actions) {
             if (action->text() == caption) {
                 action->trigger();
                 QCoreApplication::processEvents();
@@ -37,11 +44,13 @@ struct ShellFixture {
         QFAIL(qPrintable("no menu entry " + caption));
     }
 
-    template <class W> W *window(const QString &name) const {
+    template <class W> W *window(const QString &name) const
+    {
         return qobject_cast<W *>(frame.find(name));
     }
 
-    QString activeName() const {
+    QString activeName() const
+    {
         const QMdiSubWindow *active = frame.area()->currentSubWindow();
         return active ? active->widget()->objectName() : QString();
     }

@@ -9,7 +9,8 @@
 class WorkingDirectory {
 public:
     WorkingDirectory()
-        : m_previous(QDir::currentPath()) {
+        : m_previous(QDir::currentPath())
+    {
         QDir::setCurrent(m_directory.path());
     }
     ~WorkingDirectory() { QDir::setCurrent(m_previous); }

@@ -11,7 +11,8 @@ using namespace radovezu::model;
 
 namespace {
 
-QStringList fileLines(const QString &path) {
+QStringList fileLines(const QString &path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -27,7 +28,8 @@ class CurveFileTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyHalfLifeGivesThreeHundredLines() {
+    void everyHalfLifeGivesThreeHundredLines()
+    {
         WorkingDirectory directory;
         for (const Isotope &isotope : Isotopes) {
             for (const double halfLife : {isotope.demoHalfLife, isotope.practiceHalfLife}) {
@@ -40,7 +42,8 @@ private slots:
         }
     }
 
-    void halfLifeEightHalvesAtLine81() {
+    void halfLifeEightHalvesAtLine81()
+    {
         const std::vector<CurvePoint> curve = decayCurve(8);
         QCOMPARE(curve.size(), std::size_t{300});
         QVERIFY(qAbs(curve[80].t - 8) < 1e-9);
@@ -54,7 +57,8 @@ private slots:
         QVERIFY(qAbs(PlotYFor(curve[80].y) - 3500) < 1e-6);
     }
 
-    void writtenFileReadsBackAsTheCurve() {
+    void writtenFileReadsBackAsTheCurve()
+    {
         WorkingDirectory directory;
         QVERIFY(!writeCurveFile(CurveFileName, 2.45));
         const CurveRead read = readCurveFile(CurveFileName);
@@ -70,7 +74,8 @@ private slots:
         QVERIFY(PlotYFor(read.points.back().y) <= 7000);
     }
 
-    void readerLayouts_data() {
+    void readerLayouts_data()
+    {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("points");
         QTest::addColumn<double>("lastY");
@@ -92,7 +97,8 @@ private slots:
         QTest::newRow("not a number") << QByteArray("nan 5\r\n") << 0 << 0.0;
         QTest::newRow("nul byte") << QByteArray("0 5\0\r\n", 6) << 0 << 0.0;
     }
-    void readerLayouts() {
+    void readerLayouts()
+    {
         QFETCH(QByteArray, text);
         QFETCH(int, points);
         QFETCH(double, lastY);
@@ -103,7 +109,8 @@ private slots:
             QCOMPARE(read.points.back().y, lastY);
     }
 
-    void failuresNameTheFileAndTheReason() {
+    void failuresNameTheFileAndTheReason()
+    {
         WorkingDirectory directory;
         QVERIFY(QDir(directory.path()).mkdir("plot.dat"));
         const auto written = writeCurveFile(CurveFileName, 8);
@@ -115,14 +122,16 @@ private slots:
         QVERIFY2(read.error.find("Is a directory") != std::string::npos, read.error.c_str());
     }
 
-    void missingFileCannotBeRead() {
+    void missingFileCannotBeRead()
+    {
         WorkingDirectory directory;
         const CurveRead read = readCurveFile(CurveFileName);
         QVERIFY(read.points.empty());
         QVERIFY2(read.error.find("No such file") != std::string::npos, read.error.c_str());
     }
 
-    void fullDeviceIsReported() {
+    void fullDeviceIsReported()
+    {
         WorkingDirectory directory;
         QVERIFY(QFile::link("/dev/full", directory.filePath("plot.dat")));
         const auto written = writeCurveFile(CurveFileName, 8);
@@ -130,7 +139,8 @@ private slots:
         QVERIFY2(written->find("No space left") != std::string::npos, written->c_str());
     }
 
-    void readOnlyDirectoryIsReported() {
+    void readOnlyDirectoryIsReported()
+    {
         WorkingDirectory directory;
         ReadOnlyDirectory readOnly(directory.path());
         if (!readOnly.effective())
@@ -141,7 +151,8 @@ private slots:
         QVERIFY2(written->find("created") != std::string::npos, written->c_str());
     }
 
-    void oversizedFileIsRefused() {
+    void oversizedFileIsRefused()
+    {
         WorkingDirectory directory;
         QFile file(directory.filePath("plot.dat"));
         QVERIFY(file.open(QIODevice::WriteOnly));

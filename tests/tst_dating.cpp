@@ -9,13 +9,15 @@ using namespace radovezu::model;
 
 namespace {
 
-OptionTest only(int option) {
+OptionTest only(int option)
+{
     return [option](int tested) {
         return tested == option;
     };
 }
 
-QString text(const Number &value) {
+QString text(const Number &value)
+{
     return QString::fromStdString(GeneralNumberText(value));
 }
 
@@ -25,7 +27,8 @@ class DatingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void ratioReadout_data() {
+    void ratioReadout_data()
+    {
         QTest::addColumn<int>("v");
         QTest::addColumn<QString>("text");
         QTest::newRow("top") << 0 << "1";
@@ -33,13 +36,15 @@ private slots:
         QTest::newRow("half") << 3500 << "0.5";
         QTest::newRow("bottom") << 7000 << "0";
     }
-    void ratioReadout() {
+    void ratioReadout()
+    {
         QFETCH(int, v);
         QFETCH(QString, text);
         QCOMPARE(::text(RatioReadout(static_cast<std::int16_t>(v))), text);
     }
 
-    void timeReadout_data() {
+    void timeReadout_data()
+    {
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("text");
@@ -53,20 +58,23 @@ private slots:
         QTest::newRow("11.42 units, Carbon") << 5968 << 1 << "11420";
         QTest::newRow("right end, Strontium") << 9840 << 2 << "211";
     }
-    void timeReadout() {
+    void timeReadout()
+    {
         QFETCH(int, x);
         QFETCH(int, option);
         QFETCH(QString, text);
         QCOMPARE(::text(TimeReadout(static_cast<std::int16_t>(x), only(option))), text);
     }
 
-    void uraniumReadoutIsWidened() {
+    void uraniumReadoutIsWidened()
+    {
         // Only the 32-bit factor turns the float readout into a double.
         QVERIFY(std::holds_alternative<double>(TimeReadout(1441, only(6))));
         QVERIFY(std::holds_alternative<float>(TimeReadout(1441, only(1))));
     }
 
-    void demonstrationAges_data() {
+    void demonstrationAges_data()
+    {
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("text");
         QTest::newRow("Carbon 14") << 1 << " 11420";
@@ -76,7 +84,8 @@ private slots:
         QTest::newRow("Cobalt 60") << 5 << " 1.5088230557755";
         QTest::newRow("Uranium 234") << 6 << " 121056.72221616";
     }
-    void demonstrationAges() {
+    void demonstrationAges()
+    {
         QFETCH(int, option);
         QFETCH(QString, text);
         const Isotope &isotope = isotopeForOption(option);
@@ -86,7 +95,8 @@ private slots:
         QCOMPARE(QString::fromStdString(SignedNumberText(age)), text);
     }
 
-    void practiceAges() {
+    void practiceAges()
+    {
         const double ratio = 0.347f; // a drawn sample keeps its float value
         const auto age = [ratio](int option) {
             return ScaledAge(AgeFromRatio(ratio, isotopeForOption(option).practiceHalfLife),
@@ -97,7 +107,8 @@ private slots:
         QCOMPARE(AgeFromRatio(0.5, 8.04), 8.04);
     }
 
-    void samplesCoverExactlyTheRange() {
+    void samplesCoverExactlyTheRange()
+    {
         // Every float the generator can return, mapped to a sample.
         std::set<float> samples;
         for (std::uint32_t i = 0; i < (1u << 24); ++i) {
@@ -115,7 +126,8 @@ private slots:
         QVERIFY(!SampleFromUniform(0.95f));
     }
 
-    void generatorStartsFromAFixedState() {
+    void generatorStartsFromAFixedState()
+    {
         RandomGenerator first;
         RandomGenerator second;
         for (int i = 0; i < 1000; ++i) {

@@ -22,16 +22,19 @@ namespace names = radovezu::shell::names;
 namespace {
 
 // Pixel of a point in window twips at 96 dpi.
-QPoint pixelOf(double x, double y) {
+QPoint pixelOf(double x, double y)
+{
     return QPointF(x / 15, y / 15).toPoint();
 }
 
 // Where the curve of half-life h passes at time t.
-QPoint curvePixel(double t, double halfLife) {
+QPoint curvePixel(double t, double halfLife)
+{
     return pixelOf(400 * t + 1400, 7000 - 7000 * std::pow(0.5, t / halfLife));
 }
 
-void settle() {
+void settle()
+{
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 }
@@ -43,13 +46,15 @@ class DemonstrationTest : public QObject {
 
 private:
     struct Fixture {
-        Fixture() {
+        Fixture()
+        {
             program.choose("Demonstration");
             demo = program.window<frmPlot1>(names::Demonstration);
             settle();
         }
         void select(int option) { QTest::mouseClick(demo->Option[option], Qt::LeftButton); }
-        void plot() {
+        void plot()
+        {
             QTest::mouseClick(demo->Command2, Qt::LeftButton);
             settle();
         }
@@ -61,7 +66,8 @@ private:
     };
 
 private slots:
-    void opensInItsDesignState() {
+    void opensInItsDesignState()
+    {
         Fixture f;
         QVERIFY(f.demo);
         QCOMPARE(f.demo->caption(), "Radovezu Demonstration");
@@ -81,7 +87,8 @@ private slots:
         QCOMPARE(f.program.module.DemoRatio(6), 0.71);
     }
 
-    void openingTwiceOpensOnce() {
+    void openingTwiceOpensOnce()
+    {
         Fixture f;
         f.demo->Text5->setText("kept");
         f.program.frame.mainMenu().at(1)->trigger(); // "Demonstration" once more
@@ -89,7 +96,8 @@ private slots:
         QCOMPARE(f.demo->Text5->text(), "kept");
     }
 
-    void plotShowsTheSampleOfEachIsotope_data() {
+    void plotShowsTheSampleOfEachIsotope_data()
+    {
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("ratio");
@@ -113,7 +121,8 @@ private slots:
                                      << "0.71"
                                      << " 121056.72221616";
     }
-    void plotShowsTheSampleOfEachIsotope() {
+    void plotShowsTheSampleOfEachIsotope()
+    {
         QFETCH(int, option);
         QFETCH(QString, caption);
         QFETCH(QString, ratio);
@@ -132,7 +141,8 @@ private slots:
         QCOMPARE(curve.readAll().count("\r\n"), 300);
     }
 
-    void pointsLandOnTheCurve() {
+    void pointsLandOnTheCurve()
+    {
         Fixture f;
         f.plot();
         const QImage shown = f.shown();
@@ -141,7 +151,8 @@ private slots:
         QVERIFY(!blackAround(shown, pixelOf(4600, 5000), 3)); // nothing off the curve
     }
 
-    void uraniumFallsBelowTheTimeAxis() {
+    void uraniumFallsBelowTheTimeAxis()
+    {
         Fixture f;
         f.select(6);
         f.plot();
@@ -154,7 +165,8 @@ private slots:
         }
     }
 
-    void clearPlotLeavesTheGraphButNoPoint() {
+    void clearPlotLeavesTheGraphButNoPoint()
+    {
         Fixture f;
         f.plot();
         QTest::mouseClick(f.demo->cmdClear, Qt::LeftButton);
@@ -170,7 +182,8 @@ private slots:
         QCOMPARE(f.demo->Text2->text(), " 4.45114678819508");
     }
 
-    void replotDrawsThePointsAgain() {
+    void replotDrawsThePointsAgain()
+    {
         Fixture f;
         f.plot();
         QTest::mouseClick(f.demo->cmdClear, Qt::LeftButton);
@@ -179,7 +192,8 @@ private slots:
         QVERIFY(blackAround(f.shown(), curvePixel(8, 8)));
     }
 
-    void cursorCrossingPointsWipesThem() {
+    void cursorCrossingPointsWipesThem()
+    {
         Fixture f;
         f.plot();
         // Each end moves on its own, so the line sweeps the area between its old and new
@@ -192,7 +206,8 @@ private slots:
         QVERIFY(blackAround(shown, curvePixel(16, 8)));
     }
 
-    void ratioCursorFollowsItsScrollBar() {
+    void ratioCursorFollowsItsScrollBar()
+    {
         Fixture f;
         f.demo->VScroll1->setValue(3500);
         QCOMPARE(f.demo->Line18->y1(), 3500);
@@ -203,7 +218,8 @@ private slots:
         QCOMPARE(f.demo->Text5->text(), "0.500142857142857");
     }
 
-    void timeCursorFollowsItsScrollBar() {
+    void timeCursorFollowsItsScrollBar()
+    {
         Fixture f;
         f.demo->HScroll1->setValue(3400);
         QCOMPARE(f.demo->Line19->x1(), 3400);
@@ -217,7 +233,8 @@ private slots:
         QCOMPARE(f.demo->HScroll1->maximum(), 9840);
     }
 
-    void optionAloneChangesOnlyTheNextTimeFactor() {
+    void optionAloneChangesOnlyTheNextTimeFactor()
+    {
         Fixture f;
         f.plot();
         f.select(1); // Carbon 14, not plotted
@@ -230,7 +247,8 @@ private slots:
         QCOMPARE(f.demo->Text6->text(), "102.5");
     }
 
-    void exitReturnsToTheWelcomePage() {
+    void exitReturnsToTheWelcomePage()
+    {
         Fixture f;
         f.program.frame.close(names::Welcome);
         QPointer<frmPlot1> demo = f.demo;
@@ -243,7 +261,8 @@ private slots:
         QTRY_VERIFY(demo.isNull());
     }
 
-    void closeBoxDoesNotOpenTheWelcomePage() {
+    void closeBoxDoesNotOpenTheWelcomePage()
+    {
         Fixture f;
         f.program.frame.close(names::Welcome);
         f.demo->parentWidget()->close();
@@ -255,7 +274,8 @@ private slots:
         QCOMPARE(f.program.window<frmPlot1>(names::Demonstration)->Text5->text(), "0.99");
     }
 
-    void curveFileFailureIsReportedAndTheWindowGoesOn() {
+    void curveFileFailureIsReportedAndTheWindowGoesOn()
+    {
         Fixture f;
         QVERIFY(QDir(f.directory.path()).mkdir("plot.dat"));
         MessageBoxWatcher messages;
@@ -274,7 +294,8 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     QApplication application(argc, argv);
     toolkit::initializeApplication();
     DemonstrationTest test;

@@ -15,7 +15,8 @@ class Module1Test : public QObject {
     Q_OBJECT
 
 private slots:
-    void isotopeSelection_data() {
+    void isotopeSelection_data()
+    {
         QTest::addColumn<Column>("column");
         QTest::addColumn<int>("option");
         QTest::addColumn<double>("halfLife");
@@ -35,7 +36,8 @@ private slots:
         QTest::newRow("demo Uranium") << demo << 6 << 2.45 << 6 << "Time x 100000 (years)";
         QTest::newRow("practice Uranium") << practice << 6 << 2.45 << 6 << "Time x 100000 (years)";
     }
-    void isotopeSelection() {
+    void isotopeSelection()
+    {
         QFETCH(Column, column);
         QFETCH(int, option);
         QFETCH(double, halfLife);
@@ -49,7 +51,8 @@ private slots:
         QCOMPARE(QString::fromStdString(window.axisCaption), caption);
     }
 
-    void lastSelectedInTestOrderStands() {
+    void lastSelectedInTestOrderStands()
+    {
         Module1 module;
         FakeSessionWindow window(Column::Demonstration);
         window.selected = {6, 4, 1}; // tested 4, 3, 2, 1, 5, 6: Uranium is last
@@ -57,7 +60,8 @@ private slots:
         QCOMPARE(module.record().SampleIndex, 6);
     }
 
-    void plotDrawsEveryPointInFileOrder() {
+    void plotDrawsEveryPointInFileOrder()
+    {
         WorkingDirectory directory;
         Module1 module;
         FakeSessionWindow window(Column::Demonstration);
@@ -77,7 +81,8 @@ private slots:
         QVERIFY(QFile::exists(directory.filePath("plot.dat"))); // left on disk
     }
 
-    void fileFailureIsShownAndNothingDrawn() {
+    void fileFailureIsShownAndNothingDrawn()
+    {
         WorkingDirectory directory;
         QVERIFY(QDir(directory.path()).mkdir("plot.dat"));
         Module1 module;
@@ -91,7 +96,8 @@ private slots:
         QVERIFY(window.circles.empty());
     }
 
-    void truncatedFileDrawsNothing() {
+    void truncatedFileDrawsNothing()
+    {
         WorkingDirectory directory;
         QFile file(directory.filePath("plot.dat"));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -105,7 +111,8 @@ private slots:
         QVERIFY(window.messages.front().find("line 3") != std::string::npos);
     }
 
-    void demoAgeFillsTheBoxes() {
+    void demoAgeFillsTheBoxes()
+    {
         Module1 module;
         module.LoadDemoRatios();
         FakeSessionWindow window(Column::Demonstration, 1);
@@ -116,7 +123,8 @@ private slots:
         QCOMPARE(module.record().ExactAge, 11420.0);
     }
 
-    void practiceSampleAndAge() {
+    void practiceSampleAndAge()
+    {
         Module1 module;
         module.LoadPracticeSample();
         FakeSessionWindow window(Column::Practice, 1);
@@ -132,7 +140,8 @@ private slots:
         QVERIFY(window.boxText(Box::Text2).empty()); // the age stays hidden
     }
 
-    void drawnSamplesRepeatFromRunToRun() {
+    void drawnSamplesRepeatFromRunToRun()
+    {
         Module1 first;
         Module1 second;
         for (int i = 0; i < 50; ++i) {
@@ -144,7 +153,8 @@ private slots:
         }
     }
 
-    void checkAnswer_data() {
+    void checkAnswer_data()
+    {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("percentError");
         QTest::newRow("empty") << ""
@@ -164,7 +174,8 @@ private slots:
         QTest::newRow("error overflows") << "1.7e308"
                                          << "-Infinity";
     }
-    void checkAnswer() {
+    void checkAnswer()
+    {
         QFETCH(QString, answer);
         QFETCH(QString, percentError);
         Module1 module;
@@ -176,7 +187,8 @@ private slots:
         QCOMPARE(window.boxText(Box::Text2), "8.04");
     }
 
-    void readoutTexts() {
+    void readoutTexts()
+    {
         FakeSessionWindow window(Column::Demonstration, 6);
         QCOMPARE(Module1::RatioReadoutText(100), "0.985714285714286");
         QCOMPARE(Module1::TimeReadoutText(1441, window), "10249.999910593");

@@ -15,7 +15,8 @@ class NumberTextTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void generalDouble_data() {
+    void generalDouble_data()
+    {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("ratio at 100") << 1 - 100 / 7000.0 << "0.985714285714286";
@@ -35,13 +36,15 @@ private slots:
         QTest::newRow("minus infinity") << -Inf << "-Infinity";
         QTest::newRow("not a number") << std::nan("") << "NaN";
     }
-    void generalDouble() {
+    void generalDouble()
+    {
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(QString::fromStdString(GeneralNumberText(value)), text);
     }
 
-    void generalFloat_data() {
+    void generalFloat_data()
+    {
         QTest::addColumn<float>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("time at 1441") << 0.1025f << "0.1025";
@@ -50,20 +53,23 @@ private slots:
         QTest::newRow("rounded product") << 11.42f * 1000 << "11420";
         QTest::newRow("large") << 1e10f << "1E+10";
     }
-    void generalFloat() {
+    void generalFloat()
+    {
         QFETCH(float, value);
         QFETCH(QString, text);
         QCOMPARE(QString::fromStdString(GeneralNumberText(value)), text);
         QCOMPARE(QString::fromStdString(GeneralNumberText(Number{value})), text);
     }
 
-    void integers() {
+    void integers()
+    {
         QCOMPARE(GeneralNumberText(std::int16_t{2}), "2");
         QCOMPARE(GeneralNumberText(std::int16_t{-32768}), "-32768");
         QCOMPARE(GeneralNumberText(std::int32_t{100000}), "100000");
     }
 
-    void signedText_data() {
+    void signedText_data()
+    {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("whole") << 11420.0 << " 11420";
@@ -73,13 +79,15 @@ private slots:
         QTest::newRow("infinity") << Inf << " Infinity";
         QTest::newRow("minus infinity") << -Inf << "-Infinity";
     }
-    void signedText() {
+    void signedText()
+    {
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(QString::fromStdString(SignedNumberText(value)), text);
     }
 
-    void leadingNumber_data() {
+    void leadingNumber_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
         QTest::newRow("number then word") << "12.5 years" << 12.5;
@@ -109,7 +117,8 @@ private slots:
         QTest::newRow("long fraction") << "0." + QString(400, QChar('0')) + "1" << 0.0;
         QTest::newRow("infinity word") << "inf" << 0.0;
     }
-    void leadingNumber() {
+    void leadingNumber()
+    {
         QFETCH(QString, text);
         QFETCH(double, value);
         QCOMPARE(LeadingNumber(text.toStdString()), value);

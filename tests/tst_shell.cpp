@@ -14,7 +14,8 @@ class ShellTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void startState() {
+    void startState()
+    {
         ShellFixture program;
         QCOMPARE(program.frame.windowTitle().left(8), "Radovezu");
         QCOMPARE(toolkit::applicationTitle(), "Radovezu");
@@ -31,7 +32,8 @@ private slots:
         QVERIFY(!(welcome->parentWidget()->windowFlags() & Qt::WindowMinimizeButtonHint));
     }
 
-    void welcomeReopenedShowsItsDesignText() {
+    void welcomeReopenedShowsItsDesignText()
+    {
         ShellFixture program;
         QPointer<frmWelcome> first = program.window<frmWelcome>(names::Welcome);
         program.choose("About");
@@ -42,21 +44,23 @@ private slots:
         QVERIFY(again->parentWidget()->isMaximized());
     }
 
-    void exitEndsAtOnceWithChildrenOpen() {
+    void exitEndsAtOnceWithChildrenOpen()
+    {
         ShellFixture program;
-        program.choose("Demonstration");
-        program.choose("Practice Samples");
+        program.chooseMain("Demonstration");
+        program.chooseMain("Practice Samples");
         QList<QPointer<QMdiSubWindow>> children;
         for (QMdiSubWindow *child : program.frame.area()->subWindowList())
             children << child;
-        program.frame.mainMenu().last()->trigger(); // "Exit", whatever menu shows
+        program.chooseMain("Exit");
         for (const auto &child : children)
             QVERIFY(child.isNull());
         QVERIFY(!program.frame.isVisible());
     }
 };
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     QApplication application(argc, argv);
     toolkit::initializeApplication();
     ShellTest test;

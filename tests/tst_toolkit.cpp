@@ -53,7 +53,8 @@ public:
                           .back = Color(255, 255, 192),
                           .state = state,
                           .width = 6000,
-                          .height = 4000}) {
+                          .height = 4000})
+    {
         build(TestControls, TestLines);
         if (withMenu)
             setMenu({{"mnuExit", "Exit", [this] {
@@ -64,14 +65,16 @@ public:
     int loads = 0;
 };
 
-QStringList menuTexts(const QMainWindow &frame) {
+QStringList menuTexts(const QMainWindow &frame)
+{
     QStringList texts;
     for (const QAction *action : frame.menuBar()->actions())
         texts << action->text();
     return texts;
 }
 
-void settle() {
+void settle()
+{
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 }
@@ -85,7 +88,8 @@ private:
     // A shown frame with three kinds of child: maximized with a menu, without, and a
     // normal-sized one.
     struct Fixture {
-        Fixture() {
+        Fixture()
+        {
             frame.registerForm("WithMenu", [this] {
                 ++created;
                 return new TestForm("WithMenu", true);
@@ -108,7 +112,8 @@ private:
     };
 
 private slots:
-    void twipsToPixels_data() {
+    void twipsToPixels_data()
+    {
         QTest::addColumn<double>("twips");
         QTest::addColumn<double>("dpi");
         QTest::addColumn<double>("pixels");
@@ -119,7 +124,8 @@ private slots:
         QTest::newRow("inch at 192") << 1440.0 << 192.0 << 192.0;
         QTest::newRow("negative") << -240.0 << 96.0 << -16.0;
     }
-    void twipsToPixels() {
+    void twipsToPixels()
+    {
         QFETCH(double, twips);
         QFETCH(double, dpi);
         QFETCH(double, pixels);
@@ -127,7 +133,8 @@ private slots:
         QCOMPARE(pixelsToTwips(pixels, dpi), twips);
     }
 
-    void pixelRectsKeepTheirEdges() {
+    void pixelRectsKeepTheirEdges()
+    {
         // Neighbours in twips stay neighbours in pixels, at any dpi.
         for (const double dpi : {96.0, 120.0, 144.0, 192.0}) {
             const QRect left = toPixelRect({500, 0, 255, 7000}, dpi);
@@ -138,7 +145,8 @@ private slots:
         QCOMPARE(toPixelRect({1320, 7080, 8535, 255}, 192), QRect(176, 944, 1138, 34));
     }
 
-    void openingTwiceOpensOnce() {
+    void openingTwiceOpensOnce()
+    {
         Fixture fixture;
         auto *first = static_cast<TestForm *>(fixture.frame.open("WithMenu"));
         fixture.frame.open("Plain");
@@ -150,7 +158,8 @@ private slots:
         QVERIFY(!fixture.frame.open("Unknown"));
     }
 
-    void designState() {
+    void designState()
+    {
         Fixture fixture;
         Form *maximized = fixture.frame.open("Plain");
         Form *small = fixture.frame.open("Small");
@@ -160,7 +169,8 @@ private slots:
         QCOMPARE(small->caption(), "Small");
     }
 
-    void closingDestroysAndReopensAfresh() {
+    void closingDestroysAndReopensAfresh()
+    {
         Fixture fixture;
         QPointer<Form> first = fixture.frame.open("WithMenu");
         first->control<Label>("Label1")->setCaption("changed");
@@ -172,7 +182,8 @@ private slots:
         QTRY_VERIFY(first.isNull());
     }
 
-    void menuBarFollowsTheActiveChild() {
+    void menuBarFollowsTheActiveChild()
+    {
         Fixture fixture;
         QCOMPARE(menuTexts(fixture.frame), QStringList({"Help", "Exit"}));
         Form *withMenu = fixture.frame.open("WithMenu");
@@ -187,7 +198,8 @@ private slots:
         QCOMPARE(menuTexts(fixture.frame), QStringList({"Help", "Exit"}));
     }
 
-    void endDestroysEverythingAtOnce() {
+    void endDestroysEverythingAtOnce()
+    {
         Fixture fixture;
         QPointer<Form> first = fixture.frame.open("WithMenu");
         QPointer<Form> second = fixture.frame.open("Plain");
@@ -197,7 +209,8 @@ private slots:
         QVERIFY(!fixture.frame.isVisible());
     }
 
-    void surfaceKeepsNothing() {
+    void surfaceKeepsNothing()
+    {
         Fixture fixture;
         Form *form = fixture.frame.open("Plain");
         settle();
@@ -228,7 +241,8 @@ private slots:
         QVERIFY(darkestAround(shown, {410, 100}, 1) > 150);
     }
 
-    void movingLineWipesWhatItCrosses() {
+    void movingLineWipesWhatItCrosses()
+    {
         Fixture fixture;
         Form *form = fixture.frame.open("Plain");
         settle();
@@ -250,7 +264,8 @@ private slots:
         QVERIFY(redSeen);
     }
 
-    void scrollBarChangesOnClickAndRelease() {
+    void scrollBarChangesOnClickAndRelease()
+    {
         Fixture fixture;
         Form *form = fixture.frame.open("Plain");
         auto *bar = form->control<ScrollBar>("VScroll1");
@@ -276,7 +291,8 @@ private slots:
         QCOMPARE(bar->value(), 4001);
     }
 
-    void enterAndEscapePressTheirButtons() {
+    void enterAndEscapePressTheirButtons()
+    {
         Fixture fixture;
         Form *form = fixture.frame.open("Plain");
         QSignalSpy ok(form->control<CommandButton>("cmdOK"), &QPushButton::clicked);
@@ -288,7 +304,8 @@ private slots:
         QCOMPARE(cancel.size(), 1);
     }
 
-    void labelClicks() {
+    void labelClicks()
+    {
         Fixture fixture;
         Form *form = fixture.frame.open("Plain");
         auto *label = form->control<Label>("Label1");
@@ -301,7 +318,8 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     QApplication application(argc, argv);
     initializeApplication();
     ToolkitTest test;

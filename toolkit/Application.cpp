@@ -6,7 +6,8 @@
 
 namespace radovezu::toolkit {
 
-void initializeApplication() {
+void initializeApplication()
+{
     // The layouts are fixed in twips; one style keeps their metrics the same on every
     // desktop theme.
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
@@ -17,19 +18,23 @@ void initializeApplication() {
                                                 .arg(ProgramVersion.revision));
 }
 
-QString applicationTitle() {
+QString applicationTitle()
+{
     return QCoreApplication::applicationName();
 }
 
-void setApplicationTitle(const QString &title) {
+void setApplicationTitle(const QString &title)
+{
     QCoreApplication::setApplicationName(title);
 }
 
-void doEvents() {
+void doEvents()
+{
     QCoreApplication::processEvents();
 }
 
-void messageBox(QWidget *parent, const QString &text) {
+void messageBox(QWidget *parent, const QString &text)
+{
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok,
                     parent ? parent->window() : nullptr);
     box.exec();

@@ -6,13 +6,15 @@
 
 namespace radovezu::toolkit {
 
-void Label::setCaption(const QString &caption) {
+void Label::setCaption(const QString &caption)
+{
     setText(caption);
     if (m_autoSize)
         adjustSize();
 }
 
-void Label::setAutoSize(bool autoSize) {
+void Label::setAutoSize(bool autoSize)
+{
     m_autoSize = autoSize;
     if (autoSize) {
         setWordWrap(false);
@@ -20,13 +22,15 @@ void Label::setAutoSize(bool autoSize) {
     }
 }
 
-void Label::setForeColor(const Color &color) {
+void Label::setForeColor(const Color &color)
+{
     QPalette colors = palette();
     colors.setColor(QPalette::WindowText, color.toQColor(colors));
     setPalette(colors);
 }
 
-void Label::setUnderline(bool underline) {
+void Label::setUnderline(bool underline)
+{
     QFont shown = font();
     shown.setUnderline(underline);
     setFont(shown);
@@ -34,14 +38,16 @@ void Label::setUnderline(bool underline) {
         adjustSize();
 }
 
-void Label::mouseReleaseEvent(QMouseEvent *event) {
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit click();
 }
 
 TextBox::TextBox(const QString &text, QWidget *parent)
-    : QLineEdit(text, parent) {
+    : QLineEdit(text, parent)
+{
     // A number too long for the box shows its leading digits, not its last ones; what
     // the user types scrolls as usual.
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -51,16 +57,20 @@ TextBox::TextBox(const QString &text, QWidget *parent)
 }
 
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
-    : QScrollBar(orientation, parent) {
+    : QScrollBar(orientation, parent)
+{
     setTracking(false);
     connect(this, &QScrollBar::valueChanged, this, &ScrollBar::change);
 }
 
 LineShape::LineShape(Form &form, const LineSpec &spec)
     : m_form(form)
-    , m_spec(spec) {}
+    , m_spec(spec)
+{
+}
 
-void LineShape::move(int x1, int y1, int x2, int y2) {
+void LineShape::move(int x1, int y1, int x2, int y2)
+{
     const QRect before = pixelBounds();
     m_spec.x1 = x1;
     m_spec.y1 = y1;
@@ -70,7 +80,8 @@ void LineShape::move(int x1, int y1, int x2, int y2) {
     m_form.repaintArea(pixelBounds());
 }
 
-QRect LineShape::pixelBounds() const {
+QRect LineShape::pixelBounds() const
+{
     const QPointF from = m_form.toPixels(m_spec.x1, m_spec.y1);
     const QPointF to = m_form.toPixels(m_spec.x2, m_spec.y2);
     const int margin = m_spec.width + 1;

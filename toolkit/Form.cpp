@@ -13,11 +13,13 @@ namespace radovezu::toolkit {
 
 namespace {
 
-bool isUnderSurface(ControlKind kind) {
+bool isUnderSurface(ControlKind kind)
+{
     return kind == ControlKind::Label || kind == ControlKind::PictureBox;
 }
 
-Qt::Alignment alignmentOf(Align align) {
+Qt::Alignment alignmentOf(Align align)
+{
     return Qt::AlignTop | (align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
 }
 
@@ -25,7 +27,8 @@ Qt::Alignment alignmentOf(Align align) {
 
 Form::Form(const FormDesign &design, QWidget *parent)
     : QWidget(parent)
-    , m_design(design) {
+    , m_design(design)
+{
     setObjectName(QLatin1String(design.name));
     setWindowTitle(QString::fromUtf8(design.caption));
     setFont(toQFont(design.font));
@@ -39,14 +42,16 @@ Form::Form(const FormDesign &design, QWidget *parent)
 
 Form::~Form() = default;
 
-void Form::closeForm() {
+void Form::closeForm()
+{
     if (m_frame)
         m_frame->closeForm(this);
     else
         close();
 }
 
-void Form::setMenu(const std::vector<MenuEntry> &entries) {
+void Form::setMenu(const std::vector<MenuEntry> &entries)
+{
     qDeleteAll(m_menu);
     m_menu.clear();
     for (const MenuEntry &entry : entries) {
@@ -57,7 +62,8 @@ void Form::setMenu(const std::vector<MenuEntry> &entries) {
     }
 }
 
-LineShape *Form::line(const char *name) const {
+LineShape *Form::line(const char *name) const
+{
     for (const auto &line : m_lines) {
         if (qstrcmp(line->spec().name, name) == 0)
             return line.get();
@@ -65,36 +71,44 @@ LineShape *Form::line(const char *name) const {
     return nullptr;
 }
 
-void Form::drawCircle(float x, float y, float radius, const Color &color) {
+void Form::drawCircle(float x, float y, float radius, const Color &color)
+{
     m_surface->drawCircle(toPixels(x, y), twipsToPixels(radius, dpi()), color);
 }
 
-void Form::refresh() {
+void Form::refresh()
+{
     m_surface->clear();
     update();
 }
 
-void Form::repaintArea(const QRect &area) {
+void Form::repaintArea(const QRect &area)
+{
     update(area);
 }
 
-double Form::dpi() const {
+double Form::dpi() const
+{
     return logicalDpiX();
 }
 
-QPointF Form::toPixels(double x, double y) const {
+QPointF Form::toPixels(double x, double y) const
+{
     return {twipsToPixels(x, dpi()), twipsToPixels(y, dpi())};
 }
 
-QRect Form::toPixels(const TwipRect &rect) const {
+QRect Form::toPixels(const TwipRect &rect) const
+{
     return toPixelRect(rect, dpi());
 }
 
-QSize Form::designSize() const {
+QSize Form::designSize() const
+{
     return toPixels(TwipRect{0, 0, m_design.width, m_design.height}).size();
 }
 
-void Form::build(std::span<const ControlSpec> controls, std::span<const LineSpec> lines) {
+void Form::build(std::span<const ControlSpec> controls, std::span<const LineSpec> lines)
+{
     for (const LineSpec &spec : lines)
         m_lines.push_back(std::make_unique<LineShape>(*this, spec));
 
@@ -106,7 +120,8 @@ void Form::build(std::span<const ControlSpec> controls, std::span<const LineSpec
     }
 }
 
-QWidget *Form::createControl(const ControlSpec &spec) {
+QWidget *Form::createControl(const ControlSpec &spec)
+{
     const QString text = QString::fromUtf8(spec.text);
     QWidget *widget = nullptr;
     switch (spec.kind) {
@@ -188,7 +203,8 @@ QWidget *Form::createControl(const ControlSpec &spec) {
     return widget;
 }
 
-CommandButton *Form::buttonWith(bool (*role)(const CommandButton &)) const {
+CommandButton *Form::buttonWith(bool (*role)(const CommandButton &)) const
+{
     for (QWidget *widget : m_controls) {
         auto *button = qobject_cast<CommandButton *>(widget);
         if (button && button->isEnabled() && role(*button))
@@ -197,7 +213,8 @@ CommandButton *Form::buttonWith(bool (*role)(const CommandButton &)) const {
     return nullptr;
 }
 
-void Form::paintEvent(QPaintEvent *event) {
+void Form::paintEvent(QPaintEvent *event)
+{
     QWidget::paintEvent(event);
     QPainter painter(this);
     for (const auto &line : m_lines) {
@@ -210,12 +227,14 @@ void Form::paintEvent(QPaintEvent *event) {
     }
 }
 
-void Form::resizeEvent(QResizeEvent *event) {
+void Form::resizeEvent(QResizeEvent *event)
+{
     QWidget::resizeEvent(event);
     m_surface->setGeometry(rect());
 }
 
-void Form::keyPressEvent(QKeyEvent *event) {
+void Form::keyPressEvent(QKeyEvent *event)
+{
     CommandButton *button = nullptr;
     if (event->key() == Qt::Key_Escape) {
         button = buttonWith([](const CommandButton &b) { return b.isCancel(); });
@@ -232,7 +251,8 @@ void Form::keyPressEvent(QKeyEvent *event) {
     QWidget::keyPressEvent(event);
 }
 
-void Form::closeEvent(QCloseEvent *event) {
+void Form::closeEvent(QCloseEvent *event)
+{
     if (m_frame)
         m_frame->forgetForm(this);
     QWidget::closeEvent(event);

@@ -46,7 +46,8 @@ public:
     void setMenu(const std::vector<MenuEntry> &entries);
     const QList<QAction *> &menuActions() const { return m_menu; }
 
-    template <class T> T *control(const char *name) const {
+    template <class T> T *control(const char *name) const
+    {
         return qobject_cast<T *>(m_controls.value(QLatin1String(name)));
     }
     LineShape *line(const char *name) const;

@@ -14,7 +14,8 @@ namespace radovezu::toolkit {
 
 FrameWindow::FrameWindow(QWidget *parent)
     : QMainWindow(parent)
-    , m_area(new QMdiArea(this)) {
+    , m_area(new QMdiArea(this))
+{
     m_area->setBackground(Color(SystemColor::AppWorkspace).toQColor(palette()));
     setCentralWidget(m_area);
     // While a message box has the focus no child is active; the current one still is.
@@ -28,12 +29,14 @@ FrameWindow::FrameWindow(QWidget *parent)
     });
 }
 
-FrameWindow::~FrameWindow() {
+FrameWindow::~FrameWindow()
+{
     // The children go after this part of the frame: their last activations find no menu.
     m_area->disconnect(this);
 }
 
-void FrameWindow::start() {
+void FrameWindow::start()
+{
     load();
     // Where no window manager maximizes it, the frame still fills the screen.
     if (const QScreen *shown = screen())
@@ -41,11 +44,13 @@ void FrameWindow::start() {
     showMaximized();
 }
 
-void FrameWindow::registerForm(const QString &name, Factory factory) {
+void FrameWindow::registerForm(const QString &name, Factory factory)
+{
     m_factories.insert(name, std::move(factory));
 }
 
-Form *FrameWindow::open(const QString &name) {
+Form *FrameWindow::open(const QString &name)
+{
     if (Form *existing = find(name))
         return existing;
     const auto factory = m_factories.constFind(name);
@@ -76,16 +81,19 @@ Form *FrameWindow::open(const QString &name) {
     return form;
 }
 
-Form *FrameWindow::find(const QString &name) const {
+Form *FrameWindow::find(const QString &name) const
+{
     return m_open.value(name);
 }
 
-void FrameWindow::close(const QString &name) {
+void FrameWindow::close(const QString &name)
+{
     if (Form *form = find(name))
         closeForm(form);
 }
 
-void FrameWindow::closeForm(Form *form) {
+void FrameWindow::closeForm(Form *form)
+{
     // Forgotten at once, so that the same name opens afresh even before the old window
     // is gone; the window itself is destroyed once the handler that closes it returns.
     forgetForm(form);
@@ -95,7 +103,8 @@ void FrameWindow::closeForm(Form *form) {
         form->deleteLater();
 }
 
-void FrameWindow::forgetForm(Form *form) {
+void FrameWindow::forgetForm(Form *form)
+{
     for (auto it = m_open.begin(); it != m_open.end();) {
         if (it.value() == form || it.value().isNull())
             it = m_open.erase(it);
@@ -104,7 +113,8 @@ void FrameWindow::forgetForm(Form *form) {
     }
 }
 
-void FrameWindow::end() {
+void FrameWindow::end()
+{
     // Destroyed, not closed: nothing of any window runs on the way out.
     m_open.clear();
     qDeleteAll(m_area->subWindowList());
@@ -112,7 +122,8 @@ void FrameWindow::end() {
     QCoreApplication::quit();
 }
 
-void FrameWindow::setMainMenu(const std::vector<MenuEntry> &entries) {
+void FrameWindow::setMainMenu(const std::vector<MenuEntry> &entries)
+{
     qDeleteAll(m_mainMenu);
     m_mainMenu.clear();
     for (const MenuEntry &entry : entries) {
@@ -124,7 +135,8 @@ void FrameWindow::setMainMenu(const std::vector<MenuEntry> &entries) {
     showMenuOf(m_area->currentSubWindow());
 }
 
-void FrameWindow::showMenuOf(QMdiSubWindow *window) {
+void FrameWindow::showMenuOf(QMdiSubWindow *window)
+{
     const auto *form = window ? qobject_cast<Form *>(window->widget()) : nullptr;
     const QList<QAction *> &wanted =
         form && !form->menuActions().isEmpty() ? form->menuActions() : m_mainMenu;
@@ -134,14 +146,16 @@ void FrameWindow::showMenuOf(QMdiSubWindow *window) {
     menuBar()->addActions(wanted);
 }
 
-void FrameWindow::restoreDesignState(QMdiSubWindow *window) {
+void FrameWindow::restoreDesignState(QMdiSubWindow *window)
+{
     const auto *form = qobject_cast<Form *>(window->widget());
     if (form && form->design().state == WindowState::Maximized && !window->isMaximized() &&
         !window->isMinimized())
         window->showMaximized();
 }
 
-Qt::WindowFlags FrameWindow::flagsFor(const FormDesign &design) {
+Qt::WindowFlags FrameWindow::flagsFor(const FormDesign &design)
+{
     if (design.controlBox && design.border == Border::Sizable) {
         Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

@@ -6,7 +6,8 @@
 
 namespace radovezu::toolkit {
 
-QColor Color::toQColor(const QPalette &palette) const {
+QColor Color::toQColor(const QPalette &palette) const
+{
     if (!m_system)
         return QColor::fromRgb(static_cast<QRgb>(m_rgb));
     switch (m_role) {
@@ -20,7 +21,8 @@ QColor Color::toQColor(const QPalette &palette) const {
     return palette.color(QPalette::WindowText);
 }
 
-QFont toQFont(const Font &font) {
+QFont toQFont(const Font &font)
+{
     QFont result(font.face == Face::TimesNewRoman ? QStringLiteral("Liberation Serif")
                                                   : QStringLiteral("Liberation Sans"));
     result.setStyleHint(font.face == Face::TimesNewRoman ? QFont::Serif : QFont::SansSerif);

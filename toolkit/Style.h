@@ -26,12 +26,17 @@ enum class SystemColor { AppWorkspace, WindowText, CaptionText };
 class Color {
 public:
     constexpr Color(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
-        : m_rgb((red << 16) | (green << 8) | blue) {}
+        : m_rgb((red << 16) | (green << 8) | blue)
+    {
+    }
     constexpr Color(SystemColor role)
         : m_system(true)
-        , m_role(role) {}
+        , m_role(role)
+    {
+    }
     // A colour packed as 0xBBGGRR, as the drawing procedures pass it.
-    static constexpr Color fromPacked(std::int32_t bgr) {
+    static constexpr Color fromPacked(std::int32_t bgr)
+    {
         return Color(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
     }
 

@@ -6,13 +6,15 @@
 namespace radovezu::toolkit {
 
 Surface::Surface(QWidget *parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Surface::drawCircle(QPointF centre, qreal radius, const Color &color) {
+void Surface::drawCircle(QPointF centre, qreal radius, const Color &color)
+{
     if (m_drawing.isNull())
         return; // not laid out yet: nothing on screen to draw on
     QPainter painter(&m_drawing);
@@ -26,13 +28,15 @@ void Surface::drawCircle(QPointF centre, qreal radius, const Color &color) {
     update(area);
 }
 
-void Surface::clear() {
+void Surface::clear()
+{
     m_drawing.fill(Qt::transparent);
     m_fresh = QRegion();
     update();
 }
 
-void Surface::paintEvent(QPaintEvent *event) {
+void Surface::paintEvent(QPaintEvent *event)
+{
     // Whatever is repainted here and was not just drawn is painted over, as on a window
     // that does not keep its drawings.
     const QRegion wiped = event->region() - m_fresh;
@@ -47,7 +51,8 @@ void Surface::paintEvent(QPaintEvent *event) {
     painter.drawImage(0, 0, m_drawing);
 }
 
-void Surface::resizeEvent(QResizeEvent *event) {
+void Surface::resizeEvent(QResizeEvent *event)
+{
     QWidget::resizeEvent(event);
     const qreal ratio = devicePixelRatioF();
     m_drawing = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);

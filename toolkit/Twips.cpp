@@ -6,7 +6,8 @@
 
 namespace radovezu::toolkit {
 
-QRect toPixelRect(const TwipRect &rect, double dpi) {
+QRect toPixelRect(const TwipRect &rect, double dpi)
+{
     // Round both edges, not the size, so neighbouring controls never overlap or gap.
     const auto px = [dpi](int twips) {
         return static_cast<int>(std::lround(twipsToPixels(twips, dpi)));

@@ -8,10 +8,12 @@ inline constexpr double TwipsPerInch = 1440.0;
 
 // Twips to device-independent pixels at a screen's logical dpi: 15 twips per pixel at
 // 96 dpi, so a layout keeps its proportions on any screen.
-constexpr double twipsToPixels(double twips, double dpi) {
+constexpr double twipsToPixels(double twips, double dpi)
+{
     return twips * dpi / TwipsPerInch;
 }
-constexpr double pixelsToTwips(double pixels, double dpi) {
+constexpr double pixelsToTwips(double pixels, double dpi)
+{
     return pixels * TwipsPerInch / dpi;
 }
 
