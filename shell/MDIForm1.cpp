@@ -4,6 +4,7 @@
 #include "frmWelcome.h"
 #include "model/NumberText.h"
 #include "sessions/frmPlot1.h"
+#include "sessions/frmPlot1a.h"
 #include "toolkit/Application.h"
 
 namespace radovezu::shell {
@@ -63,6 +64,7 @@ void MDIForm1::registerWindows()
 {
     registerForm(names::Welcome, [] { return new frmWelcome; });
     registerForm(names::Demonstration, [this] { return new sessions::frmPlot1(m_module); });
+    registerForm(names::Practice, [this] { return new sessions::frmPlot1a(m_module); });
 }
 
 } // namespace radovezu::shell

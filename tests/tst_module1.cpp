@@ -187,6 +187,22 @@ private slots:
         QCOMPARE(window.boxText(Box::Text2), "8.04");
     }
 
+    void practiceGradesAgainstItsOwnSample()
+    {
+        Module1 module;
+        module.LoadPracticeSample();
+        module.LoadDemoRatios();
+        FakeSessionWindow demo(Column::Demonstration, 1);
+        module.ApplyIsotopeSelection(demo);
+        module.ShowDemoAge(demo); // the shared exact age becomes the demonstration's
+        QCOMPARE(module.record().ExactAge, 11420.0);
+        FakeSessionWindow practice(Column::Practice);
+        practice.setBoxText(Box::Text6, "8");
+        module.CheckAnswer(practice);
+        QCOMPARE(practice.boxText(Box::Text2), "8.04");
+        QCOMPARE(practice.boxText(Box::Text3), "0.497512437810935");
+    }
+
     void readoutTexts()
     {
         FakeSessionWindow window(Column::Demonstration, 6);

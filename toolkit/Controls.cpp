@@ -45,15 +45,10 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
         emit click();
 }
 
-TextBox::TextBox(const QString &text, QWidget *parent)
-    : QLineEdit(text, parent)
+void TextBox::setText(const QString &text)
 {
-    // A number too long for the box shows its leading digits, not its last ones; what
-    // the user types scrolls as usual.
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!hasFocus())
-            setCursorPosition(0);
-    });
+    QLineEdit::setText(text);
+    setCursorPosition(0);
 }
 
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)

@@ -36,11 +36,14 @@ private:
     bool m_autoSize = false;
 };
 
-// Shows the start of what it holds, as a box does after its text is set.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
-    explicit TextBox(const QString &text, QWidget *parent = nullptr);
+    using QLineEdit::QLineEdit;
+
+    // Sets the text and shows its start: a number too long for the box shows its
+    // leading digits, not its last ones.
+    void setText(const QString &text);
 };
 
 // Exclusive with the other option buttons of its window.
