@@ -1,5 +1,6 @@
 #include "model/Module1.h"
 #include "shell/MDIForm1.h"
+#include "shell/Platform.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -11,7 +12,8 @@ int main(int argc, char *argv[])
 
     // The working record lives as long as the program.
     radovezu::model::Module1 module;
-    radovezu::shell::MDIForm1 frame(module);
+    const auto platform = radovezu::shell::createDesktopPlatform();
+    radovezu::shell::MDIForm1 frame(module, *platform);
     frame.start();
     return QApplication::exec();
 }

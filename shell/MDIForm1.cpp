@@ -1,26 +1,22 @@
 #include "MDIForm1.h"
 
+#include "VersionLine.h"
 #include "WindowNames.h"
+#include "frmAbout.h"
+#include "frmHelp1.h"
+#include "frmHelp2.h"
+#include "frmHelp4.h"
 #include "frmWelcome.h"
-#include "model/NumberText.h"
 #include "sessions/frmPlot1.h"
 #include "sessions/frmPlot1a.h"
 #include "toolkit/Application.h"
 
 namespace radovezu::shell {
 
-namespace {
-
-QString versionNumber(int part)
-{
-    return QString::fromStdString(model::GeneralNumberText(static_cast<std::int16_t>(part)));
-}
-
-} // namespace
-
-MDIForm1::MDIForm1(model::Module1 &module, QWidget *parent)
+MDIForm1::MDIForm1(model::Module1 &module, Platform &platform, QWidget *parent)
     : FrameWindow(parent)
     , m_module(module)
+    , m_platform(platform)
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Radovezu"));
@@ -54,10 +50,7 @@ void MDIForm1::load()
 {
     toolkit::setApplicationTitle(QStringLiteral("Radovezu"));
     auto *welcome = static_cast<frmWelcome *>(open(names::Welcome));
-    const toolkit::Version version = toolkit::ProgramVersion;
-    welcome->Label5->setCaption(QStringLiteral("Version ") + versionNumber(version.major) + '.' +
-                                versionNumber(version.minor) + '.' +
-                                versionNumber(version.revision));
+    welcome->Label5->setCaption(versionLine());
 }
 
 void MDIForm1::registerWindows()
@@ -65,6 +58,10 @@ void MDIForm1::registerWindows()
     registerForm(names::Welcome, [] { return new frmWelcome; });
     registerForm(names::Demonstration, [this] { return new sessions::frmPlot1(m_module); });
     registerForm(names::Practice, [this] { return new sessions::frmPlot1a(m_module); });
+    registerForm(names::GeneralHelp, [this] { return new frmHelp1(m_platform); });
+    registerForm(names::DemonstrationHelp, [] { return new frmHelp2; });
+    registerForm(names::PracticeHelp, [] { return new frmHelp4; });
+    registerForm(names::About, [this] { return new frmAbout(m_platform); });
 }
 
 } // namespace radovezu::shell

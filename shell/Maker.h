@@ -5,7 +5,7 @@ namespace radovezu::shell::maker {
 inline constexpr const char *Name = "Radovezu Project";
 inline constexpr const char *Copyright = "Copyright (c) 2026 Radovezu Project";
 inline constexpr const char *Street = "1 Isotope Lane";
-inline constexpr const char *City = "Halfway, HL 00000";
+inline constexpr const char *City = "Halfway HL";
 inline constexpr const char *Telephone = "555-0100";
 inline constexpr const char *HomePage = "https://radovezu.example/";
 inline constexpr const char *CataloguePage = "https://radovezu.example/catalogue";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakePlatform.h"
 #include "model/Module1.h"
 #include "shell/MDIForm1.h"
 #include "toolkit/Form.h"
@@ -13,7 +14,7 @@
 // The whole program as it starts: a fresh working record and the frame, shown.
 struct ShellFixture {
     ShellFixture()
-        : frame(module)
+        : frame(module, platform)
     {
         frame.start();
         (void)QTest::qWaitForWindowExposed(&frame);
@@ -56,5 +57,6 @@ struct ShellFixture {
     }
 
     radovezu::model::Module1 module;
+    FakePlatform platform;
     radovezu::shell::MDIForm1 frame;
 };

@@ -8,7 +8,8 @@ namespace radovezu::toolkit {
 
 void Label::setCaption(const QString &caption)
 {
-    setText(caption);
+    // A caption breaks its lines at CR LF.
+    setText(QString(caption).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     if (m_autoSize)
         adjustSize();
 }
@@ -36,6 +37,14 @@ void Label::setUnderline(bool underline)
     setFont(shown);
     if (m_autoSize)
         adjustSize();
+}
+
+void PictureBox::setPicture(const QString &resource)
+{
+    const QPixmap picture(resource);
+    setPixmap(picture);
+    if (m_autoSize && !picture.isNull())
+        resize(picture.deviceIndependentSize().toSize());
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)

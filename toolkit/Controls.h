@@ -88,6 +88,13 @@ class PictureBox : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+
+    // Shows an image of the program's resources; an auto-sized box takes its size.
+    void setPicture(const QString &resource);
+    void setAutoSize(bool autoSize) { m_autoSize = autoSize; }
+
+private:
+    bool m_autoSize = false;
 };
 
 // A line the window draws itself, under its controls. Moving an end repaints what the

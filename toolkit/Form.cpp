@@ -128,6 +128,7 @@ QWidget *Form::createControl(const ControlSpec &spec)
     case ControlKind::Label: {
         auto *label = new Label(text, this);
         label->setAlignment(alignmentOf(spec.align));
+        label->setTextFormat(Qt::PlainText); // runs of blanks stand as typed
         label->setWordWrap(true);
         label->setAutoFillBackground(true);
         widget = label;
@@ -199,6 +200,8 @@ QWidget *Form::createControl(const ControlSpec &spec)
     if (spec.autoSize) {
         if (auto *label = qobject_cast<Label *>(widget))
             label->setAutoSize(true);
+        else if (auto *picture = qobject_cast<PictureBox *>(widget))
+            picture->setAutoSize(true);
     }
     return widget;
 }

@@ -22,6 +22,8 @@ FrameWindow::FrameWindow(QWidget *parent)
     // Each child keeps its own design state: a dialog-sized window opened over maximized
     // ones stays dialog-sized, and a maximized window is maximized again when it returns.
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // Closing a window gives the activation back to the one that had it before.
+    m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
         if (window)
             restoreDesignState(window);

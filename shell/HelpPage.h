@@ -1,0 +1,23 @@
+#pragma once
+
+#include "toolkit/Form.h"
+
+#include <span>
+
+namespace radovezu::shell {
+
+// A page of help text: white, maximized, with a menu that only closes it.
+class HelpPage : public toolkit::Form {
+    Q_OBJECT
+public:
+    HelpPage(const char *name, const char *caption, std::span<const toolkit::ControlSpec> labels,
+             QWidget *parent = nullptr);
+
+    // A page's labels are named Label1, Label2 and so on, with a few of their own names.
+    toolkit::Label *label(const char *name) const { return control<toolkit::Label>(name); }
+};
+
+// The "Directions" heading the session help pages open with.
+toolkit::ControlSpec directionsHeading(const char *name, toolkit::TwipRect rect);
+
+} // namespace radovezu::shell

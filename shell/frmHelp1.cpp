@@ -1,0 +1,59 @@
+#include "frmHelp1.h"
+
+#include "LinkLabel.h"
+#include "Maker.h"
+
+namespace radovezu::shell {
+
+namespace {
+
+using namespace toolkit;
+
+constexpr ControlSpec text(const char *name, const char *text, TwipRect rect)
+{
+    return {.name = name, .kind = ControlKind::Label, .text = text, .rect = rect};
+}
+
+constexpr ControlSpec makerLine(const char *name, const char *text, TwipRect rect)
+{
+    return {.name = name,
+            .kind = ControlKind::Label,
+            .text = text,
+            .rect = rect,
+            .font = Font{.face = Face::MsSansSerif, .points = 12, .bold = true, .italic = true}};
+}
+
+const ControlSpec Labels[] = {
+    text("Label1", "", {720, 360, 7455, 255}),
+    text("Label2", "2. Select either the Demonstration or the Practice session.",
+         {720, 960, 6855, 615}),
+    text("Label3", "3. Other software is available at:  ", {720, 1800, 4215, 375}),
+    {.name = "lblLink",
+     .kind = ControlKind::Label,
+     .rect = {5040, 1800, 4575, 375},
+     .back = SystemColor::CaptionText},
+    text("Label4", "4. This program was designed by ", {720, 2280, 8055, 375}),
+    text("Label5", "5. Direct all questions to:", {720, 2880, 5415, 255}),
+    makerLine("Label6", maker::Name, {2040, 3480, 4215, 255}),
+    makerLine("Label7", maker::Street, {2040, 3840, 3015, 495}),
+    makerLine("Label8", maker::City, {2040, 4200, 1575, 375}),
+    makerLine("Label9", maker::Telephone, {2040, 4560, 1935, 375}),
+};
+
+} // namespace
+
+frmHelp1::frmHelp1(Platform &platform, QWidget *parent)
+    : HelpPage("frmHelp1", "Help 1 -- General Information", Labels, parent)
+    , m_platform(platform)
+{
+    lblLink = label("lblLink");
+    Label *designedBy = label("Label4");
+    designedBy->setCaption(designedBy->caption() + QString::fromUtf8(maker::Name));
+}
+
+void frmHelp1::load()
+{
+    makeLinkLabel(lblLink, maker::CataloguePage, m_platform);
+}
+
+} // namespace radovezu::shell
