@@ -30,6 +30,10 @@ private slots:
         // No control box: the user has nothing to close it with.
         QVERIFY(!(welcome->parentWidget()->windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(welcome->parentWidget()->windowFlags() & Qt::WindowMinimizeButtonHint));
+        // Nor any key: a close the program did not ask for is refused.
+        welcome->parentWidget()->close();
+        QCOMPARE(program.window<frmWelcome>(names::Welcome), welcome);
+        QVERIFY(welcome->isVisible());
     }
 
     void welcomeReopenedShowsItsDesignText()

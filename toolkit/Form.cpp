@@ -256,6 +256,13 @@ void Form::keyPressEvent(QKeyEvent *event)
 
 void Form::closeEvent(QCloseEvent *event)
 {
+    // A close the frame did not ask for comes from the user, who has nothing to close a
+    // window without a control box with.
+    const bool askedByUser = m_frame && m_frame->find(name()) == this;
+    if (askedByUser && !m_design.controlBox) {
+        event->ignore();
+        return;
+    }
     if (m_frame)
         m_frame->forgetForm(this);
     QWidget::closeEvent(event);
