@@ -9,6 +9,8 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     radovezu::toolkit::initializeApplication();
+    radovezu::toolkit::setApplicationIdentity(QStringLiteral(RADOVEZU_APP_ID),
+                                              QStringLiteral(":/icons/radovezu.png"));
 
     // The working record lives as long as the program.
     radovezu::model::Module1 module;

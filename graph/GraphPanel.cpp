@@ -40,11 +40,13 @@ const ControlSpec Controls[] = {
     {.name = "VScroll1",
      .kind = ControlKind::VScrollBar,
      .rect = {500, 0, 255, 7000},
-     .range = {.min = 0, .max = 7000, .value = 0}},
+     .range = {.min = 0, .max = 7000, .value = 0},
+     .accessibleName = "Ratio cursor"},
     {.name = "HScroll1",
      .kind = ControlKind::HScrollBar,
      .rect = {1320, 7080, 8535, 255},
-     .range = {.min = 1400, .max = 9840, .value = 1440}},
+     .range = {.min = 1400, .max = 9840, .value = 1440},
+     .accessibleName = "Time cursor"},
 };
 
 constexpr LineSpec ratioTick(const char *name, int y)

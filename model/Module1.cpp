@@ -10,9 +10,7 @@ namespace {
 
 OptionTest optionsOf(const SessionWindow &window)
 {
-    return [&window](int option) {
-        return window.optionValue(option);
-    };
+    return [&window](int option) { return window.optionValue(option); };
 }
 
 double widened(const Number &value)

@@ -60,6 +60,11 @@ PlotWindow::PlotWindow(const toolkit::FormDesign &design, graph::Variant variant
     for (int option = 1; option <= 6; ++option)
         Option[option] = control<OptionButton>(qPrintable(QStringLiteral("Option%1").arg(option)));
 
+    describeDrawing(QStringLiteral("Decay curve graph"),
+                    QStringLiteral("The ratio of the isotope left, 1 at the top and 0 at the "
+                                   "bottom, against time in the unit the time axis names; the "
+                                   "red dotted lines are the ratio and time cursors."));
+
     connect(VScroll1, &ScrollBar::change, this, &PlotWindow::VScroll1_Change);
     connect(HScroll1, &ScrollBar::change, this, &PlotWindow::HScroll1_Change);
     connect(cmdClear, &CommandButton::clicked, this, &PlotWindow::cmdClear_Click);

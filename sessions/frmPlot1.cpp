@@ -52,7 +52,8 @@ std::vector<ControlSpec> controls()
         {.name = "Text5",
          .kind = ControlKind::TextBox,
          .rect = {8040, 1200, 735, 375},
-         .font = Regular},
+         .font = Regular,
+         .accessibleName = "Experimental Values, Ratio-Value"},
         {.name = "Label14",
          .kind = ControlKind::Label,
          .text = "Time-Value",
@@ -60,7 +61,8 @@ std::vector<ControlSpec> controls()
         {.name = "Text6",
          .kind = ControlKind::TextBox,
          .rect = {8040, 2280, 735, 375},
-         .font = Regular},
+         .font = Regular,
+         .accessibleName = "Experimental Values, Time-Value"},
         {.name = "Label16",
          .kind = ControlKind::Label,
          .text = "Actual Values",
@@ -70,12 +72,18 @@ std::vector<ControlSpec> controls()
          .kind = ControlKind::Label,
          .text = "Ratio",
          .rect = {10080, 840, 735, 255}},
-        {.name = "Text1", .kind = ControlKind::TextBox, .rect = {10080, 1200, 735, 375}},
+        {.name = "Text1",
+         .kind = ControlKind::TextBox,
+         .rect = {10080, 1200, 735, 375},
+         .accessibleName = "Actual Values, Ratio"},
         {.name = "Time",
          .kind = ControlKind::Label,
          .text = "Time(Age)",
          .rect = {10080, 1920, 975, 375}},
-        {.name = "Text2", .kind = ControlKind::TextBox, .rect = {10080, 2280, 735, 405}},
+        {.name = "Text2",
+         .kind = ControlKind::TextBox,
+         .rect = {10080, 2280, 735, 405},
+         .accessibleName = "Actual Values, Time(Age)"},
     };
     specs.insert(specs.end(), std::begin(readouts), std::end(readouts));
     return specs;
@@ -87,15 +95,11 @@ frmPlot1::frmPlot1(model::Module1 &module)
     : PlotWindow(Design, graph::Variant::Demonstration, controls(), module)
 {
     setMenu({
-        {"mnuHelp", "Help",
-         [this] {
-             frame()->open(shell::names::DemonstrationHelp);
-         }},
-        {"mnuExit", "Exit",
-         [this] {
-             exitToWelcome();
-         }},
+        {"mnuHelp", "Help", [this] { frame()->open(shell::names::DemonstrationHelp); }, "F1"},
+        {"mnuExit", "Exit", [this] { exitToWelcome(); }},
     });
+    setTabOrder({"VScroll1", "Command2", "cmdClear", "Option4", "Option3", "Option2", "Option1",
+                 "Option5", "Option6", "Text5", "Text6", "Text1", "Text2", "HScroll1"});
     connect(Command2, &CommandButton::clicked, this, &frmPlot1::Command2_Click);
 }
 

@@ -45,7 +45,8 @@ std::vector<ControlSpec> controls()
          .kind = ControlKind::TextBox,
          .rect = {4200, 720, 855, 375},
          .font = Regular,
-         .back = White},
+         .back = White,
+         .accessibleName = "Experimental Ratio"},
         {.name = "Label14",
          .kind = ControlKind::Label,
          .text = "Time",
@@ -53,23 +54,33 @@ std::vector<ControlSpec> controls()
         {.name = "Text6",
          .kind = ControlKind::TextBox,
          .rect = {4200, 1440, 855, 375},
-         .font = Regular},
+         .font = Regular,
+         .accessibleName = "Time, your answer"},
         {.name = "Label5",
          .kind = ControlKind::Label,
          .text = "Actual Ratio",
          .rect = {5280, 120, 735, 375},
          .align = Align::Centre},
-        {.name = "Text1", .kind = ControlKind::TextBox, .rect = {5280, 720, 735, 375}},
+        {.name = "Text1",
+         .kind = ControlKind::TextBox,
+         .rect = {5280, 720, 735, 375},
+         .accessibleName = "Actual Ratio"},
         {.name = "Time",
          .kind = ControlKind::Label,
          .text = "Time(Age)",
          .rect = {5280, 1200, 855, 375}},
-        {.name = "Text2", .kind = ControlKind::TextBox, .rect = {5280, 1440, 735, 405}},
+        {.name = "Text2",
+         .kind = ControlKind::TextBox,
+         .rect = {5280, 1440, 735, 405},
+         .accessibleName = "Time(Age)"},
         {.name = "Label11",
          .kind = ControlKind::Label,
          .text = "% Error",
          .rect = {6240, 120, 735, 255}},
-        {.name = "Text3", .kind = ControlKind::TextBox, .rect = {6240, 720, 735, 375}},
+        {.name = "Text3",
+         .kind = ControlKind::TextBox,
+         .rect = {6240, 720, 735, 375},
+         .accessibleName = "% Error"},
     };
     const auto options = isotopeOptions(7440, 120);
     specs.insert(specs.end(), options.begin(), options.end());
@@ -92,15 +103,12 @@ frmPlot1a::frmPlot1a(model::Module1 &module)
     Command1 = control<CommandButton>("Command1");
     Command3 = control<CommandButton>("Command3");
     setMenu({
-        {"mnuHelp", "Help",
-         [this] {
-             frame()->open(shell::names::PracticeHelp);
-         }},
-        {"mnuExit", "Exit",
-         [this] {
-             exitToWelcome();
-         }},
+        {"mnuHelp", "Help", [this] { frame()->open(shell::names::PracticeHelp); }, "F1"},
+        {"mnuExit", "Exit", [this] { exitToWelcome(); }},
     });
+    setTabOrder({"VScroll1", "Text5", "Text6", "Text1", "Text2", "Text3", "Option4", "Option3",
+                 "Option2", "Option1", "Option5", "Option6", "Command2", "cmdClear", "Command3",
+                 "Command1", "HScroll1"});
     connect(Command2, &CommandButton::clicked, this, &frmPlot1a::Command2_Click);
     connect(Command3, &CommandButton::clicked, this, &frmPlot1a::Command3_Click);
     connect(Command1, &CommandButton::clicked, this, &frmPlot1a::Command1_Click);

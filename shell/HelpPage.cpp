@@ -14,9 +14,7 @@ HelpPage::HelpPage(const char *name, const char *caption, std::span<const Contro
            parent)
 {
     build(labels);
-    setMenu({{"mnuExit", "Exit", [this] {
-                  closeForm();
-              }}});
+    setMenu({{"mnuExit", "Exit", [this] { closeForm(); }}});
 }
 
 ControlSpec directionsHeading(const char *name, TwipRect rect)

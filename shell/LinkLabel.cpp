@@ -12,6 +12,7 @@ void makeLinkLabel(toolkit::Label *label, const char *address, Platform &platfor
     label->setForeColor(toolkit::Blue);
     label->setUnderline(true);
     label->setCursor(Qt::PointingHandCursor);
+    label->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(label, &toolkit::Label::click, label,
                      [label, &platform] { platform.openLink(label->caption()); });
 }

@@ -22,27 +22,15 @@ MDIForm1::MDIForm1(model::Module1 &module, Platform &platform, QWidget *parent)
     setWindowTitle(QStringLiteral("Radovezu"));
     registerWindows();
     setMainMenu({
-        {"mnuHelp", "Help",
-         [this] {
-             open(names::GeneralHelp);
-         }},
-        {"mnuDemo", "Demonstration",
-         [this] {
-             open(names::Demonstration);
-         }},
-        {"mnuPractice", "Practice Samples",
-         [this] {
-             open(names::Practice);
-         }},
+        {"mnuHelp", "Help", [this] { open(names::GeneralHelp); }, "F1"},
+        {"mnuDemo", "Demonstration", [this] { open(names::Demonstration); }},
+        {"mnuPractice", "Practice Samples", [this] { open(names::Practice); }},
         {"mnuAbout", "About",
          [this] {
              close(names::Welcome);
              open(names::About);
          }},
-        {"mnuExit", "Exit",
-         [this] {
-             end();
-         }},
+        {"mnuExit", "Exit", [this] { end(); }},
     });
 }
 

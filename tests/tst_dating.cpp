@@ -11,9 +11,7 @@ namespace {
 
 OptionTest only(int option)
 {
-    return [option](int tested) {
-        return tested == option;
-    };
+    return [option](int tested) { return tested == option; };
 }
 
 QString text(const Number &value)

@@ -57,9 +57,7 @@ public:
     {
         build(TestControls, TestLines);
         if (withMenu)
-            setMenu({{"mnuExit", "Exit", [this] {
-                          closeForm();
-                      }}});
+            setMenu({{"mnuExit", "Exit", [this] { closeForm(); }}});
     }
     void load() override { ++loads; }
     int loads = 0;
@@ -97,12 +95,8 @@ private:
             frame.registerForm("Plain", [] { return new TestForm("Plain", false); });
             frame.registerForm("Small",
                                [] { return new TestForm("Small", false, WindowState::Normal); });
-            frame.setMainMenu({{"mnuHelp", "Help",
-                                [] {
-                                }},
-                               {"mnuExit", "Exit", [this] {
-                                    frame.end();
-                                }}});
+            frame.setMainMenu(
+                {{"mnuHelp", "Help", [] {}}, {"mnuExit", "Exit", [this] { frame.end(); }}});
             frame.resize(1000, 700);
             frame.show();
             QVERIFY(QTest::qWaitForWindowExposed(&frame));

@@ -1,21 +1,45 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
-#include <QStyleFactory>
+#include <QProxyStyle>
 
 namespace radovezu::toolkit {
+
+namespace {
+
+// The one look the layouts are designed for, with the menu bar reachable by Alt.
+class ProgramStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
 
 void initializeApplication()
 {
     // The layouts are fixed in twips; one style keeps their metrics the same on every
     // desktop theme.
-    if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(style);
+    QApplication::setStyle(new ProgramStyle(QStringLiteral("Fusion")));
     QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                                 .arg(ProgramVersion.major)
                                                 .arg(ProgramVersion.minor)
                                                 .arg(ProgramVersion.revision));
+}
+
+void setApplicationIdentity(const QString &desktopId, const QString &iconResource)
+{
+    QGuiApplication::setDesktopFileName(desktopId);
+    QApplication::setWindowIcon(QIcon(iconResource));
 }
 
 QString applicationTitle()

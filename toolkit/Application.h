@@ -18,6 +18,9 @@ inline constexpr Version ProgramVersion{RADOVEZU_VERSION_MAJOR, RADOVEZU_VERSION
 // Sets up the look every window is designed for. Call once, before any window exists.
 void initializeApplication();
 
+// Ties every window to the program's desktop entry and gives it the program's icon.
+void setApplicationIdentity(const QString &desktopId, const QString &iconResource);
+
 QString applicationTitle();
 void setApplicationTitle(const QString &title);
 

@@ -2,9 +2,21 @@
 
 #include "Form.h"
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace radovezu::toolkit {
+
+QAction *createMenuAction(const MenuEntry &entry, QObject *owner)
+{
+    auto *action = new QAction(QString::fromUtf8(entry.caption), owner);
+    action->setObjectName(QLatin1String(entry.name));
+    if (entry.shortcut)
+        action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+    QObject::connect(action, &QAction::triggered, owner, entry.onClick);
+    return action;
+}
 
 void Label::setCaption(const QString &caption)
 {
@@ -60,10 +72,24 @@ void TextBox::setText(const QString &text)
     setCursorPosition(0);
 }
 
+void Label::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (focusPolicy() != Qt::NoFocus &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        emit click();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
     : QScrollBar(orientation, parent)
 {
     setTracking(false);
+    // The cursors move with the arrow keys too: Down and Right toward larger values.
+    setFocusPolicy(Qt::StrongFocus);
+    setInvertedControls(orientation == Qt::Vertical);
     connect(this, &QScrollBar::valueChanged, this, &ScrollBar::change);
 }
 

@@ -10,9 +10,14 @@
 #include <QRect>
 #include <QScrollBar>
 
+class QAction;
+
 namespace radovezu::toolkit {
 
 class Form;
+
+// A menu entry of the menu bar, owned by the window whose menu it is.
+QAction *createMenuAction(const MenuEntry &entry, QObject *owner);
 
 // A caption on the window; it may be clicked, and may size itself to its text.
 class Label : public QLabel {
@@ -31,6 +36,8 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // A label that takes the focus, as a link does, is clicked with Space or Enter.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool m_autoSize = false;

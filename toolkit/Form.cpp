@@ -55,10 +55,19 @@ void Form::setMenu(const std::vector<MenuEntry> &entries)
     qDeleteAll(m_menu);
     m_menu.clear();
     for (const MenuEntry &entry : entries) {
-        auto *action = new QAction(QString::fromUtf8(entry.caption), this);
-        action->setObjectName(QLatin1String(entry.name));
-        connect(action, &QAction::triggered, this, entry.onClick);
-        m_menu.append(action);
+        m_menu.append(createMenuAction(entry, this));
+    }
+}
+
+void Form::setTabOrder(std::initializer_list<const char *> names)
+{
+    QWidget *previous = nullptr;
+    for (const char *name : names) {
+        QWidget *next = m_controls.value(QLatin1String(name));
+        if (previous && next)
+            QWidget::setTabOrder(previous, next);
+        if (next)
+            previous = next;
     }
 }
 
@@ -74,6 +83,12 @@ LineShape *Form::line(const char *name) const
 void Form::drawCircle(float x, float y, float radius, const Color &color)
 {
     m_surface->drawCircle(toPixels(x, y), twipsToPixels(radius, dpi()), color);
+}
+
+void Form::describeDrawing(const QString &name, const QString &description)
+{
+    m_surface->setAccessibleName(name);
+    m_surface->setAccessibleDescription(description);
 }
 
 void Form::refresh()
@@ -180,6 +195,8 @@ QWidget *Form::createControl(const ControlSpec &spec)
     }
 
     widget->setObjectName(QLatin1String(spec.name));
+    if (spec.accessibleName)
+        widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
     if (spec.font)
         widget->setFont(toQFont(*spec.font));
     QPalette colors = widget->palette();

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <vector>
@@ -46,6 +47,9 @@ public:
     void setMenu(const std::vector<MenuEntry> &entries);
     const QList<QAction *> &menuActions() const { return m_menu; }
 
+    // The order Tab walks the named controls in.
+    void setTabOrder(std::initializer_list<const char *> names);
+
     template <class T> T *control(const char *name) const
     {
         return qobject_cast<T *>(m_controls.value(QLatin1String(name)));
@@ -54,6 +58,8 @@ public:
 
     // Circle outline in twips on the surface that keeps nothing.
     void drawCircle(float x, float y, float radius, const Color &color);
+    // What assistive technology says the drawing surface shows.
+    void describeDrawing(const QString &name, const QString &description);
     // Repaints the whole window, which removes every drawn circle.
     void refresh();
     // Repaints part of the window, in pixels, removing the circles there.

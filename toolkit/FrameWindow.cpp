@@ -129,10 +129,7 @@ void FrameWindow::setMainMenu(const std::vector<MenuEntry> &entries)
     qDeleteAll(m_mainMenu);
     m_mainMenu.clear();
     for (const MenuEntry &entry : entries) {
-        auto *action = new QAction(QString::fromUtf8(entry.caption), this);
-        action->setObjectName(QLatin1String(entry.name));
-        connect(action, &QAction::triggered, this, entry.onClick);
-        m_mainMenu.append(action);
+        m_mainMenu.append(createMenuAction(entry, this));
     }
     showMenuOf(m_area->currentSubWindow());
 }

@@ -44,6 +44,8 @@ struct ControlSpec {
     bool isCancel = false;  // command buttons: Esc presses it
     bool autoSize = false;  // labels and picture boxes
     ScrollRange range = {}; // scroll bars
+    // What assistive technology calls the control where its text does not say it.
+    const char *accessibleName = nullptr;
 };
 
 enum class LineStyle { Solid, Dot };
@@ -83,6 +85,7 @@ struct MenuEntry {
     const char *name;
     const char *caption;
     std::function<void()> onClick;
+    const char *shortcut = nullptr; // a key sequence such as "F1"
 };
 
 } // namespace radovezu::toolkit

@@ -1,0 +1,143 @@
+#include "ShellFixture.h"
+#include "WorkingDirectory.h"
+#include "sessions/frmPlot1.h"
+#include "shell/WindowNames.h"
+#include "toolkit/Application.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStyle>
+
+using namespace radovezu;
+namespace names = radovezu::shell::names;
+
+namespace {
+
+QString accessibleName(QObject *object)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+bool isInteractive(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractButton *>(widget) ||
+           qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QScrollBar *>(widget) ||
+           widget->focusPolicy() != Qt::NoFocus;
+}
+
+const QStringList AllWindows{names::Welcome,     names::Demonstration,     names::Practice,
+                             names::GeneralHelp, names::DemonstrationHelp, names::PracticeHelp,
+                             names::About};
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyControlHasAName()
+    {
+        ShellFixture program;
+        for (const QString &name : AllWindows) {
+            toolkit::Form *form = program.frame.open(name);
+            QVERIFY2(form, qPrintable(name));
+            QVERIFY(!accessibleName(form->window()).isEmpty());
+            for (QWidget *widget : form->findChildren<QWidget *>()) {
+                if (!isInteractive(widget))
+                    continue;
+                QVERIFY2(!accessibleName(widget).isEmpty(),
+                         qPrintable(name + '.' + widget->objectName()));
+            }
+        }
+        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(program.frame.menuBar());
+        QVERIFY(menu && menu->childCount() > 0);
+        for (int i = 0; i < menu->childCount(); ++i)
+            QVERIFY(!menu->child(i)->text(QAccessible::Name).isEmpty());
+    }
+
+    void sessionControlsSayWhatTheyAre()
+    {
+        ShellFixture program;
+        program.choose("Demonstration");
+        auto *demo = program.window<sessions::frmPlot1>(names::Demonstration);
+        QCOMPARE(accessibleName(demo->Text2), "Actual Values, Time(Age)");
+        QCOMPARE(accessibleName(demo->VScroll1), "Ratio cursor");
+        QCOMPARE(accessibleName(demo->HScroll1), "Time cursor");
+        bool graphNamed = false;
+        for (QWidget *widget : demo->findChildren<QWidget *>())
+            graphNamed = graphNamed || accessibleName(widget) == "Decay curve graph";
+        QVERIFY(graphNamed);
+    }
+
+    void tabReachesEveryControlOfASessionWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("demonstration") << names::Demonstration;
+        QTest::newRow("practice") << names::Practice;
+    }
+    void tabReachesEveryControlOfASessionWindow()
+    {
+        QFETCH(QString, window);
+        ShellFixture program;
+        toolkit::Form *form = program.frame.open(window);
+        QSet<QWidget *> focusable;
+        for (QWidget *widget : form->findChildren<QWidget *>()) {
+            if (widget->focusPolicy() & Qt::TabFocus && widget->isVisibleTo(form))
+                focusable << widget;
+        }
+        QSet<QWidget *> reached;
+        QWidget *walker = form;
+        for (int step = 0; step < 200 && reached.size() < focusable.size(); ++step) {
+            walker = walker->nextInFocusChain();
+            if (focusable.contains(walker))
+                reached << walker;
+        }
+        QCOMPARE(reached.size(), focusable.size());
+    }
+
+    void cursorsMoveWithTheArrowKeys()
+    {
+        ShellFixture program;
+        program.choose("Demonstration");
+        auto *demo = program.window<sessions::frmPlot1>(names::Demonstration);
+        demo->VScroll1->setFocus();
+        QTest::keyClick(demo->VScroll1, Qt::Key_Down);
+        QTest::keyClick(demo->VScroll1, Qt::Key_Down);
+        QCOMPARE(demo->Line18->y1(), 2);
+        QCOMPARE(demo->Text5->text(), "0.999714285714286");
+        demo->HScroll1->setFocus();
+        QTest::keyClick(demo->HScroll1, Qt::Key_Right);
+        QCOMPARE(demo->Line19->x1(), 1441);
+        QCOMPARE(demo->Text6->text(), "0.1025");
+    }
+
+    void keyboardReachesTheMenusAndTheLinks()
+    {
+        WorkingDirectory directory;
+        ShellFixture program;
+        program.frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.frame));
+        QTest::keyClick(&program.frame, Qt::Key_F1);
+        QCoreApplication::processEvents();
+        QVERIFY(program.frame.find(names::GeneralHelp));
+        auto *link = program.frame.find(names::GeneralHelp)->control<toolkit::Label>("lblLink");
+        link->setFocus();
+        QTest::keyClick(link, Qt::Key_Space);
+        QCOMPARE(program.platform.openedLinks.size(), 1);
+        QVERIFY(QApplication::style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    toolkit::initializeApplication();
+    AccessibilityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_accessibility.moc"

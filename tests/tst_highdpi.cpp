@@ -1,0 +1,71 @@
+#include "ScreenGrab.h"
+#include "ShellFixture.h"
+#include "WorkingDirectory.h"
+#include "sessions/frmPlot1.h"
+#include "shell/WindowNames.h"
+#include "toolkit/Application.h"
+
+#include <QApplication>
+
+#include <cmath>
+
+// Runs with QT_SCALE_FACTOR=2: every logical pixel is two device pixels wide.
+using namespace radovezu;
+
+class HighDpiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutScalesAndStaysAligned()
+    {
+        WorkingDirectory directory;
+        ShellFixture program;
+        program.choose("Demonstration");
+        auto *demo = program.window<sessions::frmPlot1>(shell::names::Demonstration);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(demo->Command2, Qt::LeftButton);
+        // Rendered at once, while the points just drawn are still on the surface.
+        const QImage shown = demo->grab().toImage();
+        QCOMPARE(shown.devicePixelRatio(), 2.0);
+
+        // The tick for 5 time units (x = 3405 twips) stands under its label "5", and is
+        // drawn sharp: a dark column two device pixels wide, light on both sides.
+        const auto *label = demo->control<toolkit::Label>("Label1");
+        const int tick = 2 * 3405 / 15;
+        QVERIFY(label->geometry().left() * 2 <= tick && tick < label->geometry().right() * 2);
+        const int y = 2 * 6600 / 15;
+        QList<int> dark;
+        for (int column = tick - 4; column <= tick + 4; ++column) {
+            const int gray = qGray(shown.pixel(column, y));
+            QVERIFY2(gray < 100 || gray > 150, "a blurred edge");
+            if (gray < 100)
+                dark << column;
+        }
+        QCOMPARE(dark.size(), 2);
+        QCOMPARE(dark.last() - dark.first(), 1);
+        QVERIFY(qAbs(dark.first() - tick) <= 1);
+
+        // The label's glyph lies over the tick's column.
+        int darkest = 255;
+        for (int row = 2 * label->y(); row < 2 * (label->y() + label->height()); ++row) {
+            for (int column = tick - 8; column <= tick + 8; ++column)
+                darkest = qMin(darkest, qGray(shown.pixel(column, row)));
+        }
+        QVERIFY(darkest < 100);
+
+        // Points land where the curve is, at twice the pixels.
+        const double t = 8;
+        const QPoint point(qRound(2 * (400 * t + 1400) / 15),
+                           qRound(2 * (7000 - 7000 * std::pow(0.5, t / 8)) / 15));
+        QVERIFY(blackAround(shown, point, 3));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    toolkit::initializeApplication();
+    HighDpiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_highdpi.moc"
