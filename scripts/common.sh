@@ -19,7 +19,10 @@ install_missing_packages() {
         "${missing[@]}" >/dev/null
 }
 
+# build_project [DIR [CMAKE OPTIONS...]]: configures and builds into DIR (build/).
 build_project() {
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build
+    local dir=${1:-build}
+    shift || true
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir"
 }
