@@ -87,7 +87,17 @@ std::vector<CurvePoint> decayCurve(double halfLife)
 
 std::string curveLine(const CurvePoint &point)
 {
-    return GeneralNumberText(point.t) + ' ' + GeneralNumberText(point.y) + "\r\n";
+    std::string line;
+    appendCurveLine(line, point);
+    return line;
+}
+
+void appendCurveLine(std::string &text, const CurvePoint &point)
+{
+    AppendGeneralNumberText(text, point.t);
+    text += ' ';
+    AppendGeneralNumberText(text, point.y);
+    text += "\r\n";
 }
 
 CurveRead parseCurveText(std::string_view text)
@@ -127,9 +137,11 @@ std::optional<std::string> writeCurveFile(const std::filesystem::path &file, dou
     File out(std::fopen(file.c_str(), "wb"));
     if (!out)
         return failure(file, "created", errno);
+    const std::vector<CurvePoint> curve = decayCurve(halfLife);
     std::string text;
-    for (const CurvePoint &point : decayCurve(halfLife))
-        text += curveLine(point);
+    text.reserve(curve.size() * 48);
+    for (const CurvePoint &point : curve)
+        appendCurveLine(text, point);
     // One write and one close: a full disk shows itself at the flush on close.
     const bool written = std::fwrite(text.data(), 1, text.size(), out.get()) == text.size();
     const int writeError = errno;

@@ -22,6 +22,7 @@ std::vector<CurvePoint> decayCurve(double halfLife);
 
 // One line of the file: both numbers in the general form, a blank between, CR LF.
 std::string curveLine(const CurvePoint &point);
+void appendCurveLine(std::string &text, const CurvePoint &point);
 
 struct CurveRead {
     std::vector<CurvePoint> points;

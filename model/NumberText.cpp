@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -11,23 +10,33 @@ namespace radovezu::model {
 
 namespace {
 
+void appendFloating(std::string &text, double value, int significantDigits)
+{
+    if (std::isnan(value)) {
+        text += "NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        text += value > 0 ? "Infinity" : "-Infinity";
+        return;
+    }
+    if (value == 0.0) {
+        text += '0'; // no "-0"
+        return;
+    }
+    // The general form drops trailing zeros and switches to exponent form by itself, and
+    // to_chars writes "." whatever the locale.
+    char buffer[40];
+    const auto [end, error] = std::to_chars(std::begin(buffer), std::end(buffer), value,
+                                            std::chars_format::general, significantDigits);
+    for (const char *c = buffer; error == std::errc() && c != end; ++c)
+        text += *c == 'e' ? 'E' : *c;
+}
+
 std::string floatingText(double value, int significantDigits)
 {
-    if (std::isnan(value))
-        return "NaN";
-    if (std::isinf(value))
-        return value > 0 ? "Infinity" : "-Infinity";
-    if (value == 0.0)
-        return "0"; // no "-0"
-    // %G already drops trailing zeros and switches to exponent form on its own.
-    char buffer[40];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.*G", significantDigits, value);
-    std::string text(buffer, static_cast<std::size_t>(length));
-    // snprintf follows LC_NUMERIC; the program always shows ".".
-    for (char &c : text) {
-        if (c == ',')
-            c = '.';
-    }
+    std::string text;
+    appendFloating(text, value, significantDigits);
     return text;
 }
 
@@ -57,6 +66,11 @@ std::string GeneralNumberText(float value)
 std::string GeneralNumberText(double value)
 {
     return floatingText(value, 15);
+}
+
+void AppendGeneralNumberText(std::string &text, double value)
+{
+    appendFloating(text, value, 15);
 }
 
 std::string GeneralNumberText(const Number &value)

@@ -21,6 +21,9 @@ std::string GeneralNumberText(float value);
 std::string GeneralNumberText(double value);
 std::string GeneralNumberText(const Number &value);
 
+// Appends the general form of a double to a text, as GeneralNumberText writes it.
+void AppendGeneralNumberText(std::string &text, double value);
+
 // The general form with one blank in front of a value that is not negative.
 std::string SignedNumberText(double value);
 

@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "Style.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -30,6 +32,8 @@ void initializeApplication()
     // The layouts are fixed in twips; one style keeps their metrics the same on every
     // desktop theme.
     QApplication::setStyle(new ProgramStyle(QStringLiteral("Fusion")));
+    // Menus and message boxes in the controls' face: one family less to load.
+    QApplication::setFont(toQFont(Font{}));
     QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                                 .arg(ProgramVersion.major)
                                                 .arg(ProgramVersion.minor)

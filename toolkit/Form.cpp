@@ -37,6 +37,7 @@ Form::Form(const FormDesign &design, QWidget *parent)
     colors.setColor(QPalette::WindowText, design.fore.toQColor(colors));
     setPalette(colors);
     setAutoFillBackground(true);
+    m_dpi = logicalDpiX();
     m_surface = new Surface(this);
 }
 
@@ -238,6 +239,8 @@ void Form::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     QPainter painter(this);
     for (const auto &line : m_lines) {
+        if (!event->region().intersects(line->pixelBounds()))
+            continue;
         const LineSpec &spec = line->spec();
         QPen pen(spec.color.toQColor(palette()), spec.width);
         pen.setStyle(spec.style == LineStyle::Dot ? Qt::DotLine : Qt::SolidLine);

@@ -93,6 +93,8 @@ private:
     QList<QAction *> m_menu;
     QButtonGroup *m_options = nullptr;
     Surface *m_surface = nullptr;
+    // The dpi the layout was built for; the coordinates of every drawing follow it.
+    double m_dpi = 96;
 };
 
 } // namespace radovezu::toolkit

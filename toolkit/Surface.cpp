@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace radovezu::toolkit {
 
@@ -15,50 +16,113 @@ Surface::Surface(QWidget *parent)
 
 void Surface::drawCircle(QPointF centre, qreal radius, const Color &color)
 {
-    if (m_drawing.isNull())
+    if (size().isEmpty())
         return; // not laid out yet: nothing on screen to draw on
-    QPainter painter(&m_drawing);
-    painter.setPen(QPen(color.toQColor(palette()), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, radius, radius);
-    const QRect area =
-        QRectF(centre.x() - radius - 1, centre.y() - radius - 1, 2 * radius + 2, 2 * radius + 2)
-            .toAlignedRect();
-    m_fresh += area;
-    update(area);
+    const qreal ratio = devicePixelRatioF();
+    if (m_drawing.isNull()) {
+        m_drawing = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_drawing.setDevicePixelRatio(ratio);
+        m_drawing.fill(Qt::transparent);
+    }
+    const QImage &stamp = stampFor(radius, color.toQColor(palette()), ratio);
+    const QPoint corner = (centre * ratio).toPoint() - QPoint(stamp.width(), stamp.height()) / 2;
+    const QRect target = QRect(corner, stamp.size()) & m_drawing.rect();
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(stamp.constScanLine(y - corner.y()));
+        auto *to = reinterpret_cast<QRgb *>(m_drawing.scanLine(y));
+        for (int x = target.left(); x <= target.right(); ++x) {
+            // The outline is drawn without anti-aliasing: its pixels are opaque.
+            if (const QRgb pixel = from[x - corner.x()]; qAlpha(pixel) != 0)
+                to[x] = pixel;
+        }
+    }
+    const QRect drawn =
+        QRectF(QPointF(target.topLeft()) / ratio, QSizeF(target.size()) / ratio).toAlignedRect();
+    // Small runs keep the repaint close to what was drawn, and few.
+    constexpr int RunExtent = 40;
+    const QRect run = m_runs.isEmpty() ? QRect() : m_runs.last().united(drawn);
+    if (!m_runs.isEmpty() && run.width() <= RunExtent && run.height() <= RunExtent)
+        m_runs.last() = run;
+    else
+        m_runs.append(drawn);
+    // One repaint shows a whole run of drawings: a plot draws hundreds in one handler.
+    if (!m_showPending) {
+        m_showPending = true;
+        QMetaObject::invokeMethod(this, &Surface::showDrawn, Qt::QueuedConnection);
+    }
+}
+
+const QImage &Surface::stampFor(qreal radius, const QColor &color, qreal ratio)
+{
+    if (radius != m_stampRadius || color.rgba() != m_stampColor ||
+        m_stamp.devicePixelRatio() != ratio) {
+        const int half = qCeil(radius * ratio) + 2;
+        m_stamp = QImage(2 * half + 1, 2 * half + 1, QImage::Format_ARGB32_Premultiplied);
+        m_stamp.setDevicePixelRatio(ratio);
+        m_stamp.fill(Qt::transparent);
+        QPainter painter(&m_stamp);
+        painter.setPen(QPen(color, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPointF(half, half) / ratio, radius, radius);
+        m_stampRadius = radius;
+        m_stampColor = color.rgba();
+    }
+    return m_stamp;
+}
+
+void Surface::showDrawn()
+{
+    m_showPending = false;
+    update(takeRuns());
+}
+
+QRegion Surface::takeRuns()
+{
+    QRegion runs;
+    for (const QRect &run : std::as_const(m_runs))
+        runs += run;
+    m_runs.clear();
+    m_drawn += runs;
+    return runs;
 }
 
 void Surface::clear()
 {
-    m_drawing.fill(Qt::transparent);
-    m_fresh = QRegion();
+    m_drawing = QImage();
+    m_runs.clear();
+    m_drawn = QRegion();
     update();
 }
 
 void Surface::paintEvent(QPaintEvent *event)
 {
+    if (m_drawing.isNull())
+        return;
     // Whatever is repainted here and was not just drawn is painted over, as on a window
-    // that does not keep its drawings.
-    const QRegion wiped = event->region() - m_fresh;
-    m_fresh = QRegion();
+    // that does not keep its drawings. The first paint after a drawing shows it, whatever
+    // brought that paint about.
+    takeRuns();
+    const QRegion wiped = event->region() - m_drawn;
+    m_drawn = QRegion();
     if (!wiped.isEmpty()) {
         QPainter eraser(&m_drawing);
         eraser.setCompositionMode(QPainter::CompositionMode_Clear);
         for (const QRect &rect : wiped)
             eraser.fillRect(rect, Qt::transparent);
     }
+    const QRect area = event->rect();
+    const qreal ratio = m_drawing.devicePixelRatio();
     QPainter painter(this);
-    painter.drawImage(0, 0, m_drawing);
+    painter.drawImage(area, m_drawing, QRectF(area.topLeft() * ratio, QSizeF(area.size()) * ratio));
 }
 
 void Surface::resizeEvent(QResizeEvent *event)
 {
+    // A resized window is repainted whole: nothing drawn survives it.
     QWidget::resizeEvent(event);
-    const qreal ratio = devicePixelRatioF();
-    m_drawing = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    m_drawing.setDevicePixelRatio(ratio);
-    m_drawing.fill(Qt::transparent);
-    m_fresh = QRegion();
+    m_drawing = QImage();
+    m_runs.clear();
+    m_drawn = QRegion();
 }
 
 } // namespace radovezu::toolkit

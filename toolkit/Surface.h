@@ -3,6 +3,8 @@
 #include "Style.h"
 
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QRegion>
 #include <QWidget>
 
@@ -26,9 +28,23 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void showDrawn();
+    // The runs drawn since the last paint, now counted as drawn.
+    QRegion takeRuns();
+    const QImage &stampFor(qreal radius, const QColor &color, qreal ratio);
+
+    // Made on the first drawing: most windows never draw.
     QImage m_drawing;
-    // Drawn since the last paint; a paint of anything else wipes what it covers.
-    QRegion m_fresh;
+    // Where drawings were made since the last paint, as runs of neighbouring drawings
+    // (a curve's points come one after another). Their repaint only shows them; any other
+    // repaint wipes what it covers.
+    QList<QRect> m_runs;
+    QRegion m_drawn;
+    bool m_showPending = false;
+    // The last circle drawn, rasterised once: a plot draws hundreds of the same circle.
+    QImage m_stamp;
+    qreal m_stampRadius = -1;
+    QRgb m_stampColor = 0;
 };
 
 } // namespace radovezu::toolkit

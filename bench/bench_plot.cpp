@@ -1,0 +1,84 @@
+// Plot/Re-Plot as a student presses it, against the same work done plainly: the 300
+// lines written and read back with the C library, 300 circles drawn with QPainter on an
+// image the size of the window.
+#include "model/Module1.h"
+#include "sessions/frmPlot1.h"
+#include "shell/MDIForm1.h"
+#include "shell/Platform.h"
+#include "shell/WindowNames.h"
+#include "toolkit/Application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+using namespace radovezu;
+
+QSize windowSize;
+
+void PlotReplot(benchmark::State &state)
+{
+    model::Module1 module;
+    const auto platform = shell::createDesktopPlatform();
+    shell::MDIForm1 frame(module, *platform);
+    frame.start();
+    auto *demo = static_cast<sessions::frmPlot1 *>(frame.open(shell::names::Demonstration));
+    QCoreApplication::processEvents();
+    windowSize = demo->size();
+    for (auto _ : state)
+        demo->Command2->click();
+    frame.end();
+}
+
+void PlainFloor(benchmark::State &state)
+{
+    QImage image(windowSize.isValid() ? windowSize : QSize(1024, 740),
+                 QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        std::FILE *out = std::fopen("plot.dat", "wb");
+        const double k = std::log(0.5) / 8;
+        for (double t = 0; t <= 30; t += 0.1)
+            std::fprintf(out, "%.15G %.15G\r\n", t, 5 * std::exp(t * k));
+        std::fclose(out);
+
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::black, 1));
+        std::FILE *in = std::fopen("plot.dat", "rb");
+        double t = 0;
+        double y = 0;
+        while (std::fscanf(in, "%lf %lf", &t, &y) == 2)
+            painter.drawEllipse(QPointF((400 * t + 1400) / 15, (7000 - 1400 * y) / 15), 4 / 3.0,
+                                4 / 3.0);
+        std::fclose(in);
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+
+} // namespace
+
+// The plot runs first: the floor draws on an image the size of the window it measured.
+BENCHMARK(PlotReplot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainFloor)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication application(argc, argv);
+    toolkit::initializeApplication();
+    QTemporaryDir directory;
+    QDir::setCurrent(directory.path());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,43 @@
+// Starts the program exactly as its main does and reports once the welcome page is
+// painted. With "all", it first opens every window once, for the peak memory figure.
+#include "FirstPaint.h"
+#include "ProbeReport.h"
+#include "model/Module1.h"
+#include "shell/MDIForm1.h"
+#include "shell/Platform.h"
+#include "shell/WindowNames.h"
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char *argv[])
+{
+    using namespace radovezu;
+    QApplication application(argc, argv);
+    toolkit::initializeApplication();
+    toolkit::setApplicationIdentity(QStringLiteral("example.radovezu.Radovezu"),
+                                    QStringLiteral(":/icons/radovezu.png"));
+    model::Module1 module;
+    const auto platform = shell::createDesktopPlatform();
+    shell::MDIForm1 frame(module, *platform);
+    frame.start();
+
+    const bool allWindows = argc > 1 && qstrcmp(argv[1], "all") == 0;
+    if (!allWindows) {
+        const FirstPaint painted(frame.find(shell::names::Welcome),
+                                 [] { reportAndQuit("program"); });
+        return QApplication::exec();
+    }
+    QTimer::singleShot(0, [&frame] {
+        for (const QString &name :
+             {shell::names::Demonstration, shell::names::Practice, shell::names::GeneralHelp,
+              shell::names::DemonstrationHelp, shell::names::PracticeHelp})
+            frame.open(name);
+        frame.open(shell::names::About); // closes the welcome page, as the menu does
+        frame.open(shell::names::Welcome);
+        QTimer::singleShot(200, [] { reportAndQuit("program-all-windows"); });
+    });
+    return QApplication::exec();
+}
