@@ -17,6 +17,24 @@ public:
     toolkit::Label *label(const char *name) const { return control<toolkit::Label>(name); }
 };
 
+// A line of help in the page's font.
+constexpr toolkit::ControlSpec helpText(const char *name, const char *text, toolkit::TwipRect rect)
+{
+    return {.name = name, .kind = toolkit::ControlKind::Label, .text = text, .rect = rect};
+}
+
+// A line of help set off in italics: the maker's details, the rating scale.
+constexpr toolkit::ControlSpec helpItalic(const char *name, const char *text,
+                                          toolkit::TwipRect rect)
+{
+    return {.name = name,
+            .kind = toolkit::ControlKind::Label,
+            .text = text,
+            .rect = rect,
+            .font = toolkit::Font{
+                .face = toolkit::Face::MsSansSerif, .points = 12, .bold = true, .italic = true}};
+}
+
 // The "Directions" heading the session help pages open with.
 toolkit::ControlSpec directionsHeading(const char *name, toolkit::TwipRect rect);
 

@@ -9,35 +9,21 @@ namespace {
 
 using namespace toolkit;
 
-constexpr ControlSpec text(const char *name, const char *text, TwipRect rect)
-{
-    return {.name = name, .kind = ControlKind::Label, .text = text, .rect = rect};
-}
-
-constexpr ControlSpec makerLine(const char *name, const char *text, TwipRect rect)
-{
-    return {.name = name,
-            .kind = ControlKind::Label,
-            .text = text,
-            .rect = rect,
-            .font = Font{.face = Face::MsSansSerif, .points = 12, .bold = true, .italic = true}};
-}
-
 const ControlSpec Labels[] = {
-    text("Label1", "", {720, 360, 7455, 255}),
-    text("Label2", "2. Select either the Demonstration or the Practice session.",
-         {720, 960, 6855, 615}),
-    text("Label3", "3. Other software is available at:  ", {720, 1800, 4215, 375}),
+    helpText("Label1", "", {720, 360, 7455, 255}),
+    helpText("Label2", "2. Select either the Demonstration or the Practice session.",
+             {720, 960, 6855, 615}),
+    helpText("Label3", "3. Other software is available at:  ", {720, 1800, 4215, 375}),
     {.name = "lblLink",
      .kind = ControlKind::Label,
      .rect = {5040, 1800, 4575, 375},
      .back = SystemColor::CaptionText},
-    text("Label4", "4. This program was designed by ", {720, 2280, 8055, 375}),
-    text("Label5", "5. Direct all questions to:", {720, 2880, 5415, 255}),
-    makerLine("Label6", maker::Name, {2040, 3480, 4215, 255}),
-    makerLine("Label7", maker::Street, {2040, 3840, 3015, 495}),
-    makerLine("Label8", maker::City, {2040, 4200, 1575, 375}),
-    makerLine("Label9", maker::Telephone, {2040, 4560, 1935, 375}),
+    helpText("Label4", "4. This program was designed by ", {720, 2280, 8055, 375}),
+    helpText("Label5", "5. Direct all questions to:", {720, 2880, 5415, 255}),
+    helpItalic("Label6", maker::Name, {2040, 3480, 4215, 255}),
+    helpItalic("Label7", maker::Street, {2040, 3840, 3015, 495}),
+    helpItalic("Label8", maker::City, {2040, 4200, 1575, 375}),
+    helpItalic("Label9", maker::Telephone, {2040, 4560, 1935, 375}),
 };
 
 } // namespace

@@ -6,32 +6,28 @@ namespace {
 
 using namespace toolkit;
 
-constexpr ControlSpec text(const char *name, const char *text, TwipRect rect)
-{
-    return {.name = name, .kind = ControlKind::Label, .text = text, .rect = rect};
-}
-
 const ControlSpec Labels[] = {
     directionsHeading("Label4", {3960, 240, 1815, 375}),
-    text("Label1",
-         "1. Radovezu is a method which is used to determine the age of a sample. Usually the "
-         "ratio of carbon 14 to carbon 12 is used for most organic samples. However, other "
-         "isotope ratios can be used.",
-         {1200, 1080, 7815, 1335}),
-    text("Label2",
-         "2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect "
-         "the graph. Compare your value with the exact value.",
-         {1200, 2640, 9015, 735}),
-    text("Label3",
-         "3.You may select other samples to experiment with.Graphic solutions contain errors. ",
-         {1200, 3600, 9015, 975}),
-    text("Label6",
-         "4. If the graph is erased while you are moving the red lines, it can be re-plotted "
-         "using the re-plot button.",
-         {1200, 4560, 8175, 855}),
-    text("Label7",
-         "5. Use the CLEAR button to clear the plot in preparation for a next demonstration.",
-         {1200, 5520, 8055, 975}),
+    helpText("Label1",
+             "1. Radovezu is a method which is used to determine the age of a sample. Usually the "
+             "ratio of carbon 14 to carbon 12 is used for most organic samples. However, other "
+             "isotope ratios can be used.",
+             {1200, 1080, 7815, 1335}),
+    helpText(
+        "Label2",
+        "2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect "
+        "the graph. Compare your value with the exact value.",
+        {1200, 2640, 9015, 735}),
+    helpText("Label3",
+             "3.You may select other samples to experiment with.Graphic solutions contain errors. ",
+             {1200, 3600, 9015, 975}),
+    helpText("Label6",
+             "4. If the graph is erased while you are moving the red lines, it can be re-plotted "
+             "using the re-plot button.",
+             {1200, 4560, 8175, 855}),
+    helpText("Label7",
+             "5. Use the CLEAR button to clear the plot in preparation for a next demonstration.",
+             {1200, 5520, 8055, 975}),
 };
 
 } // namespace

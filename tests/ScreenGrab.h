@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <cmath>
+
 // What the screen shows of a widget now, read from the window's backing store: unlike
 // QWidget::grab() it repaints nothing, so drawings that a repaint would wipe stay visible.
 inline QImage screenImage(const QWidget *widget)
@@ -44,4 +46,16 @@ inline bool blackAround(const QImage &image, QPoint centre, int radius = 2)
         }
     }
     return false;
+}
+
+// The pixel of a point in window twips, at 96 dpi.
+inline QPoint pixelOf(double x, double y)
+{
+    return QPointF(x / 15, y / 15).toPoint();
+}
+
+// Where the decay curve of a half-life passes at time t.
+inline QPoint curvePixel(double t, double halfLife)
+{
+    return pixelOf(400 * t + 1400, 7000 - 7000 * std::pow(0.5, t / halfLife));
 }

@@ -1,3 +1,4 @@
+#include "EventLoop.h"
 #include "MessageBoxWatcher.h"
 #include "ScreenGrab.h"
 #include "ShellFixture.h"
@@ -18,28 +19,6 @@
 using namespace radovezu;
 using radovezu::sessions::frmPlot1;
 namespace names = radovezu::shell::names;
-
-namespace {
-
-// Pixel of a point in window twips at 96 dpi.
-QPoint pixelOf(double x, double y)
-{
-    return QPointF(x / 15, y / 15).toPoint();
-}
-
-// Where the curve of half-life h passes at time t.
-QPoint curvePixel(double t, double halfLife)
-{
-    return pixelOf(400 * t + 1400, 7000 - 7000 * std::pow(0.5, t / halfLife));
-}
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
-} // namespace
 
 class DemonstrationTest : public QObject {
     Q_OBJECT

@@ -1,3 +1,4 @@
+#include "EventLoop.h"
 #include "MessageBoxWatcher.h"
 #include "ReadOnlyDirectory.h"
 #include "ScreenGrab.h"
@@ -23,18 +24,6 @@ using namespace radovezu;
 namespace names = radovezu::shell::names;
 
 namespace {
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
-QPoint curvePixel(double t, double halfLife)
-{
-    return QPointF((400 * t + 1400) / 15, (7000 - 7000 * std::pow(0.5, t / halfLife)) / 15)
-        .toPoint();
-}
 
 // A named pipe in place of the curve file, with a peer that takes what the program
 // writes and then hands back a file cut off in its second line: plot.dat changed

@@ -1,3 +1,4 @@
+#include "EventLoop.h"
 #include "FakePlatform.h"
 #include "MessageBoxWatcher.h"
 #include "ScreenGrab.h"
@@ -17,18 +18,10 @@
 
 #include <QApplication>
 
-#include <cmath>
-
 using namespace radovezu;
 using namespace radovezu::shell;
 
 namespace {
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
 
 const std::string ToolKey = R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)";
 const std::string FolderKey = R"(SOFTWARE\Microsoft\Shared Tools Location)";

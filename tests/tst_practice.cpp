@@ -1,3 +1,4 @@
+#include "EventLoop.h"
 #include "ScreenGrab.h"
 #include "ShellFixture.h"
 #include "WorkingDirectory.h"
@@ -18,12 +19,6 @@ using radovezu::sessions::frmPlot1a;
 namespace names = radovezu::shell::names;
 
 namespace {
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
 
 double ageOf(double ratio, double halfLife)
 {

@@ -1,3 +1,4 @@
+#include "EventLoop.h"
 #include "ScreenGrab.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
@@ -69,12 +70,6 @@ QStringList menuTexts(const QMainWindow &frame)
     for (const QAction *action : frame.menuBar()->actions())
         texts << action->text();
     return texts;
-}
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
 }
 
 } // namespace
