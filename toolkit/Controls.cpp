@@ -8,14 +8,18 @@
 
 namespace radovezu::toolkit {
 
-QAction *createMenuAction(const MenuEntry &entry, QObject *owner)
+QList<QAction *> createMenu(const std::vector<MenuEntry> &entries, QObject *owner)
 {
-    auto *action = new QAction(QString::fromUtf8(entry.caption), owner);
-    action->setObjectName(QLatin1String(entry.name));
-    if (entry.shortcut)
-        action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
-    QObject::connect(action, &QAction::triggered, owner, entry.onClick);
-    return action;
+    QList<QAction *> menu;
+    for (const MenuEntry &entry : entries) {
+        auto *action = new QAction(QString::fromUtf8(entry.caption), owner);
+        action->setObjectName(QLatin1String(entry.name));
+        if (entry.shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+        QObject::connect(action, &QAction::triggered, owner, entry.onClick);
+        menu.append(action);
+    }
+    return menu;
 }
 
 void Label::setCaption(const QString &caption)

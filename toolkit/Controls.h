@@ -2,13 +2,19 @@
 
 #include "Layout.h"
 
+#include <vector>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
+#include <QList>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
 #include <QScrollBar>
+
+#include <vector>
 
 class QAction;
 
@@ -16,8 +22,8 @@ namespace radovezu::toolkit {
 
 class Form;
 
-// A menu entry of the menu bar, owned by the window whose menu it is.
-QAction *createMenuAction(const MenuEntry &entry, QObject *owner);
+// A window's menu: one entry of the menu bar each, owned by the window.
+QList<QAction *> createMenu(const std::vector<MenuEntry> &entries, QObject *owner);
 
 // A caption on the window; it may be clicked, and may size itself to its text.
 class Label : public QLabel {

@@ -54,10 +54,7 @@ void Form::closeForm()
 void Form::setMenu(const std::vector<MenuEntry> &entries)
 {
     qDeleteAll(m_menu);
-    m_menu.clear();
-    for (const MenuEntry &entry : entries) {
-        m_menu.append(createMenuAction(entry, this));
-    }
+    m_menu = createMenu(entries, this);
 }
 
 void Form::setTabOrder(std::initializer_list<const char *> names)

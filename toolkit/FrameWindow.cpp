@@ -1,5 +1,6 @@
 #include "FrameWindow.h"
 
+#include "Controls.h"
 #include "Form.h"
 
 #include <QAction>
@@ -127,10 +128,7 @@ void FrameWindow::end()
 void FrameWindow::setMainMenu(const std::vector<MenuEntry> &entries)
 {
     qDeleteAll(m_mainMenu);
-    m_mainMenu.clear();
-    for (const MenuEntry &entry : entries) {
-        m_mainMenu.append(createMenuAction(entry, this));
-    }
+    m_mainMenu = createMenu(entries, this);
     showMenuOf(m_area->currentSubWindow());
 }
 
