@@ -115,12 +115,12 @@ const LineChange PracticeLines[] = {
     {"Line18", 200, 0, 11880, 0},
 };
 
-template <class Spec> Spec *named(std::vector<Spec> &specs, const char *name)
+template <class Row> Row *named(std::vector<Row> &rows, const char *name)
 {
-    const auto found = std::find_if(specs.begin(), specs.end(), [name](const Spec &spec) {
-        return std::strcmp(spec.name, name) == 0;
+    const auto found = std::find_if(rows.begin(), rows.end(), [name](const Row &row) {
+        return std::strcmp(row.name, name) == 0;
     });
-    return found == specs.end() ? nullptr : &*found;
+    return found == rows.end() ? nullptr : &*found;
 }
 
 } // namespace

@@ -25,7 +25,7 @@ constexpr FormDesign Design{
 
 std::vector<ControlSpec> controls()
 {
-    std::vector<ControlSpec> specs{
+    std::vector<ControlSpec> rows{
         {.name = "Command2",
          .kind = ControlKind::CommandButton,
          .text = "Plot/Re-Plot",
@@ -38,7 +38,7 @@ std::vector<ControlSpec> controls()
          .font = Regular},
     };
     const auto options = isotopeOptions(4680, 120);
-    specs.insert(specs.end(), options.begin(), options.end());
+    rows.insert(rows.end(), options.begin(), options.end());
     const ControlSpec readouts[] = {
         {.name = "Label11",
          .kind = ControlKind::Label,
@@ -85,8 +85,8 @@ std::vector<ControlSpec> controls()
          .rect = {10080, 2280, 735, 405},
          .accessibleName = "Actual Values, Time(Age)"},
     };
-    specs.insert(specs.end(), std::begin(readouts), std::end(readouts));
-    return specs;
+    rows.insert(rows.end(), std::begin(readouts), std::end(readouts));
+    return rows;
 }
 
 } // namespace

@@ -35,7 +35,7 @@ constexpr ControlSpec button(const char *name, const char *text, TwipRect rect)
 
 std::vector<ControlSpec> controls()
 {
-    std::vector<ControlSpec> specs{
+    std::vector<ControlSpec> rows{
         {.name = "Label15",
          .kind = ControlKind::Label,
          .text = "Experimental Ratio",
@@ -83,15 +83,15 @@ std::vector<ControlSpec> controls()
          .accessibleName = "% Error"},
     };
     const auto options = isotopeOptions(7440, 120);
-    specs.insert(specs.end(), options.begin(), options.end());
+    rows.insert(rows.end(), options.begin(), options.end());
     const ControlSpec buttons[] = {
         button("Command2", "Plot/Re-Plot", {10440, 120, 1095, 615}),
         button("cmdClear", "Clear Plot", {10440, 840, 1095, 495}),
         button("Command3", "Get A Sample", {10440, 1440, 1095, 495}),
         button("Command1", "Check Answer", {10440, 2040, 1095, 495}),
     };
-    specs.insert(specs.end(), std::begin(buttons), std::end(buttons));
-    return specs;
+    rows.insert(rows.end(), std::begin(buttons), std::end(buttons));
+    return rows;
 }
 
 } // namespace

@@ -97,9 +97,9 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
     connect(this, &QScrollBar::valueChanged, this, &ScrollBar::change);
 }
 
-LineShape::LineShape(Form &form, const LineSpec &spec)
+LineShape::LineShape(Form &form, const LineSpec &row)
     : m_form(form)
-    , m_spec(spec)
+    , m_spec(row)
 {
 }
 

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
-#include <QList>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
@@ -114,7 +113,7 @@ private:
 // line leaves and what it now covers.
 class LineShape {
 public:
-    LineShape(Form &form, const LineSpec &spec);
+    LineShape(Form &form, const LineSpec &row);
 
     int x1() const { return m_spec.x1; }
     int y1() const { return m_spec.y1; }
@@ -126,7 +125,7 @@ public:
     void setY2(int y) { move(m_spec.x1, m_spec.y1, m_spec.x2, y); }
     void move(int x1, int y1, int x2, int y2);
 
-    const LineSpec &spec() const { return m_spec; }
+    const LineSpec &row() const { return m_spec; }
     // The pixels the line may touch, in the window's pixel coordinates.
     QRect pixelBounds() const;
 

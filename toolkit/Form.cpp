@@ -72,7 +72,7 @@ void Form::setTabOrder(std::initializer_list<const char *> names)
 LineShape *Form::line(const char *name) const
 {
     for (const auto &line : m_lines) {
-        if (qstrcmp(line->spec().name, name) == 0)
+        if (qstrcmp(line->row().name, name) == 0)
             return line.get();
     }
     return nullptr;
@@ -122,25 +122,25 @@ QSize Form::designSize() const
 
 void Form::build(std::span<const ControlSpec> controls, std::span<const LineSpec> lines)
 {
-    for (const LineSpec &spec : lines)
-        m_lines.push_back(std::make_unique<LineShape>(*this, spec));
+    for (const LineSpec &row : lines)
+        m_lines.push_back(std::make_unique<LineShape>(*this, row));
 
-    for (const ControlSpec &spec : controls) {
-        QWidget *control = createControl(spec);
-        if (isUnderSurface(spec.kind))
+    for (const ControlSpec &row : controls) {
+        QWidget *control = createControl(row);
+        if (isUnderSurface(row.kind))
             control->stackUnder(m_surface);
-        m_controls.insert(QLatin1String(spec.name), control);
+        m_controls.insert(QLatin1String(row.name), control);
     }
 }
 
-QWidget *Form::createControl(const ControlSpec &spec)
+QWidget *Form::createControl(const ControlSpec &row)
 {
-    const QString text = QString::fromUtf8(spec.text);
+    const QString text = QString::fromUtf8(row.text);
     QWidget *widget = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::Label: {
         auto *label = new Label(text, this);
-        label->setAlignment(alignmentOf(spec.align));
+        label->setAlignment(alignmentOf(row.align));
         label->setTextFormat(Qt::PlainText); // runs of blanks stand as typed
         label->setWordWrap(true);
         label->setAutoFillBackground(true);
@@ -160,15 +160,15 @@ QWidget *Form::createControl(const ControlSpec &spec)
             m_options->setExclusive(true);
         }
         m_options->addButton(option);
-        option->setChecked(spec.selected);
+        option->setChecked(row.selected);
         widget = option;
         break;
     }
     case ControlKind::CommandButton: {
         auto *button = new CommandButton(text, this);
         button->setAutoDefault(false);
-        button->setDefault(spec.isDefault);
-        button->setCancel(spec.isCancel);
+        button->setDefault(row.isDefault);
+        button->setCancel(row.isCancel);
         widget = button;
         break;
     }
@@ -178,11 +178,11 @@ QWidget *Form::createControl(const ControlSpec &spec)
     case ControlKind::VScrollBar:
     case ControlKind::HScrollBar: {
         auto *bar = new ScrollBar(
-            spec.kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal, this);
-        bar->setRange(spec.range.min, spec.range.max);
-        bar->setSingleStep(spec.range.smallChange);
-        bar->setPageStep(spec.range.largeChange);
-        bar->setValue(spec.range.value);
+            row.kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal, this);
+        bar->setRange(row.range.min, row.range.max);
+        bar->setSingleStep(row.range.smallChange);
+        bar->setPageStep(row.range.largeChange);
+        bar->setValue(row.range.value);
         widget = bar;
         break;
     }
@@ -192,27 +192,27 @@ QWidget *Form::createControl(const ControlSpec &spec)
         break;
     }
 
-    widget->setObjectName(QLatin1String(spec.name));
-    if (spec.accessibleName)
-        widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
-    if (spec.font)
-        widget->setFont(toQFont(*spec.font));
+    widget->setObjectName(QLatin1String(row.name));
+    if (row.accessibleName)
+        widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
+    if (row.font)
+        widget->setFont(toQFont(*row.font));
     QPalette colors = widget->palette();
-    if (spec.fore)
-        colors.setColor(QPalette::WindowText, spec.fore->toQColor(colors));
-    if (spec.back) {
-        const QColor back = spec.back->toQColor(colors);
+    if (row.fore)
+        colors.setColor(QPalette::WindowText, row.fore->toQColor(colors));
+    if (row.back) {
+        const QColor back = row.back->toQColor(colors);
         colors.setColor(QPalette::Window, back);
         colors.setColor(QPalette::Base, back);
     }
     widget->setPalette(colors);
-    widget->setGeometry(toPixels(spec.rect));
-    if (spec.kind == ControlKind::OptionButton && widget->width() < widget->sizeHint().width()) {
+    widget->setGeometry(toPixels(row.rect));
+    if (row.kind == ControlKind::OptionButton && widget->width() < widget->sizeHint().width()) {
         // The stand-in font runs a little wider than the design font; an option's
         // caption grows to the right rather than lose its last letters.
         widget->resize(widget->sizeHint().width(), widget->height());
     }
-    if (spec.autoSize) {
+    if (row.autoSize) {
         if (auto *label = qobject_cast<Label *>(widget))
             label->setAutoSize(true);
         else if (auto *picture = qobject_cast<PictureBox *>(widget))
@@ -238,12 +238,12 @@ void Form::paintEvent(QPaintEvent *event)
     for (const auto &line : m_lines) {
         if (!event->region().intersects(line->pixelBounds()))
             continue;
-        const LineSpec &spec = line->spec();
-        QPen pen(spec.color.toQColor(palette()), spec.width);
-        pen.setStyle(spec.style == LineStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+        const LineSpec &row = line->row();
+        QPen pen(row.color.toQColor(palette()), row.width);
+        pen.setStyle(row.style == LineStyle::Dot ? Qt::DotLine : Qt::SolidLine);
         pen.setCapStyle(Qt::FlatCap);
         painter.setPen(pen);
-        painter.drawLine(toPixels(spec.x1, spec.y1), toPixels(spec.x2, spec.y2));
+        painter.drawLine(toPixels(row.x1, row.y1), toPixels(row.x2, row.y2));
     }
 }
 

@@ -83,7 +83,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWidget *createControl(const ControlSpec &spec);
+    QWidget *createControl(const ControlSpec &row);
     CommandButton *buttonWith(bool (*role)(const CommandButton &)) const;
 
     FormDesign m_design;
