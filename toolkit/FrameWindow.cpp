@@ -19,12 +19,12 @@ FrameWindow::FrameWindow(QWidget *parent)
 {
     m_area->setBackground(Color(SystemColor::AppWorkspace).toQColor(palette()));
     setCentralWidget(m_area);
-    // While a message box has the focus no child is active; the current one still is.
     // Each child keeps its own design state: a dialog-sized window opened over maximized
     // ones stays dialog-sized, and a maximized window is maximized again when it returns.
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     // Closing a window gives the activation back to the one that had it before.
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // While a message box has the focus no child is active; the current one still is.
     connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
         if (window)
             restoreDesignState(window);
