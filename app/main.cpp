@@ -1,6 +1,7 @@
 #include "model/Module1.h"
 #include "shell/MDIForm1.h"
 #include "shell/Platform.h"
+#include "shell/ProgramIdentity.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -9,8 +10,9 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     radovezu::toolkit::initializeApplication();
-    radovezu::toolkit::setApplicationIdentity(QStringLiteral(RADOVEZU_APP_ID),
-                                              QStringLiteral(":/icons/radovezu.png"));
+    radovezu::toolkit::setApplicationIdentity(
+        QString::fromLatin1(radovezu::shell::identity::DesktopId),
+        QString::fromLatin1(radovezu::shell::identity::Icon));
 
     // The working record lives as long as the program.
     radovezu::model::Module1 module;

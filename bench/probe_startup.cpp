@@ -5,6 +5,7 @@
 #include "model/Module1.h"
 #include "shell/MDIForm1.h"
 #include "shell/Platform.h"
+#include "shell/ProgramIdentity.h"
 #include "shell/WindowNames.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
@@ -17,8 +18,8 @@ int main(int argc, char *argv[])
     using namespace radovezu;
     QApplication application(argc, argv);
     toolkit::initializeApplication();
-    toolkit::setApplicationIdentity(QStringLiteral("example.radovezu.Radovezu"),
-                                    QStringLiteral(":/icons/radovezu.png"));
+    toolkit::setApplicationIdentity(QString::fromLatin1(shell::identity::DesktopId),
+                                    QString::fromLatin1(shell::identity::Icon));
     model::Module1 module;
     const auto platform = shell::createDesktopPlatform();
     shell::MDIForm1 frame(module, *platform);

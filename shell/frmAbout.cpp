@@ -2,6 +2,7 @@
 
 #include "LinkLabel.h"
 #include "Maker.h"
+#include "ProgramIdentity.h"
 #include "SystemInfo.h"
 #include "VersionLine.h"
 #include "WindowNames.h"
@@ -80,7 +81,7 @@ frmAbout::frmAbout(Platform &platform, QWidget *parent)
     lblDisclaimer = control<Label>("lblDisclaimer");
     cmdOK = control<CommandButton>("cmdOK");
     cmdSysInfo = control<CommandButton>("cmdSysInfo");
-    picIcon->setPicture(QStringLiteral(":/icons/radovezu.png"));
+    picIcon->setPicture(QString::fromLatin1(identity::Icon));
     connect(cmdOK, &CommandButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &CommandButton::clicked, this, &frmAbout::StartSysInfo);
 }

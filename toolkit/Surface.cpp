@@ -40,16 +40,15 @@ void Surface::drawCircle(QPointF centre, qreal radius, const Color &color)
         QRectF(QPointF(target.topLeft()) / ratio, QSizeF(target.size()) / ratio).toAlignedRect();
     // Small runs keep the repaint close to what was drawn, and few.
     constexpr int RunExtent = 40;
+    // One repaint shows all the drawings since the last: a plot draws hundreds in one
+    // handler.
+    if (m_runs.isEmpty())
+        QMetaObject::invokeMethod(this, &Surface::showDrawn, Qt::QueuedConnection);
     const QRect run = m_runs.isEmpty() ? QRect() : m_runs.last().united(drawn);
     if (!m_runs.isEmpty() && run.width() <= RunExtent && run.height() <= RunExtent)
         m_runs.last() = run;
     else
         m_runs.append(drawn);
-    // One repaint shows a whole run of drawings: a plot draws hundreds in one handler.
-    if (!m_showPending) {
-        m_showPending = true;
-        QMetaObject::invokeMethod(this, &Surface::showDrawn, Qt::QueuedConnection);
-    }
 }
 
 const QImage &Surface::stampFor(qreal radius, const QColor &color, qreal ratio)
@@ -72,7 +71,6 @@ const QImage &Surface::stampFor(qreal radius, const QColor &color, qreal ratio)
 
 void Surface::showDrawn()
 {
-    m_showPending = false;
     update(takeRuns());
 }
 

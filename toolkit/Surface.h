@@ -40,7 +40,6 @@ private:
     // repaint wipes what it covers.
     QList<QRect> m_runs;
     QRegion m_drawn;
-    bool m_showPending = false;
     // The last circle drawn, rasterised once: a plot draws hundreds of the same circle.
     QImage m_stamp;
     qreal m_stampRadius = -1;

@@ -1,0 +1,7 @@
+#pragma once
+
+// What ties the program's windows to its desktop entry, and the picture they all show.
+namespace radovezu::shell::identity {
+inline constexpr const char *DesktopId = RADOVEZU_APP_ID;
+inline constexpr const char *Icon = ":/icons/radovezu.png";
+} // namespace radovezu::shell::identity
