@@ -1,5 +1,5 @@
-#include "model/Module1.h"
-#include "shell/MDIForm1.h"
+#include "model/DatingModel.h"
+#include "shell/MainWindow.h"
 #include "shell/Platform.h"
 #include "shell/ProgramIdentity.h"
 #include "toolkit/Application.h"
@@ -15,9 +15,9 @@ int main(int argc, char *argv[])
         QString::fromLatin1(radovezu::shell::identity::Icon));
 
     // The working record lives as long as the program.
-    radovezu::model::Module1 module;
+    radovezu::model::DatingModel model;
     const auto platform = radovezu::shell::createDesktopPlatform();
-    radovezu::shell::MDIForm1 frame(module, *platform);
+    radovezu::shell::MainWindow frame(model, *platform);
     frame.start();
     return QApplication::exec();
 }

@@ -1,17 +1,19 @@
 // Opens the program, plays a demonstration and a practice exercise the way a student
 // would, and saves what the screen shows after each plot. Run it under a real X server
 // (scripts/screenshots does); the pictures go to the folder given as its argument.
-#include "model/Module1.h"
-#include "sessions/frmPlot1.h"
-#include "sessions/frmPlot1a.h"
-#include "shell/MDIForm1.h"
+#include "model/DatingModel.h"
+#include "shell/MainWindow.h"
 #include "shell/Platform.h"
 #include "shell/WindowNames.h"
 #include "toolkit/Application.h"
+#include "toolkit/Form.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cmath>
@@ -38,11 +40,26 @@ bool saveScreen(const QDir &folder, const QString &name)
     return true;
 }
 
-// Ratio cursor at the sample's ratio, time cursor where it meets the curve.
-void placeCursors(sessions::PlotWindow *window, double ratio, double age)
+template <class T> T *control(const QWidget *window, const char *name)
 {
-    window->VScroll1->setValue(static_cast<int>(std::lround((1 - ratio) * 7000)));
-    window->HScroll1->setValue(static_cast<int>(std::lround(1400 + 400 * age)));
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("the window has no control %s", name);
+    return found;
+}
+
+void click(const QWidget *window, const char *button)
+{
+    QTest::mouseClick(control<QAbstractButton>(window, button), Qt::LeftButton);
+}
+
+// Ratio cursor at the sample's ratio, time cursor where it meets the curve.
+void placeCursors(const QWidget *window, double ratio, double age)
+{
+    control<QScrollBar>(window, "VScroll1")
+        ->setValue(static_cast<int>(std::lround((1 - ratio) * 7000)));
+    control<QScrollBar>(window, "HScroll1")
+        ->setValue(static_cast<int>(std::lround(1400 + 400 * age)));
 }
 
 } // namespace
@@ -53,34 +70,34 @@ int main(int argc, char *argv[])
     toolkit::initializeApplication();
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
 
-    model::Module1 module;
+    model::DatingModel model;
     const auto platform = shell::createDesktopPlatform();
-    shell::MDIForm1 frame(module, *platform);
+    shell::MainWindow frame(model, *platform);
     frame.start();
     settle();
 
     // The demonstration: Carbon 14 and its fixed sample.
-    auto *demo = static_cast<sessions::frmPlot1 *>(frame.open(shell::names::Demonstration));
-    QTest::mouseClick(demo->Option[1], Qt::LeftButton);
+    toolkit::Form *demo = frame.open(shell::names::Demonstration);
+    click(demo, "Option1"); // Carbon 14
     placeCursors(demo, 0.25, 11.42);
     settle();
-    QTest::mouseClick(demo->Command2, Qt::LeftButton);
+    click(demo, "Command2");
     settle();
     bool saved = saveScreen(folder, QStringLiteral("demonstration.png"));
 
     // The practice: a drawn Carbon 14 sample, dated on the curve and checked.
     demo->closeForm();
-    auto *practice = static_cast<sessions::frmPlot1a *>(frame.open(shell::names::Practice));
-    QTest::mouseClick(practice->Option[1], Qt::LeftButton);
-    QTest::mouseClick(practice->Command3, Qt::LeftButton);
-    const double ratio = practice->Text1->text().toDouble();
+    toolkit::Form *practice = frame.open(shell::names::Practice);
+    click(practice, "Option1");  // Carbon 14
+    click(practice, "Command3"); // Get A Sample
+    const double ratio = control<QLineEdit>(practice, "Text1")->text().toDouble();
     placeCursors(practice, ratio, std::log(ratio) * 5.715 / std::log(0.5));
     settle();
-    QTest::mouseClick(practice->Command2, Qt::LeftButton);
-    QTest::mouseClick(practice->Command1, Qt::LeftButton);
+    click(practice, "Command2"); // Plot/Re-Plot
+    click(practice, "Command1"); // Check Answer
     settle();
     saved = saveScreen(folder, QStringLiteral("practice.png")) && saved;
 
-    frame.end();
+    frame.endProgram();
     return saved ? 0 : 1;
 }

@@ -1,17 +1,18 @@
 // Plot/Re-Plot as a student presses it, against the same work done plainly: the 300
 // lines written and read back with the C library, 300 circles drawn with QPainter on an
 // image the size of the window.
-#include "model/Module1.h"
-#include "sessions/frmPlot1.h"
-#include "shell/MDIForm1.h"
+#include "model/DatingModel.h"
+#include "shell/MainWindow.h"
 #include "shell/Platform.h"
 #include "shell/WindowNames.h"
 #include "toolkit/Application.h"
+#include "toolkit/Form.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -27,16 +28,17 @@ QSize windowSize;
 
 void PlotReplot(benchmark::State &state)
 {
-    model::Module1 module;
+    model::DatingModel model;
     const auto platform = shell::createDesktopPlatform();
-    shell::MDIForm1 frame(module, *platform);
+    shell::MainWindow frame(model, *platform);
     frame.start();
-    auto *demo = static_cast<sessions::frmPlot1 *>(frame.open(shell::names::Demonstration));
+    toolkit::Form *demo = frame.open(shell::names::Demonstration);
+    auto *plot = demo->findChild<QPushButton *>(QStringLiteral("Command2"));
     QCoreApplication::processEvents();
     windowSize = demo->size();
     for (auto _ : state)
-        demo->Command2->click();
-    frame.end();
+        plot->click();
+    frame.endProgram();
 }
 
 void PlainFloor(benchmark::State &state)

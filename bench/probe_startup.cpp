@@ -2,8 +2,8 @@
 // painted. With "all", it first opens every window once, for the peak memory figure.
 #include "FirstPaint.h"
 #include "ProbeReport.h"
-#include "model/Module1.h"
-#include "shell/MDIForm1.h"
+#include "model/DatingModel.h"
+#include "shell/MainWindow.h"
 #include "shell/Platform.h"
 #include "shell/ProgramIdentity.h"
 #include "shell/WindowNames.h"
@@ -20,9 +20,9 @@ int main(int argc, char *argv[])
     toolkit::initializeApplication();
     toolkit::setApplicationIdentity(QString::fromLatin1(shell::identity::DesktopId),
                                     QString::fromLatin1(shell::identity::Icon));
-    model::Module1 module;
+    model::DatingModel model;
     const auto platform = shell::createDesktopPlatform();
-    shell::MDIForm1 frame(module, *platform);
+    shell::MainWindow frame(model, *platform);
     frame.start();
 
     const bool allWindows = argc > 1 && qstrcmp(argv[1], "all") == 0;

@@ -9,12 +9,12 @@ namespace {
 
 using namespace toolkit;
 
-constexpr Font Scale{.face = Face::MsSansSerif, .points = 8.25};
 constexpr Font Title{.face = Face::MsSansSerif, .points = 13.5, .bold = true};
 
 constexpr ControlSpec scaleLabel(const char *name, const char *text, TwipRect rect)
 {
-    return {.name = name, .kind = ControlKind::Label, .text = text, .rect = rect, .font = Scale};
+    return {
+        .name = name, .kind = ControlKind::Label, .text = text, .rect = rect, .font = RegularFont};
 }
 
 const ControlSpec Controls[] = {

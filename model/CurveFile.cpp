@@ -94,9 +94,9 @@ std::string curveLine(const CurvePoint &point)
 
 void appendCurveLine(std::string &text, const CurvePoint &point)
 {
-    AppendGeneralNumberText(text, point.t);
+    appendGeneralNumberText(text, point.t);
     text += ' ';
-    AppendGeneralNumberText(text, point.y);
+    appendGeneralNumberText(text, point.y);
     text += "\r\n";
 }
 

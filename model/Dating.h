@@ -1,38 +1,35 @@
 #pragma once
 
+#include "Isotopes.h"
 #include "NumberText.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <random>
 
 namespace radovezu::model {
 
-// Answers whether OptionN (1..6) of a window is selected.
-using OptionTest = std::function<bool(int option)>;
-
 // The ratio the horizontal cursor stands for at scroll value v: 1 at 0, 0 at 7000.
-double RatioReadout(std::int16_t v);
+double ratioReadout(std::int16_t v);
 
-// The time the vertical cursor stands for at x, in the unit of the selected isotope's
-// time axis. A float, widened to a double only by the 32-bit factor 100000.
-Number TimeReadout(std::int16_t x, const OptionTest &selected);
+// The time the vertical cursor stands for at x, in the unit of the isotope's time axis
+// (unscaled when no isotope is selected). A float, widened to a double only by a 32-bit
+// time factor.
+Number timeReadout(std::int16_t x, const Isotope *selected);
 
 // Window twips of a curve point.
-double PlotXFor(double t);
-double PlotYFor(double y);
+double plotXFor(double t);
+double plotYFor(double y);
 
 // The age of a sample from its remaining ratio, in half-life units.
-double AgeFromRatio(double ratio, double halfLife);
+double ageFromRatio(double ratio, double halfLife);
 
-// The age multiplied by the time factor of the selected option (Option2, Option1 and
-// Option6 carry one; the others leave the age as it is).
-double ScaledAge(double age, const OptionTest &selected);
+// The age multiplied by the time factor of the selected isotope.
+double scaledAge(double age, const Isotope *selected);
 
 // A practice sample from one uniform value: one of 0.200, 0.201, ... 0.900, or nothing
 // when the value falls outside that range and another must be drawn.
-std::optional<float> SampleFromUniform(float u);
+std::optional<float> sampleFromUniform(float u);
 
 // Uniform 32-bit floats in [0, 1) from a fixed starting state, the same sequence on every
 // platform: the engine's output is fully specified, and the conversion is our own.

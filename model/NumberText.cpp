@@ -51,40 +51,40 @@ bool isDigit(char c)
 
 } // namespace
 
-std::string GeneralNumberText(std::int16_t value)
+std::string generalNumberText(std::int16_t value)
 {
     return std::to_string(value);
 }
-std::string GeneralNumberText(std::int32_t value)
+std::string generalNumberText(std::int32_t value)
 {
     return std::to_string(value);
 }
-std::string GeneralNumberText(float value)
+std::string generalNumberText(float value)
 {
     return floatingText(value, 7);
 }
-std::string GeneralNumberText(double value)
+std::string generalNumberText(double value)
 {
     return floatingText(value, 15);
 }
 
-void AppendGeneralNumberText(std::string &text, double value)
+void appendGeneralNumberText(std::string &text, double value)
 {
     appendFloating(text, value, 15);
 }
 
-std::string GeneralNumberText(const Number &value)
+std::string generalNumberText(const Number &value)
 {
-    return std::visit([](auto v) { return GeneralNumberText(v); }, value);
+    return std::visit([](auto v) { return generalNumberText(v); }, value);
 }
 
-std::string SignedNumberText(double value)
+std::string signedNumberText(double value)
 {
-    std::string text = GeneralNumberText(value);
+    std::string text = generalNumberText(value);
     return text.front() == '-' ? text : ' ' + text;
 }
 
-double LeadingNumber(std::string_view text)
+double leadingNumber(std::string_view text)
 {
     // Gather the leading number without the blanks, then convert it in one step.
     std::string number;

@@ -15,21 +15,21 @@ using Number = std::variant<double, float>;
 // digits, doubles to 15 and floats to 7 significant digits, trailing zeros dropped,
 // exponent form for magnitudes too large or too small, "." whatever the locale.
 // Non-finite values read "Infinity", "-Infinity" and "NaN".
-std::string GeneralNumberText(std::int16_t value);
-std::string GeneralNumberText(std::int32_t value);
-std::string GeneralNumberText(float value);
-std::string GeneralNumberText(double value);
-std::string GeneralNumberText(const Number &value);
+std::string generalNumberText(std::int16_t value);
+std::string generalNumberText(std::int32_t value);
+std::string generalNumberText(float value);
+std::string generalNumberText(double value);
+std::string generalNumberText(const Number &value);
 
-// Appends the general form of a double to a text, as GeneralNumberText writes it.
-void AppendGeneralNumberText(std::string &text, double value);
+// Appends the general form of a double to a text, as generalNumberText writes it.
+void appendGeneralNumberText(std::string &text, double value);
 
 // The general form with one blank in front of a value that is not negative.
-std::string SignedNumberText(double value);
+std::string signedNumberText(double value);
 
 // The number at the start of a text; blanks, tabs and line feeds are skipped wherever
 // they stand. A text with no leading number reads as 0; a number too large for a double
 // reads as an infinity of its sign.
-double LeadingNumber(std::string_view text);
+double leadingNumber(std::string_view text);
 
 } // namespace radovezu::model

@@ -8,18 +8,22 @@
 
 namespace radovezu::model {
 
-// The named text boxes of a session window that the dating procedures fill or read.
-enum class Box { Text1, Text2, Text3, Text5, Text6 };
+// The text boxes of a session window that the dating procedures fill or read.
+enum class Box {
+    SampleRatio,  // the sample's actual ratio
+    ExactAge,     // the sample's actual age
+    PercentError, // the practice answer's error
+    RatioReadout, // what the ratio cursor stands for
+    TimeReadout,  // what the time cursor stands for; in the practice, the student's answer
+};
 
 // What the dating procedures need of the session window they serve. The windows
 // implement it; tests use a plain double.
 class SessionWindow {
 public:
     virtual Column isotopeColumn() const = 0;
-    // Whether OptionN (1..6) is the selected option button.
-    virtual bool optionValue(int option) const = 0;
-    // The caption of the time-axis title, Label12.
-    virtual void setAxisCaption(std::string_view caption) = 0;
+    virtual bool isSelected(Isotope::Id isotope) const = 0;
+    virtual void setTimeAxisCaption(std::string_view caption) = 0;
     virtual std::string boxText(Box box) const = 0;
     virtual void setBoxText(Box box, std::string_view text) = 0;
     // A circle outline in window twips; colour is an RGB value packed as 0xBBGGRR.

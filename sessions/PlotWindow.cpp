@@ -1,33 +1,19 @@
 #include "PlotWindow.h"
 
-#include "model/Module1.h"
+#include "model/DatingModel.h"
 #include "model/NumberText.h"
-#include "shell/WindowNames.h"
 #include "toolkit/Application.h"
+#include "toolkit/Controls.h"
 #include "toolkit/FrameWindow.h"
 
 #include <QPointer>
+#include <QRadioButton>
 
 namespace radovezu::sessions {
 
 namespace {
 
-const char *boxName(model::Box box)
-{
-    switch (box) {
-    case model::Box::Text1:
-        return "Text1";
-    case model::Box::Text2:
-        return "Text2";
-    case model::Box::Text3:
-        return "Text3";
-    case model::Box::Text5:
-        return "Text5";
-    case model::Box::Text6:
-        break;
-    }
-    return "Text6";
-}
+using namespace toolkit;
 
 QString fromModel(std::string_view text)
 {
@@ -36,38 +22,45 @@ QString fromModel(std::string_view text)
 
 } // namespace
 
-PlotWindow::PlotWindow(const toolkit::FormDesign &design, graph::Variant variant,
-                       std::span<const toolkit::ControlSpec> ownControls, model::Module1 &module)
+PlotWindow::PlotWindow(const FormDesign &design, graph::Variant variant,
+                       std::span<const ControlSpec> ownControls, model::DatingModel &model)
     : Form(design)
-    , m_module(module)
+    , m_model(model)
     , m_variant(variant)
 {
     build(graph::graphControls(variant), graph::graphLines(variant));
     build(ownControls);
 
-    using namespace toolkit;
-    Label12 = control<Label>("Label12");
-    Line18 = line("Line18");
-    Line19 = line("Line19");
-    VScroll1 = control<ScrollBar>("VScroll1");
-    HScroll1 = control<ScrollBar>("HScroll1");
-    Text1 = control<TextBox>("Text1");
-    Text2 = control<TextBox>("Text2");
-    Text5 = control<TextBox>("Text5");
-    Text6 = control<TextBox>("Text6");
-    Command2 = control<CommandButton>("Command2");
-    cmdClear = control<CommandButton>("cmdClear");
-    for (int option = 1; option <= 6; ++option)
-        Option[option] = control<OptionButton>(qPrintable(QStringLiteral("Option%1").arg(option)));
+    const auto find = [this]<class T>(T *&member, const char *name) {
+        member = findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
+    find(m_timeAxisTitle, "Label12");
+    find(m_ratioScrollBar, "VScroll1");
+    find(m_timeScrollBar, "HScroll1");
+    find(m_sampleRatio, "Text1");
+    find(m_exactAge, "Text2");
+    find(m_percentError, "Text3");
+    find(m_ratioReadout, "Text5");
+    find(m_timeReadout, "Text6");
+    find(m_plotButton, "Command2");
+    find(m_clearButton, "cmdClear");
+    for (std::size_t i = 0; i < m_isotopeButtons.size(); ++i)
+        find(m_isotopeButtons[i], model::Isotopes[i].buttonName.data());
+    m_ratioCursor = line("Line18");
+    m_timeCursor = line("Line19");
 
     describeDrawing(QStringLiteral("Decay curve graph"),
                     QStringLiteral("The ratio of the isotope left, 1 at the top and 0 at the "
                                    "bottom, against time in the unit the time axis names; the "
                                    "red dotted lines are the ratio and time cursors."));
+    setMenu({
+        {"mnuHelp", "Help", [this] { emit helpRequested(); }, "F1"},
+        {"mnuExit", "Exit", [this] { emit exitRequested(); }},
+    });
 
-    connect(VScroll1, &ScrollBar::change, this, &PlotWindow::VScroll1_Change);
-    connect(HScroll1, &ScrollBar::change, this, &PlotWindow::HScroll1_Change);
-    connect(cmdClear, &CommandButton::clicked, this, &PlotWindow::cmdClear_Click);
+    connect(m_ratioScrollBar, &ScrollBar::valueChanged, this, &PlotWindow::moveRatioCursor);
+    connect(m_timeScrollBar, &ScrollBar::valueChanged, this, &PlotWindow::moveTimeCursor);
+    connect(m_clearButton, &CommandButton::clicked, this, &PlotWindow::clearPlot);
 }
 
 model::Column PlotWindow::isotopeColumn() const
@@ -76,84 +69,97 @@ model::Column PlotWindow::isotopeColumn() const
                                                       : model::Column::Practice;
 }
 
-bool PlotWindow::optionValue(int option) const
+bool PlotWindow::isSelected(model::Isotope::Id isotope) const
 {
-    return option >= 1 && option <= 6 && Option[option]->value();
+    for (std::size_t i = 0; i < m_isotopeButtons.size(); ++i) {
+        if (model::Isotopes[i].id == isotope)
+            return m_isotopeButtons[i]->isChecked();
+    }
+    return false;
 }
 
-void PlotWindow::setAxisCaption(std::string_view caption)
+void PlotWindow::setTimeAxisCaption(std::string_view caption)
 {
-    Label12->setCaption(fromModel(caption));
+    m_timeAxisTitle->setText(fromModel(caption));
 }
 
-std::string PlotWindow::boxText(model::Box box) const
+TextBox *PlotWindow::box(model::Box box) const
 {
-    const auto *textBox = control<toolkit::TextBox>(boxName(box));
+    switch (box) {
+    case model::Box::SampleRatio:
+        return m_sampleRatio;
+    case model::Box::ExactAge:
+        return m_exactAge;
+    case model::Box::PercentError:
+        return m_percentError;
+    case model::Box::RatioReadout:
+        return m_ratioReadout;
+    case model::Box::TimeReadout:
+        break;
+    }
+    return m_timeReadout;
+}
+
+std::string PlotWindow::boxText(model::Box role) const
+{
+    const TextBox *textBox = box(role);
     return textBox ? textBox->text().toStdString() : std::string();
 }
 
-void PlotWindow::setBoxText(model::Box box, std::string_view text)
+void PlotWindow::setBoxText(model::Box role, std::string_view text)
 {
-    if (auto *textBox = control<toolkit::TextBox>(boxName(box)))
+    if (TextBox *textBox = box(role))
         textBox->setText(fromModel(text));
 }
 
 void PlotWindow::drawCircle(float x, float y, std::int16_t radius, std::int32_t color)
 {
-    Form::drawCircle(x, y, radius, toolkit::Color::fromPacked(color));
+    Form::drawCircle(x, y, radius, Color::fromPacked(color));
 }
 
 void PlotWindow::showMessage(std::string_view text)
 {
-    toolkit::messageBox(this, fromModel(text));
+    showMessageBox(this, fromModel(text));
 }
 
 void PlotWindow::placeOpeningCursor()
 {
-    Line18->setY1(graph::OpeningRatioCursor);
-    Line18->setY2(graph::OpeningRatioCursor);
-    Text5->setText(QString::fromStdString(model::GeneralNumberText(0.99)));
+    m_ratioCursor->setY1(graph::OpeningRatioCursor);
+    m_ratioCursor->setY2(graph::OpeningRatioCursor);
+    m_ratioReadout->setText(QString::fromStdString(model::generalNumberText(0.99)));
 }
 
 bool PlotWindow::applySelectionAndLetEventsRun()
 {
-    m_module.ApplyIsotopeSelection(*this);
+    m_model.applyIsotopeSelection(*this);
     const QPointer<PlotWindow> alive(this);
-    toolkit::doEvents();
-    return !alive.isNull() && (!frame() || frame()->find(name()) == this);
+    processPendingEvents();
+    return !alive.isNull() && (!frame() || frame()->find(objectName()) == this);
 }
 
 void PlotWindow::plotCurve()
 {
-    if (m_module.WriteCurveFile(*this))
-        m_module.PlotCurveFile(*this);
+    if (m_model.writeCurve(*this))
+        m_model.plotCurve(*this);
 }
 
-void PlotWindow::exitToWelcome()
+void PlotWindow::moveRatioCursor(int value)
 {
-    toolkit::FrameWindow *frameWindow = frame();
-    closeForm();
-    if (frameWindow)
-        frameWindow->open(shell::names::Welcome);
+    m_ratioCursor->setY1(value);
+    m_ratioCursor->setY2(value);
+    m_ratioReadout->setText(QString::fromStdString(
+        model::DatingModel::ratioReadoutText(static_cast<std::int16_t>(value))));
 }
 
-void PlotWindow::VScroll1_Change(int value)
+void PlotWindow::moveTimeCursor(int value)
 {
-    Line18->setY1(value);
-    Line18->setY2(value);
-    Text5->setText(
-        QString::fromStdString(model::Module1::RatioReadoutText(static_cast<std::int16_t>(value))));
+    m_timeCursor->setX1(value);
+    m_timeCursor->setX2(value);
+    m_timeReadout->setText(QString::fromStdString(
+        model::DatingModel::timeReadoutText(static_cast<std::int16_t>(m_timeCursor->x1()), *this)));
 }
 
-void PlotWindow::HScroll1_Change(int value)
-{
-    Line19->setX1(value);
-    Line19->setX2(value);
-    Text6->setText(QString::fromStdString(
-        model::Module1::TimeReadoutText(static_cast<std::int16_t>(Line19->x1()), *this)));
-}
-
-void PlotWindow::cmdClear_Click()
+void PlotWindow::clearPlot()
 {
     refresh();
 }

@@ -7,45 +7,44 @@
 #include <array>
 #include <span>
 
+class QRadioButton;
+
 namespace radovezu::model {
-class Module1;
+class DatingModel;
 }
+
+namespace radovezu::toolkit {
+class CommandButton;
+class Label;
+class LineShape;
+class ScrollBar;
+class TextBox;
+} // namespace radovezu::toolkit
 
 namespace radovezu::sessions {
 
 // What the demonstration and practice windows share: the graph panel with its cursors
-// and scroll bars, the six isotope option buttons, the boxes the dating procedures fill,
-// and the Plot/Re-Plot and Clear Plot buttons.
+// and scroll bars, the six isotope buttons, the boxes the dating procedures fill, the
+// Plot/Re-Plot and Clear Plot buttons, and a menu that asks for help or to leave.
 class PlotWindow : public toolkit::Form, public model::SessionWindow {
     Q_OBJECT
 public:
     PlotWindow(const toolkit::FormDesign &design, graph::Variant variant,
-               std::span<const toolkit::ControlSpec> ownControls, model::Module1 &module);
+               std::span<const toolkit::ControlSpec> ownControls, model::DatingModel &model);
 
     model::Column isotopeColumn() const override;
-    bool optionValue(int option) const override;
-    void setAxisCaption(std::string_view caption) override;
+    bool isSelected(model::Isotope::Id isotope) const override;
+    void setTimeAxisCaption(std::string_view caption) override;
     std::string boxText(model::Box box) const override;
     void setBoxText(model::Box box, std::string_view text) override;
     void drawCircle(float x, float y, std::int16_t radius, std::int32_t color) override;
     void showMessage(std::string_view text) override;
 
-    toolkit::Label *Label12 = nullptr;
-    toolkit::LineShape *Line18 = nullptr;
-    toolkit::LineShape *Line19 = nullptr;
-    toolkit::ScrollBar *VScroll1 = nullptr;
-    toolkit::ScrollBar *HScroll1 = nullptr;
-    toolkit::TextBox *Text1 = nullptr;
-    toolkit::TextBox *Text2 = nullptr;
-    toolkit::TextBox *Text5 = nullptr;
-    toolkit::TextBox *Text6 = nullptr;
-    toolkit::CommandButton *Command2 = nullptr;
-    toolkit::CommandButton *cmdClear = nullptr;
-    // Option1..Option6 at index 1..6.
-    std::array<toolkit::OptionButton *, 7> Option{};
-
 protected:
-    model::Module1 &module() const { return m_module; }
+    model::DatingModel &model() const { return m_model; }
+    toolkit::CommandButton *plotButton() const { return m_plotButton; }
+    // The box the dating procedures know by its role; the practice alone has every one.
+    toolkit::TextBox *box(model::Box box) const;
 
     // The shared part of both loads: the ratio cursor at 100 and its readout.
     void placeOpeningCursor();
@@ -54,16 +53,28 @@ protected:
     bool applySelectionAndLetEventsRun();
     // Writes the curve file and plots it here.
     void plotCurve();
-    // Closes this window and returns to the welcome page.
-    void exitToWelcome();
 
 private:
-    void VScroll1_Change(int value);
-    void HScroll1_Change(int value);
-    void cmdClear_Click();
+    void moveRatioCursor(int value);
+    void moveTimeCursor(int value);
+    void clearPlot();
 
-    model::Module1 &m_module;
+    model::DatingModel &m_model;
     graph::Variant m_variant;
+    toolkit::Label *m_timeAxisTitle = nullptr;
+    toolkit::LineShape *m_ratioCursor = nullptr;
+    toolkit::LineShape *m_timeCursor = nullptr;
+    toolkit::ScrollBar *m_ratioScrollBar = nullptr;
+    toolkit::ScrollBar *m_timeScrollBar = nullptr;
+    toolkit::TextBox *m_sampleRatio = nullptr;
+    toolkit::TextBox *m_exactAge = nullptr;
+    toolkit::TextBox *m_percentError = nullptr; // the practice's only
+    toolkit::TextBox *m_ratioReadout = nullptr;
+    toolkit::TextBox *m_timeReadout = nullptr;
+    toolkit::CommandButton *m_plotButton = nullptr;
+    toolkit::CommandButton *m_clearButton = nullptr;
+    // In the order of the isotope table.
+    std::array<QRadioButton *, 6> m_isotopeButtons{};
 };
 
 } // namespace radovezu::sessions

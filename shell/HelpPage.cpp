@@ -1,5 +1,7 @@
 #include "HelpPage.h"
 
+#include "toolkit/Controls.h"
+
 namespace radovezu::shell {
 
 using namespace toolkit;
@@ -14,7 +16,12 @@ HelpPage::HelpPage(const char *name, const char *caption, std::span<const Contro
            parent)
 {
     build(labels);
-    setMenu({{"mnuExit", "Exit", [this] { closeForm(); }}});
+    setMenu({{"mnuExit", "Exit", [this] { emit exitRequested(); }}});
+}
+
+Label *HelpPage::label(const char *name) const
+{
+    return findChild<Label *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
 
 ControlSpec directionsHeading(const char *name, TwipRect rect)

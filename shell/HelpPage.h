@@ -6,15 +6,16 @@
 
 namespace radovezu::shell {
 
-// A page of help text: white, maximized, with a menu that only closes it.
+// A page of help text: white, maximized, with a menu that only leaves it.
 class HelpPage : public toolkit::Form {
     Q_OBJECT
 public:
     HelpPage(const char *name, const char *caption, std::span<const toolkit::ControlSpec> labels,
              QWidget *parent = nullptr);
 
+protected:
     // A page's labels are named Label1, Label2 and so on, with a few of their own names.
-    toolkit::Label *label(const char *name) const { return control<toolkit::Label>(name); }
+    toolkit::Label *label(const char *name) const;
 };
 
 // A line of help in the page's font.

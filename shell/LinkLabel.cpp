@@ -7,14 +7,14 @@ namespace radovezu::shell {
 
 void makeLinkLabel(toolkit::Label *label, const char *address, Platform &platform)
 {
-    label->setAutoSize(true);
-    label->setCaption(QString::fromUtf8(address));
-    label->setForeColor(toolkit::Blue);
+    label->setText(QString::fromUtf8(address));
+    label->setTextColor(toolkit::Blue);
     label->setUnderline(true);
+    label->setAutoSize(true);
     label->setCursor(Qt::PointingHandCursor);
     label->setFocusPolicy(Qt::StrongFocus);
-    QObject::connect(label, &toolkit::Label::click, label,
-                     [label, &platform] { platform.openLink(label->caption()); });
+    QObject::connect(label, &toolkit::Label::clicked, label,
+                     [label, &platform] { platform.openLink(label->text()); });
 }
 
 } // namespace radovezu::shell

@@ -11,32 +11,32 @@ constexpr const char *ToolFolderKey = R"(SOFTWARE\Microsoft\Shared Tools Locatio
 
 } // namespace
 
-bool GetKeyValue(Platform &platform, RegistryRoot KeyRoot, const std::string &KeyName,
-                 const std::string &SubKeyRef, std::string &KeyVal)
+bool getKeyValue(Platform &platform, RegistryRoot root, const std::string &keyName,
+                 const std::string &valueName, std::string &value)
 {
-    const std::optional<RegistryValue> value = platform.queryValue(KeyRoot, KeyName, SubKeyRef);
-    if (!value) {
-        KeyVal.clear();
+    const std::optional<RegistryValue> read = platform.queryValue(root, keyName, valueName);
+    if (!read) {
+        value.clear();
         return false;
     }
-    if (value->type == RegistryText) {
-        KeyVal = value->data.substr(0, value->data.find('\0'));
-    } else if (value->type == RegistryNumber) {
+    if (read->type == RegistryText) {
+        value = read->data.substr(0, read->data.find('\0'));
+    } else if (read->type == RegistryNumber) {
         std::uint32_t number = 0;
-        for (std::size_t i = 0; i < 4 && i < value->data.size(); ++i)
-            number |= static_cast<std::uint32_t>(static_cast<unsigned char>(value->data[i]))
+        for (std::size_t i = 0; i < 4 && i < read->data.size(); ++i)
+            number |= static_cast<std::uint32_t>(static_cast<unsigned char>(read->data[i]))
                       << (8 * i);
-        KeyVal = std::to_string(number);
+        value = std::to_string(number);
     }
     return true;
 }
 
-bool StartSystemInformationTool(Platform &platform)
+bool startSystemInformationTool(Platform &platform)
 {
     std::string path;
-    if (GetKeyValue(platform, RegistryRoot::LocalMachine, ToolKey, "PATH", path))
+    if (getKeyValue(platform, RegistryRoot::LocalMachine, ToolKey, "PATH", path))
         return platform.startProgram(QString::fromStdString(path));
-    if (GetKeyValue(platform, RegistryRoot::LocalMachine, ToolFolderKey, "MSINFO", path)) {
+    if (getKeyValue(platform, RegistryRoot::LocalMachine, ToolFolderKey, "MSINFO", path)) {
         const QString program = QString::fromStdString(path) + QStringLiteral(R"(\MSINFO32.EXE)");
         return platform.fileExists(program) && platform.startProgram(program);
     }

@@ -9,7 +9,7 @@ namespace {
 
 QString part(int number)
 {
-    return QString::fromStdString(model::GeneralNumberText(static_cast<std::int16_t>(number)));
+    return QString::fromStdString(model::generalNumberText(static_cast<std::int16_t>(number)));
 }
 
 } // namespace

@@ -17,18 +17,21 @@ public:
         std::int32_t color;
     };
 
-    explicit FakeSessionWindow(radovezu::model::Column column, int selected = 4)
+    using Isotope = radovezu::model::Isotope;
+
+    explicit FakeSessionWindow(radovezu::model::Column column,
+                               Isotope::Id selected = Isotope::Iodine131)
         : column(column)
         , selected{selected}
     {
     }
 
     radovezu::model::Column isotopeColumn() const override { return column; }
-    bool optionValue(int option) const override
+    bool isSelected(Isotope::Id isotope) const override
     {
-        return std::find(selected.begin(), selected.end(), option) != selected.end();
+        return std::find(selected.begin(), selected.end(), isotope) != selected.end();
     }
-    void setAxisCaption(std::string_view text) override { axisCaption = text; }
+    void setTimeAxisCaption(std::string_view text) override { axisCaption = text; }
     std::string boxText(radovezu::model::Box box) const override
     {
         const auto it = boxes.find(box);
@@ -45,7 +48,7 @@ public:
     void showMessage(std::string_view text) override { messages.emplace_back(text); }
 
     radovezu::model::Column column;
-    std::vector<int> selected;
+    std::vector<Isotope::Id> selected;
     std::string axisCaption = "Time (days)";
     std::map<radovezu::model::Box, std::string> boxes;
     std::vector<Circle> circles;

@@ -1,20 +1,24 @@
 #pragma once
 
 #include "FakePlatform.h"
-#include "model/Module1.h"
-#include "shell/MDIForm1.h"
+#include "FindControl.h"
+#include "model/DatingModel.h"
+#include "shell/MainWindow.h"
 #include "toolkit/Form.h"
 
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 // The whole program as it starts: a fresh working record and the frame, shown.
 struct ShellFixture {
     ShellFixture()
-        : frame(module, platform)
+        : frame(model, platform)
     {
         frame.start();
         (void)QTest::qWaitForWindowExposed(&frame);
@@ -56,7 +60,7 @@ struct ShellFixture {
         return active ? active->widget()->objectName() : QString();
     }
 
-    radovezu::model::Module1 module;
+    radovezu::model::DatingModel model;
     FakePlatform platform;
-    radovezu::shell::MDIForm1 frame;
+    radovezu::shell::MainWindow frame;
 };

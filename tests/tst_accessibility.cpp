@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
+#include "TestMain.h"
 #include "WorkingDirectory.h"
-#include "sessions/frmPlot1.h"
+#include "sessions/DemonstrationWindow.h"
 #include "shell/WindowNames.h"
 #include "toolkit/Application.h"
 
@@ -64,10 +65,10 @@ private slots:
     {
         ShellFixture program;
         program.choose("Demonstration");
-        auto *demo = program.window<sessions::frmPlot1>(names::Demonstration);
-        QCOMPARE(accessibleName(demo->Text2), "Actual Values, Time(Age)");
-        QCOMPARE(accessibleName(demo->VScroll1), "Ratio cursor");
-        QCOMPARE(accessibleName(demo->HScroll1), "Time cursor");
+        auto *demo = program.window<sessions::DemonstrationWindow>(names::Demonstration);
+        QCOMPARE(accessibleName(control<QLineEdit>(demo, "Text2")), "Actual Values, Time(Age)");
+        QCOMPARE(accessibleName(control<QScrollBar>(demo, "VScroll1")), "Ratio cursor");
+        QCOMPARE(accessibleName(control<QScrollBar>(demo, "HScroll1")), "Time cursor");
         bool graphNamed = false;
         for (QWidget *widget : demo->findChildren<QWidget *>())
             graphNamed = graphNamed || accessibleName(widget) == "Decay curve graph";
@@ -104,16 +105,16 @@ private slots:
     {
         ShellFixture program;
         program.choose("Demonstration");
-        auto *demo = program.window<sessions::frmPlot1>(names::Demonstration);
-        demo->VScroll1->setFocus();
-        QTest::keyClick(demo->VScroll1, Qt::Key_Down);
-        QTest::keyClick(demo->VScroll1, Qt::Key_Down);
-        QCOMPARE(demo->Line18->y1(), 2);
-        QCOMPARE(demo->Text5->text(), "0.999714285714286");
-        demo->HScroll1->setFocus();
-        QTest::keyClick(demo->HScroll1, Qt::Key_Right);
-        QCOMPARE(demo->Line19->x1(), 1441);
-        QCOMPARE(demo->Text6->text(), "0.1025");
+        auto *demo = program.window<sessions::DemonstrationWindow>(names::Demonstration);
+        control<QScrollBar>(demo, "VScroll1")->setFocus();
+        QTest::keyClick(control<QScrollBar>(demo, "VScroll1"), Qt::Key_Down);
+        QTest::keyClick(control<QScrollBar>(demo, "VScroll1"), Qt::Key_Down);
+        QCOMPARE(demo->line("Line18")->y1(), 2);
+        QCOMPARE(textOf(demo, "Text5"), "0.999714285714286");
+        control<QScrollBar>(demo, "HScroll1")->setFocus();
+        QTest::keyClick(control<QScrollBar>(demo, "HScroll1"), Qt::Key_Right);
+        QCOMPARE(demo->line("Line19")->x1(), 1441);
+        QCOMPARE(textOf(demo, "Text6"), "0.1025");
     }
 
     void keyboardReachesTheMenusAndTheLinks()
@@ -125,7 +126,7 @@ private slots:
         QTest::keyClick(&program.frame, Qt::Key_F1);
         QCoreApplication::processEvents();
         QVERIFY(program.frame.find(names::GeneralHelp));
-        auto *link = program.frame.find(names::GeneralHelp)->control<toolkit::Label>("lblLink");
+        auto *link = control<toolkit::Label>(program.frame.find(names::GeneralHelp), "lblLink");
         link->setFocus();
         QTest::keyClick(link, Qt::Key_Space);
         QCOMPARE(program.platform.openedLinks.size(), 1);
@@ -133,11 +134,5 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication application(argc, argv);
-    toolkit::initializeApplication();
-    AccessibilityTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+RADOVEZU_TEST_MAIN(AccessibilityTest)
 #include "tst_accessibility.moc"

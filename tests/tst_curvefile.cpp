@@ -51,10 +51,10 @@ private slots:
         // The step is added to a running value, not multiplied from the index.
         QCOMPARE(curve[3].t, 0.1 + 0.1 + 0.1);
         QCOMPARE(QString::fromStdString(curveLine(curve[3])).left(4), "0.3 ");
-        QCOMPARE(PlotXFor(curve[0].t), 1400.0);
-        QCOMPARE(PlotYFor(curve[0].y), 0.0);
-        QVERIFY(qAbs(PlotXFor(curve[80].t) - 4600) < 1e-6);
-        QVERIFY(qAbs(PlotYFor(curve[80].y) - 3500) < 1e-6);
+        QCOMPARE(plotXFor(curve[0].t), 1400.0);
+        QCOMPARE(plotYFor(curve[0].y), 0.0);
+        QVERIFY(qAbs(plotXFor(curve[80].t) - 4600) < 1e-6);
+        QVERIFY(qAbs(plotYFor(curve[80].y) - 3500) < 1e-6);
     }
 
     void writtenFileReadsBackAsTheCurve()
@@ -70,8 +70,8 @@ private slots:
             QVERIFY(qAbs(read.points[i].y - curve[i].y) < 1e-12);
         }
         // Uranium's tail falls below the time axis line at 6765, down to 7000.
-        QVERIFY(PlotYFor(read.points[125].y) > 6765);
-        QVERIFY(PlotYFor(read.points.back().y) <= 7000);
+        QVERIFY(plotYFor(read.points[125].y) > 6765);
+        QVERIFY(plotYFor(read.points.back().y) <= 7000);
     }
 
     void readerLayouts_data()

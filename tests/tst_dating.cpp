@@ -7,16 +7,18 @@
 
 using namespace radovezu::model;
 
+Q_DECLARE_METATYPE(radovezu::model::Isotope::Id)
+
 namespace {
 
-OptionTest only(int option)
+const Isotope *only(Isotope::Id id)
 {
-    return [option](int tested) { return tested == option; };
+    return &isotope(id);
 }
 
 QString text(const Number &value)
 {
-    return QString::fromStdString(GeneralNumberText(value));
+    return QString::fromStdString(generalNumberText(value));
 }
 
 } // namespace
@@ -38,71 +40,75 @@ private slots:
     {
         QFETCH(int, v);
         QFETCH(QString, text);
-        QCOMPARE(::text(RatioReadout(static_cast<std::int16_t>(v))), text);
+        QCOMPARE(::text(radovezu::model::ratioReadout(static_cast<std::int16_t>(v))), text);
     }
 
     void timeReadout_data()
     {
         QTest::addColumn<int>("x");
-        QTest::addColumn<int>("option");
+        QTest::addColumn<Isotope::Id>("isotope");
         QTest::addColumn<QString>("text");
-        const std::array<const char *, 7> at1441{"",       "102.5",  "1.025",          "0.1025",
-                                                 "0.1025", "0.1025", "10249.999910593"};
-        for (int option = 1; option <= 6; ++option) {
-            QTest::addRow("1441, Option%d", option) << 1441 << option << at1441[option];
-            QTest::addRow("1400, Option%d", option) << 1400 << option << "0";
+        const std::array<const char *, 6> at1441{"0.1025", "0.1025", "1.025",
+                                                 "102.5",  "0.1025", "10249.999910593"};
+        for (const Isotope &row : Isotopes) {
+            const std::string name(row.caption);
+            QTest::addRow("1441, %s", name.c_str()) << 1441 << row.id << at1441[row.id];
+            QTest::addRow("1400, %s", name.c_str()) << 1400 << row.id << "0";
         }
-        QTest::newRow("under label 5, Iodine") << 3400 << 4 << "5";
-        QTest::newRow("11.42 units, Carbon") << 5968 << 1 << "11420";
-        QTest::newRow("right end, Strontium") << 9840 << 2 << "211";
+        QTest::newRow("under label 5, Iodine") << 3400 << Isotope::Iodine131 << "5";
+        QTest::newRow("11.42 units, Carbon") << 5968 << Isotope::Carbon14 << "11420";
+        QTest::newRow("right end, Strontium") << 9840 << Isotope::Strontium90 << "211";
     }
     void timeReadout()
     {
         QFETCH(int, x);
-        QFETCH(int, option);
+        QFETCH(Isotope::Id, isotope);
         QFETCH(QString, text);
-        QCOMPARE(::text(TimeReadout(static_cast<std::int16_t>(x), only(option))), text);
+        QCOMPARE(::text(radovezu::model::timeReadout(static_cast<std::int16_t>(x), only(isotope))),
+                 text);
     }
 
     void uraniumReadoutIsWidened()
     {
         // Only the 32-bit factor turns the float readout into a double.
-        QVERIFY(std::holds_alternative<double>(TimeReadout(1441, only(6))));
-        QVERIFY(std::holds_alternative<float>(TimeReadout(1441, only(1))));
+        QVERIFY(std::holds_alternative<double>(
+            radovezu::model::timeReadout(1441, only(Isotope::Uranium234))));
+        QVERIFY(std::holds_alternative<float>(
+            radovezu::model::timeReadout(1441, only(Isotope::Carbon14))));
+        QVERIFY(std::holds_alternative<float>(radovezu::model::timeReadout(1441, nullptr)));
     }
 
     void demonstrationAges_data()
     {
-        QTest::addColumn<int>("option");
+        QTest::addColumn<Isotope::Id>("isotope");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Carbon 14") << 1 << " 11420";
-        QTest::newRow("Strontium 90") << 2 << " 49.0001365022476";
-        QTest::newRow("Phosphorus 32") << 3 << " 12.3164496808509";
-        QTest::newRow("Iodine 131") << 4 << " 4.45114678819508";
-        QTest::newRow("Cobalt 60") << 5 << " 1.5088230557755";
-        QTest::newRow("Uranium 234") << 6 << " 121056.72221616";
+        QTest::newRow("Carbon 14") << Isotope::Carbon14 << " 11420";
+        QTest::newRow("Strontium 90") << Isotope::Strontium90 << " 49.0001365022476";
+        QTest::newRow("Phosphorus 32") << Isotope::Phosphorus32 << " 12.3164496808509";
+        QTest::newRow("Iodine 131") << Isotope::Iodine131 << " 4.45114678819508";
+        QTest::newRow("Cobalt 60") << Isotope::Cobalt60 << " 1.5088230557755";
+        QTest::newRow("Uranium 234") << Isotope::Uranium234 << " 121056.72221616";
     }
     void demonstrationAges()
     {
-        QFETCH(int, option);
+        QFETCH(Isotope::Id, isotope);
         QFETCH(QString, text);
-        const Isotope &isotope = isotopeForOption(option);
-        const double ratio = DemoRatioValues.at(static_cast<std::size_t>(isotope.sampleIndex - 1));
+        const Isotope &row = radovezu::model::isotope(isotope);
+        const double ratio = DemoRatioValues.at(static_cast<std::size_t>(row.sampleIndex - 1));
         const double age =
-            ScaledAge(AgeFromRatio(ratio, isotope.halfLife(Column::Demonstration)), only(option));
-        QCOMPARE(QString::fromStdString(SignedNumberText(age)), text);
+            scaledAge(ageFromRatio(ratio, row.halfLife(Column::Demonstration)), &row);
+        QCOMPARE(QString::fromStdString(signedNumberText(age)), text);
     }
 
     void practiceAges()
     {
         const double ratio = 0.347f; // a drawn sample keeps its float value
-        const auto age = [ratio](int option) {
-            return ScaledAge(AgeFromRatio(ratio, isotopeForOption(option).practiceHalfLife),
-                             only(option));
+        const auto age = [ratio](Isotope::Id id) {
+            return scaledAge(ageFromRatio(ratio, isotope(id).practiceHalfLife), only(id));
         };
-        QVERIFY(qAbs(age(1) - 8726.7617) < 1e-3);
-        QVERIFY(qAbs(age(6) - 374113.14) < 1e-2);
-        QCOMPARE(AgeFromRatio(0.5, 8.04), 8.04);
+        QVERIFY(qAbs(age(Isotope::Carbon14) - 8726.7617) < 1e-3);
+        QVERIFY(qAbs(age(Isotope::Uranium234) - 374113.14) < 1e-2);
+        QCOMPARE(ageFromRatio(0.5, 8.04), 8.04);
     }
 
     void samplesCoverExactlyTheRange()
@@ -110,18 +116,18 @@ private slots:
         // Every float the generator can return, mapped to a sample.
         std::set<float> samples;
         for (std::uint32_t i = 0; i < (1u << 24); ++i) {
-            if (const auto sample = SampleFromUniform(static_cast<float>(i) * 0x1.0p-24f))
+            if (const auto sample = sampleFromUniform(static_cast<float>(i) * 0x1.0p-24f))
                 samples.insert(*sample);
         }
         QCOMPARE(samples.size(), std::size_t{701});
         QCOMPARE(*samples.begin(), 0.2f);
         QCOMPARE(*samples.rbegin(), 0.9f);
         for (const float sample : samples) {
-            const QString shown = QString::fromStdString(GeneralNumberText(sample));
+            const QString shown = QString::fromStdString(generalNumberText(sample));
             QVERIFY2(shown.size() <= 5, qPrintable(shown)); // "0.ddd" at most
         }
-        QVERIFY(!SampleFromUniform(0.0f));
-        QVERIFY(!SampleFromUniform(0.95f));
+        QVERIFY(!sampleFromUniform(0.0f));
+        QVERIFY(!sampleFromUniform(0.95f));
     }
 
     void generatorStartsFromAFixedState()

@@ -2,10 +2,11 @@
 #include "MessageBoxWatcher.h"
 #include "ScreenGrab.h"
 #include "ShellFixture.h"
+#include "TestMain.h"
 #include "WorkingDirectory.h"
-#include "sessions/frmPlot1.h"
+#include "sessions/DemonstrationWindow.h"
+#include "shell/WelcomePage.h"
 #include "shell/WindowNames.h"
-#include "shell/frmWelcome.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@
 #include <cmath>
 
 using namespace radovezu;
-using radovezu::sessions::frmPlot1;
+using radovezu::sessions::DemonstrationWindow;
 namespace names = radovezu::shell::names;
 
 class DemonstrationTest : public QObject {
@@ -28,20 +29,20 @@ private:
         Fixture()
         {
             program.choose("Demonstration");
-            demo = program.window<frmPlot1>(names::Demonstration);
+            demo = program.window<DemonstrationWindow>(names::Demonstration);
             settle();
         }
-        void select(int option) { QTest::mouseClick(demo->Option[option], Qt::LeftButton); }
+        void select(int option) { click(demo, qPrintable(QStringLiteral("Option%1").arg(option))); }
         void plot()
         {
-            QTest::mouseClick(demo->Command2, Qt::LeftButton);
+            click(demo, "Command2");
             settle();
         }
         QImage shown() const { return screenImage(demo); }
 
         WorkingDirectory directory;
         ShellFixture program;
-        frmPlot1 *demo = nullptr;
+        DemonstrationWindow *demo = nullptr;
     };
 
 private slots:
@@ -49,30 +50,30 @@ private slots:
     {
         Fixture f;
         QVERIFY(f.demo);
-        QCOMPARE(f.demo->caption(), "Radovezu Demonstration");
+        QCOMPARE(f.demo->windowTitle(), "Radovezu Demonstration");
         QVERIFY(f.demo->parentWidget()->isMaximized());
         QCOMPARE(f.program.menuTexts(), QStringList({"Help", "Exit"}));
-        QVERIFY(f.demo->Option[4]->value());
-        QCOMPARE(f.demo->Label12->caption(), "Time (days)");
-        QCOMPARE(f.demo->Text5->text(), "0.99");
-        QVERIFY(f.demo->Text1->text().isEmpty());
-        QVERIFY(f.demo->Text2->text().isEmpty());
-        QVERIFY(f.demo->Text6->text().isEmpty());
-        QCOMPARE(f.demo->Line18->y1(), 100);
-        QCOMPARE(f.demo->Line18->y2(), 100);
-        QCOMPARE(f.demo->VScroll1->value(), 0);
-        QCOMPARE(f.demo->HScroll1->value(), 1440);
-        QCOMPARE(f.demo->Line19->x1(), 1440);
-        QCOMPARE(f.program.module.DemoRatio(6), 0.71);
+        QVERIFY(control<QRadioButton>(f.demo, "Option4")->isChecked());
+        QCOMPARE(textOf(f.demo, "Label12"), "Time (days)");
+        QCOMPARE(textOf(f.demo, "Text5"), "0.99");
+        QVERIFY(textOf(f.demo, "Text1").isEmpty());
+        QVERIFY(textOf(f.demo, "Text2").isEmpty());
+        QVERIFY(textOf(f.demo, "Text6").isEmpty());
+        QCOMPARE(f.demo->line("Line18")->y1(), 100);
+        QCOMPARE(f.demo->line("Line18")->y2(), 100);
+        QCOMPARE(control<QScrollBar>(f.demo, "VScroll1")->value(), 0);
+        QCOMPARE(control<QScrollBar>(f.demo, "HScroll1")->value(), 1440);
+        QCOMPARE(f.demo->line("Line19")->x1(), 1440);
+        QCOMPARE(f.program.model.demoRatio(6), 0.71);
     }
 
     void openingTwiceOpensOnce()
     {
         Fixture f;
-        f.demo->Text5->setText("kept");
+        control<QLineEdit>(f.demo, "Text5")->setText("kept");
         f.program.frame.mainMenu().at(1)->trigger(); // "Demonstration" once more
-        QCOMPARE(f.program.window<frmPlot1>(names::Demonstration), f.demo);
-        QCOMPARE(f.demo->Text5->text(), "kept");
+        QCOMPARE(f.program.window<DemonstrationWindow>(names::Demonstration), f.demo);
+        QCOMPARE(textOf(f.demo, "Text5"), "kept");
     }
 
     void plotShowsTheSampleOfEachIsotope_data()
@@ -109,12 +110,12 @@ private slots:
         Fixture f;
         f.select(option);
         f.plot();
-        QCOMPARE(f.demo->Label12->caption(), caption);
-        QCOMPARE(f.demo->Text1->text(), ratio);
-        QCOMPARE(f.demo->Text2->text(), age);
+        QCOMPARE(textOf(f.demo, "Label12"), caption);
+        QCOMPARE(textOf(f.demo, "Text1"), ratio);
+        QCOMPARE(textOf(f.demo, "Text2"), age);
         // The readouts are not the plot's business.
-        QCOMPARE(f.demo->Text5->text(), "0.99");
-        QVERIFY(f.demo->Text6->text().isEmpty());
+        QCOMPARE(textOf(f.demo, "Text5"), "0.99");
+        QVERIFY(textOf(f.demo, "Text6").isEmpty());
         QFile curve(f.directory.filePath("plot.dat"));
         QVERIFY(curve.open(QIODevice::ReadOnly));
         QCOMPARE(curve.readAll().count("\r\n"), 300);
@@ -148,7 +149,7 @@ private slots:
     {
         Fixture f;
         f.plot();
-        QTest::mouseClick(f.demo->cmdClear, Qt::LeftButton);
+        click(f.demo, "cmdClear");
         settle();
         const QImage shown = f.shown();
         for (const double t : {2.0, 8.0, 16.0})
@@ -157,15 +158,15 @@ private slots:
         QVERIFY(darkestAround(shown, pixelOf(5000, 6765), 0) < 100);
         QVERIFY(darkestAround(shown, pixelOf(3405, 6600), 0) < 100);
         QCOMPARE(shown.pixelColor(pixelOf(1440, 3000).x(), pixelOf(1440, 3000).y()).red(), 255);
-        QCOMPARE(f.demo->control<toolkit::Label>("Label1")->caption(), "5");
-        QCOMPARE(f.demo->Text2->text(), " 4.45114678819508");
+        QCOMPARE(control<toolkit::Label>(f.demo, "Label1")->text(), "5");
+        QCOMPARE(textOf(f.demo, "Text2"), " 4.45114678819508");
     }
 
     void replotDrawsThePointsAgain()
     {
         Fixture f;
         f.plot();
-        QTest::mouseClick(f.demo->cmdClear, Qt::LeftButton);
+        click(f.demo, "cmdClear");
         settle();
         f.plot();
         QVERIFY(blackAround(f.shown(), curvePixel(8, 8)));
@@ -177,7 +178,7 @@ private slots:
         f.plot();
         // Each end moves on its own, so the line sweeps the area between its old and new
         // place; what lies below stays.
-        f.demo->VScroll1->setValue(3500); // level with the point at t = 8
+        control<QScrollBar>(f.demo, "VScroll1")->setValue(3500); // level with the point at t = 8
         settle();
         const QImage shown = f.shown();
         QVERIFY(!blackAround(shown, curvePixel(8, 8), 1));
@@ -188,28 +189,29 @@ private slots:
     void ratioCursorFollowsItsScrollBar()
     {
         Fixture f;
-        f.demo->VScroll1->setValue(3500);
-        QCOMPARE(f.demo->Line18->y1(), 3500);
-        QCOMPARE(f.demo->Line18->y2(), 3500);
-        QCOMPARE(f.demo->Text5->text(), "0.5");
-        f.demo->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        QCOMPARE(f.demo->Line18->y1(), 3499);
-        QCOMPARE(f.demo->Text5->text(), "0.500142857142857");
+        control<QScrollBar>(f.demo, "VScroll1")->setValue(3500);
+        QCOMPARE(f.demo->line("Line18")->y1(), 3500);
+        QCOMPARE(f.demo->line("Line18")->y2(), 3500);
+        QCOMPARE(textOf(f.demo, "Text5"), "0.5");
+        control<QScrollBar>(f.demo, "VScroll1")
+            ->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(f.demo->line("Line18")->y1(), 3499);
+        QCOMPARE(textOf(f.demo, "Text5"), "0.500142857142857");
     }
 
     void timeCursorFollowsItsScrollBar()
     {
         Fixture f;
-        f.demo->HScroll1->setValue(3400);
-        QCOMPARE(f.demo->Line19->x1(), 3400);
-        QCOMPARE(f.demo->Line19->x2(), 3400);
-        QCOMPARE(f.demo->Text6->text(), "5");
+        control<QScrollBar>(f.demo, "HScroll1")->setValue(3400);
+        QCOMPARE(f.demo->line("Line19")->x1(), 3400);
+        QCOMPARE(f.demo->line("Line19")->x2(), 3400);
+        QCOMPARE(textOf(f.demo, "Text6"), "5");
         f.select(1);
         f.plot();
-        f.demo->HScroll1->setValue(5968);
-        QCOMPARE(f.demo->Text6->text(), "11420");
-        QCOMPARE(f.demo->HScroll1->minimum(), 1400);
-        QCOMPARE(f.demo->HScroll1->maximum(), 9840);
+        control<QScrollBar>(f.demo, "HScroll1")->setValue(5968);
+        QCOMPARE(textOf(f.demo, "Text6"), "11420");
+        QCOMPARE(control<QScrollBar>(f.demo, "HScroll1")->minimum(), 1400);
+        QCOMPARE(control<QScrollBar>(f.demo, "HScroll1")->maximum(), 9840);
     }
 
     void optionAloneChangesOnlyTheNextTimeFactor()
@@ -217,25 +219,25 @@ private slots:
         Fixture f;
         f.plot();
         f.select(1); // Carbon 14, not plotted
-        QCOMPARE(f.demo->Label12->caption(), "Time (days)");
-        QCOMPARE(f.demo->Text1->text(), "0.68");
-        QCOMPARE(f.demo->Text2->text(), " 4.45114678819508");
-        QCOMPARE(f.program.module.record().HalfLife, 8.0);
+        QCOMPARE(textOf(f.demo, "Label12"), "Time (days)");
+        QCOMPARE(textOf(f.demo, "Text1"), "0.68");
+        QCOMPARE(textOf(f.demo, "Text2"), " 4.45114678819508");
+        QCOMPARE(f.program.model.record().halfLife, 8.0);
         QVERIFY(blackAround(f.shown(), curvePixel(8, 8)));
-        f.demo->HScroll1->setValue(1441);
-        QCOMPARE(f.demo->Text6->text(), "102.5");
+        control<QScrollBar>(f.demo, "HScroll1")->setValue(1441);
+        QCOMPARE(textOf(f.demo, "Text6"), "102.5");
     }
 
     void exitReturnsToTheWelcomePage()
     {
         Fixture f;
         f.program.frame.close(names::Welcome);
-        QPointer<frmPlot1> demo = f.demo;
+        QPointer<DemonstrationWindow> demo = f.demo;
         f.program.choose("Exit");
         QVERIFY(!f.program.frame.find(names::Demonstration));
-        auto *welcome = f.program.window<shell::frmWelcome>(names::Welcome);
+        auto *welcome = f.program.window<shell::WelcomePage>(names::Welcome);
         QVERIFY(welcome);
-        QCOMPARE(welcome->Label5->caption(), "Version 2.0");
+        QCOMPARE(textOf(welcome, "Label5"), "Version 2.0");
         QCOMPARE(f.program.menuTexts().size(), 5);
         QTRY_VERIFY(demo.isNull());
     }
@@ -250,7 +252,8 @@ private slots:
         QVERIFY(!f.program.frame.find(names::Welcome));
         // Opened again, it starts afresh.
         f.program.choose("Demonstration");
-        QCOMPARE(f.program.window<frmPlot1>(names::Demonstration)->Text5->text(), "0.99");
+        QCOMPARE(textOf(f.program.window<DemonstrationWindow>(names::Demonstration), "Text5"),
+                 "0.99");
     }
 
     void curveFileFailureIsReportedAndTheWindowGoesOn()
@@ -264,7 +267,7 @@ private slots:
                      messages.texts[0].contains("Is a directory"),
                  qPrintable(messages.texts[0]));
         QCOMPARE(messages.captions[0], "Radovezu");
-        QCOMPARE(f.demo->Text2->text(), " 4.45114678819508");
+        QCOMPARE(textOf(f.demo, "Text2"), " 4.45114678819508");
         QVERIFY(!blackAround(f.shown(), curvePixel(8, 8)));
         // Once the fault is gone the next plot works.
         QVERIFY(QDir(f.directory.path()).rmdir("plot.dat"));
@@ -273,11 +276,5 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication application(argc, argv);
-    toolkit::initializeApplication();
-    DemonstrationTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+RADOVEZU_TEST_MAIN(DemonstrationTest)
 #include "tst_demonstration.moc"

@@ -3,9 +3,10 @@
 #include "ReadOnlyDirectory.h"
 #include "ScreenGrab.h"
 #include "ShellFixture.h"
+#include "TestMain.h"
 #include "WorkingDirectory.h"
-#include "sessions/frmPlot1.h"
-#include "sessions/frmPlot1a.h"
+#include "sessions/DemonstrationWindow.h"
+#include "sessions/PracticeWindow.h"
 #include "shell/WindowNames.h"
 #include "toolkit/Application.h"
 
@@ -110,34 +111,28 @@ private slots:
         }
 
         MessageBoxWatcher messages;
-        QTest::mouseClick(session->Command2, Qt::LeftButton);
+        click(session, "Command2");
         settle();
         QCOMPARE(messages.texts.size(), 1);
         QVERIFY2(messages.texts.first().contains(curveFile), qPrintable(messages.texts.first()));
         QVERIFY2(messages.texts.first().contains(reason), qPrintable(messages.texts.first()));
         QVERIFY(!blackAround(screenImage(session), curvePixel(8, halfLife)));
         // The age is still shown, and the window goes on working.
-        QVERIFY(!session->Text1->text().isEmpty());
-        session->VScroll1->setValue(3500);
-        QCOMPARE(session->Text5->text(), "0.5");
+        QVERIFY(!textOf(session, "Text1").isEmpty());
+        control<QScrollBar>(session, "VScroll1")->setValue(3500);
+        QCOMPARE(textOf(session, "Text5"), "0.5");
 
         // Once the fault is gone the next plot works.
         readOnly.reset();
         swapped.reset();
         QDir(directory.path()).rmdir("plot.dat");
         QFile::remove(curveFile);
-        QTest::mouseClick(session->Command2, Qt::LeftButton);
+        click(session, "Command2");
         settle();
         QCOMPARE(messages.texts.size(), 1);
         QVERIFY(blackAround(screenImage(session), curvePixel(16, halfLife)));
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication application(argc, argv);
-    toolkit::initializeApplication();
-    FaultTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+RADOVEZU_TEST_MAIN(FaultTest)
 #include "tst_faults.moc"

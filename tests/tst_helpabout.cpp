@@ -3,17 +3,18 @@
 #include "MessageBoxWatcher.h"
 #include "ScreenGrab.h"
 #include "ShellFixture.h"
+#include "TestMain.h"
 #include "WorkingDirectory.h"
-#include "sessions/frmPlot1.h"
-#include "sessions/frmPlot1a.h"
+#include "sessions/DemonstrationWindow.h"
+#include "sessions/PracticeWindow.h"
+#include "shell/AboutBox.h"
+#include "shell/DemonstrationHelpPage.h"
+#include "shell/GeneralHelpPage.h"
 #include "shell/Maker.h"
+#include "shell/PracticeHelpPage.h"
 #include "shell/SystemInfo.h"
+#include "shell/WelcomePage.h"
 #include "shell/WindowNames.h"
-#include "shell/frmAbout.h"
-#include "shell/frmHelp1.h"
-#include "shell/frmHelp2.h"
-#include "shell/frmHelp4.h"
-#include "shell/frmWelcome.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -41,20 +42,21 @@ private slots:
     {
         ShellFixture program;
         program.choose("Help");
-        auto *help = program.window<frmHelp1>(names::GeneralHelp);
+        auto *help = program.window<GeneralHelpPage>(names::GeneralHelp);
         QVERIFY(help);
-        QCOMPARE(help->caption(), "Help 1 -- General Information");
+        QCOMPARE(help->windowTitle(), "Help 1 -- General Information");
         QVERIFY(help->parentWidget()->isMaximized());
         QCOMPARE(program.menuTexts(), QStringList({"Exit"}));
-        QCOMPARE(help->label("Label4")->caption(),
-                 "4. This program was designed by Radovezu Project");
+        QCOMPARE(textOf(help, "Label4"), "4. This program was designed by Radovezu Project");
 
         // The link shows its address, blue and underlined, and hands it to the desktop.
-        QCOMPARE(help->lblLink->caption(), maker::CataloguePage);
-        QCOMPARE(help->lblLink->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QVERIFY(help->lblLink->font().underline());
-        QCOMPARE(help->lblLink->width(), help->lblLink->sizeHint().width());
-        QTest::mouseClick(help->lblLink, Qt::LeftButton);
+        QCOMPARE(control<QLabel>(help, "lblLink")->text(), maker::CataloguePage);
+        QCOMPARE(control<QLabel>(help, "lblLink")->palette().color(QPalette::WindowText),
+                 QColor(0, 0, 255));
+        QVERIFY(control<QLabel>(help, "lblLink")->font().underline());
+        QCOMPARE(control<QLabel>(help, "lblLink")->width(),
+                 control<QLabel>(help, "lblLink")->sizeHint().width());
+        QTest::mouseClick(control<QLabel>(help, "lblLink"), Qt::LeftButton);
         QCOMPARE(program.platform.openedLinks, QStringList({maker::CataloguePage}));
     }
 
@@ -74,10 +76,10 @@ private slots:
         ShellFixture program;
         program.choose("Demonstration");
         program.choose("Help");
-        auto *demoHelp = program.window<frmHelp2>(names::DemonstrationHelp);
+        auto *demoHelp = program.window<DemonstrationHelpPage>(names::DemonstrationHelp);
         QVERIFY(demoHelp);
-        QCOMPARE(demoHelp->caption(), "Help Demonstrations");
-        QCOMPARE(demoHelp->label("Label2")->caption(),
+        QCOMPARE(demoHelp->windowTitle(), "Help Demonstrations");
+        QCOMPARE(textOf(demoHelp, "Label2"),
                  "2.Set the ratio on the vertical scale. Adjust the horizontal scale until it "
                  "intersect the graph. The age of the sample is given on the horizontal scale.");
         QCOMPARE(program.menuTexts(), QStringList({"Exit"}));
@@ -86,10 +88,10 @@ private slots:
 
         program.chooseMain("Practice Samples");
         program.choose("Help");
-        auto *practiceHelp = program.window<frmHelp4>(names::PracticeHelp);
+        auto *practiceHelp = program.window<PracticeHelpPage>(names::PracticeHelp);
         QVERIFY(practiceHelp);
-        QCOMPARE(practiceHelp->caption(), "Help Exercises");
-        QCOMPARE(practiceHelp->label("Label8")->caption(), "Expert                0 to 2.0");
+        QCOMPARE(practiceHelp->windowTitle(), "Help Exercises");
+        QCOMPARE(textOf(practiceHelp, "Label8"), "Expert                0 to 2.0");
     }
 
     void closingHelpReturnsToTheSessionAsItWas()
@@ -97,10 +99,10 @@ private slots:
         WorkingDirectory directory;
         ShellFixture program;
         program.choose("Demonstration");
-        auto *demo = program.window<sessions::frmPlot1>(names::Demonstration);
-        QTest::mouseClick(demo->Command2, Qt::LeftButton);
-        demo->VScroll1->setValue(2000);
-        demo->HScroll1->setValue(3000);
+        auto *demo = program.window<sessions::DemonstrationWindow>(names::Demonstration);
+        click(demo, "Command2");
+        control<QScrollBar>(demo, "VScroll1")->setValue(2000);
+        control<QScrollBar>(demo, "HScroll1")->setValue(3000);
         settle();
         const QPoint point =
             QPointF((400 * 16 + 1400) / 15.0, (7000 - 7000 * std::pow(0.5, 16 / 8.0)) / 15)
@@ -114,11 +116,11 @@ private slots:
         QCOMPARE(program.activeName(), names::Demonstration);
         QVERIFY(demo->parentWidget()->isMaximized());
         QCOMPARE(program.menuTexts(), QStringList({"Help", "Exit"}));
-        QCOMPARE(demo->Text2->text(), " 4.45114678819508");
-        QCOMPARE(demo->Text5->text(), "0.714285714285714");
-        QCOMPARE(demo->Text6->text(), "4");
-        QCOMPARE(demo->Line18->y1(), 2000);
-        QCOMPARE(demo->Line19->x1(), 3000);
+        QCOMPARE(textOf(demo, "Text2"), " 4.45114678819508");
+        QCOMPARE(textOf(demo, "Text5"), "0.714285714285714");
+        QCOMPARE(textOf(demo, "Text6"), "4");
+        QCOMPARE(demo->line("Line18")->y1(), 2000);
+        QCOMPARE(demo->line("Line19")->x1(), 3000);
         // The page covered the points; the repaint that uncovered them removed them.
         QVERIFY(!blackAround(screenImage(demo), point));
     }
@@ -127,17 +129,17 @@ private slots:
     {
         ShellFixture program;
         program.choose("About");
-        auto *about = program.window<frmAbout>(names::About);
+        auto *about = program.window<AboutBox>(names::About);
         QVERIFY(about);
         QVERIFY(!program.frame.find(names::Welcome));
-        QCOMPARE(about->caption(), "About Radovezu");
-        QCOMPARE(about->lblTitle->caption(), "Radovezu");
-        QCOMPARE(about->lblVersion->caption(), "Version 2.0.0");
-        QCOMPARE(about->lblDescription->caption().split('\n').size(), 5);
+        QCOMPARE(about->windowTitle(), "About Radovezu");
+        QCOMPARE(control<QLabel>(about, "lblTitle")->text(), "Radovezu");
+        QCOMPARE(control<QLabel>(about, "lblVersion")->text(), "Version 2.0.0");
+        QCOMPARE(control<QLabel>(about, "lblDescription")->text().split('\n').size(), 5);
         QVERIFY(!about->parentWidget()->isMaximized());
         QCOMPARE(about->size(), QSize(391, 275)); // 5865 x 4125 twips
         QCOMPARE(program.menuTexts().size(), 5);  // no menu of its own
-        QTest::mouseClick(about->lblLink, Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>(about, "lblLink"), Qt::LeftButton);
         QCOMPARE(program.platform.openedLinks, QStringList({maker::HomePage}));
     }
 
@@ -153,18 +155,18 @@ private slots:
         QFETCH(int, key);
         ShellFixture program;
         program.choose("About");
-        auto *about = program.window<frmAbout>(names::About);
+        auto *about = program.window<AboutBox>(names::About);
         if (key == 0) {
-            QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+            click(about, "cmdOK");
         } else {
             about->setFocus();
             QTest::keyClick(about, Qt::Key(key));
         }
         settle();
         QVERIFY(!program.frame.find(names::About));
-        auto *welcome = program.window<frmWelcome>(names::Welcome);
+        auto *welcome = program.window<WelcomePage>(names::Welcome);
         QVERIFY(welcome);
-        QCOMPARE(welcome->Label5->caption(), "Version 2.0");
+        QCOMPARE(textOf(welcome, "Label5"), "Version 2.0");
     }
 
     void systemInformation_data()
@@ -201,10 +203,10 @@ private slots:
             program.platform.files << R"(C:\Shared\MSINFO32.EXE)";
         program.platform.programsStart = starts;
         program.choose("About");
-        auto *about = program.window<frmAbout>(names::About);
+        auto *about = program.window<AboutBox>(names::About);
 
         MessageBoxWatcher messages;
-        QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
+        click(about, "cmdSysInfo");
         settle();
         QCOMPARE(program.platform.startAttempts.value(0), started);
         QCOMPARE(messages.texts.size(), message ? 1 : 0);
@@ -212,7 +214,7 @@ private slots:
             QCOMPARE(messages.texts.first(), "System Information Is Unavailable At This Time");
             QCOMPARE(messages.captions.first(), "Radovezu");
         }
-        QCOMPARE(program.window<frmAbout>(names::About), about); // stays open
+        QCOMPARE(program.window<AboutBox>(names::About), about); // stays open
     }
 
     void keyValues()
@@ -222,22 +224,16 @@ private slots:
         platform.registry[{"Key", "Number"}] = {RegistryNumber, std::string("\x02\x01\0\0", 4)};
         platform.registry[{"Key", "Binary"}] = {3, "\x01\x02"};
         std::string value = "before";
-        QVERIFY(GetKeyValue(platform, RegistryRoot::LocalMachine, "Key", "Text", value));
+        QVERIFY(getKeyValue(platform, RegistryRoot::LocalMachine, "Key", "Text", value));
         QCOMPARE(value, "abc");
-        QVERIFY(GetKeyValue(platform, RegistryRoot::LocalMachine, "Key", "Number", value));
+        QVERIFY(getKeyValue(platform, RegistryRoot::LocalMachine, "Key", "Number", value));
         QCOMPARE(value, "258");
-        QVERIFY(GetKeyValue(platform, RegistryRoot::LocalMachine, "Key", "Binary", value));
+        QVERIFY(getKeyValue(platform, RegistryRoot::LocalMachine, "Key", "Binary", value));
         QCOMPARE(value, "258"); // kept
-        QVERIFY(!GetKeyValue(platform, RegistryRoot::LocalMachine, "Key", "Missing", value));
+        QVERIFY(!getKeyValue(platform, RegistryRoot::LocalMachine, "Key", "Missing", value));
         QVERIFY(value.empty());
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication application(argc, argv);
-    toolkit::initializeApplication();
-    HelpAboutTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+RADOVEZU_TEST_MAIN(HelpAboutTest)
 #include "tst_helpabout.moc"

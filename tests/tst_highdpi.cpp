@@ -1,7 +1,8 @@
 #include "ScreenGrab.h"
 #include "ShellFixture.h"
+#include "TestMain.h"
 #include "WorkingDirectory.h"
-#include "sessions/frmPlot1.h"
+#include "sessions/DemonstrationWindow.h"
 #include "shell/WindowNames.h"
 #include "toolkit/Application.h"
 
@@ -21,16 +22,16 @@ private slots:
         WorkingDirectory directory;
         ShellFixture program;
         program.choose("Demonstration");
-        auto *demo = program.window<sessions::frmPlot1>(shell::names::Demonstration);
+        auto *demo = program.window<sessions::DemonstrationWindow>(shell::names::Demonstration);
         QCoreApplication::processEvents();
-        QTest::mouseClick(demo->Command2, Qt::LeftButton);
+        click(demo, "Command2");
         // Rendered at once, while the points just drawn are still on the surface.
         const QImage shown = demo->grab().toImage();
         QCOMPARE(shown.devicePixelRatio(), 2.0);
 
         // The tick for 5 time units (x = 3405 twips) stands under its label "5", and is
         // drawn sharp: a dark column two device pixels wide, light on both sides.
-        const auto *label = demo->control<toolkit::Label>("Label1");
+        const auto *label = control<toolkit::Label>(demo, "Label1");
         const int tick = 2 * 3405 / 15;
         QVERIFY(label->geometry().left() * 2 <= tick && tick < label->geometry().right() * 2);
         const int y = 2 * 6600 / 15;
@@ -61,11 +62,5 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication application(argc, argv);
-    toolkit::initializeApplication();
-    HighDpiTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+RADOVEZU_TEST_MAIN(HighDpiTest)
 #include "tst_highdpi.moc"

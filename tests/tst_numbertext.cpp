@@ -40,7 +40,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(GeneralNumberText(value)), text);
+        QCOMPARE(QString::fromStdString(generalNumberText(value)), text);
     }
 
     void generalFloat_data()
@@ -57,15 +57,15 @@ private slots:
     {
         QFETCH(float, value);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(GeneralNumberText(value)), text);
-        QCOMPARE(QString::fromStdString(GeneralNumberText(Number{value})), text);
+        QCOMPARE(QString::fromStdString(generalNumberText(value)), text);
+        QCOMPARE(QString::fromStdString(generalNumberText(Number{value})), text);
     }
 
     void integers()
     {
-        QCOMPARE(GeneralNumberText(std::int16_t{2}), "2");
-        QCOMPARE(GeneralNumberText(std::int16_t{-32768}), "-32768");
-        QCOMPARE(GeneralNumberText(std::int32_t{100000}), "100000");
+        QCOMPARE(generalNumberText(std::int16_t{2}), "2");
+        QCOMPARE(generalNumberText(std::int16_t{-32768}), "-32768");
+        QCOMPARE(generalNumberText(std::int32_t{100000}), "100000");
     }
 
     void signedText_data()
@@ -83,7 +83,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(SignedNumberText(value)), text);
+        QCOMPARE(QString::fromStdString(signedNumberText(value)), text);
     }
 
     void leadingNumber_data()
@@ -121,7 +121,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(double, value);
-        QCOMPARE(LeadingNumber(text.toStdString()), value);
+        QCOMPARE(radovezu::model::leadingNumber(text.toStdString()), value);
     }
 };
 

@@ -1,10 +1,11 @@
 #include "EventLoop.h"
 #include "ScreenGrab.h"
 #include "ShellFixture.h"
+#include "TestMain.h"
 #include "WorkingDirectory.h"
 #include "model/Dating.h"
-#include "sessions/frmPlot1.h"
-#include "sessions/frmPlot1a.h"
+#include "sessions/DemonstrationWindow.h"
+#include "sessions/PracticeWindow.h"
 #include "shell/WindowNames.h"
 #include "toolkit/Application.h"
 
@@ -15,7 +16,7 @@
 #include <cmath>
 
 using namespace radovezu;
-using radovezu::sessions::frmPlot1a;
+using radovezu::sessions::PracticeWindow;
 namespace names = radovezu::shell::names;
 
 namespace {
@@ -35,7 +36,7 @@ private:
         Fixture()
         {
             program.chooseMain("Practice Samples");
-            practice = program.window<frmPlot1a>(names::Practice);
+            practice = program.window<PracticeWindow>(names::Practice);
             settle();
         }
         void click(QAbstractButton *button)
@@ -45,14 +46,14 @@ private:
         }
         void answer(const QString &text)
         {
-            practice->Text6->clear();
-            QTest::keyClicks(practice->Text6, text);
+            control<QLineEdit>(practice, "Text6")->clear();
+            QTest::keyClicks(control<QLineEdit>(practice, "Text6"), text);
         }
-        double sample() const { return practice->Text1->text().toDouble(); }
+        double sample() const { return textOf(practice, "Text1").toDouble(); }
 
         WorkingDirectory directory;
         ShellFixture program;
-        frmPlot1a *practice = nullptr;
+        PracticeWindow *practice = nullptr;
     };
 
 private slots:
@@ -60,14 +61,14 @@ private slots:
     {
         Fixture f;
         QVERIFY(f.practice);
-        QCOMPARE(f.practice->caption(), "Radovezu Practice");
+        QCOMPARE(f.practice->windowTitle(), "Radovezu Practice");
         QVERIFY(f.practice->parentWidget()->isMaximized());
         QCOMPARE(f.program.menuTexts(), QStringList({"Help", "Exit"}));
-        QCOMPARE(f.practice->Text1->text(), "0.5");
-        QCOMPARE(f.practice->Text5->text(), "0.99");
-        QCOMPARE(f.practice->Line18->y1(), 100);
-        QVERIFY(f.practice->Option[4]->value());
-        QCOMPARE(f.practice->Label12->caption(), "Time (days)");
+        QCOMPARE(textOf(f.practice, "Text1"), "0.5");
+        QCOMPARE(textOf(f.practice, "Text5"), "0.99");
+        QCOMPARE(f.practice->line("Line18")->y1(), 100);
+        QVERIFY(control<QRadioButton>(f.practice, "Option4")->isChecked());
+        QCOMPARE(textOf(f.practice, "Label12"), "Time (days)");
     }
 
     void checkAnswer_data()
@@ -91,22 +92,22 @@ private slots:
         QFETCH(QString, percentError);
         Fixture f;
         f.answer(typed);
-        f.click(f.practice->Command1);
-        QCOMPARE(f.practice->Text3->text(), percentError);
-        QCOMPARE(f.practice->Text2->text(), "8.04");
-        QCOMPARE(f.practice->Text6->text(), typed); // the answer stays
+        f.click(control<QPushButton>(f.practice, "Command1"));
+        QCOMPARE(textOf(f.practice, "Text3"), percentError);
+        QCOMPARE(textOf(f.practice, "Text2"), "8.04");
+        QCOMPARE(textOf(f.practice, "Text6"), typed); // the answer stays
     }
 
     void getASampleEmptiesTheAnswerBoxes()
     {
         Fixture f;
         f.answer("8");
-        f.click(f.practice->Command1);
-        f.click(f.practice->Command3);
-        QVERIFY(f.practice->Text3->text().isEmpty());
-        QVERIFY(f.practice->Text2->text().isEmpty());
-        QVERIFY(f.practice->Text6->text().isEmpty());
-        const QString shown = f.practice->Text1->text();
+        f.click(control<QPushButton>(f.practice, "Command1"));
+        f.click(control<QPushButton>(f.practice, "Command3"));
+        QVERIFY(textOf(f.practice, "Text3").isEmpty());
+        QVERIFY(textOf(f.practice, "Text2").isEmpty());
+        QVERIFY(textOf(f.practice, "Text6").isEmpty());
+        const QString shown = textOf(f.practice, "Text1");
         QVERIFY2(QRegularExpression("^0\\.\\d{1,3}$").match(shown).hasMatch(), qPrintable(shown));
         QVERIFY(f.sample() >= 0.2 && f.sample() <= 0.9);
         // A sample is not a plot: no curve file, no points.
@@ -118,11 +119,11 @@ private slots:
         QString first;
         for (int run = 0; run < 2; ++run) {
             Fixture f;
-            f.click(f.practice->Command3);
+            f.click(control<QPushButton>(f.practice, "Command3"));
             if (run == 0)
-                first = f.practice->Text1->text();
+                first = textOf(f.practice, "Text1");
             else
-                QCOMPARE(f.practice->Text1->text(), first);
+                QCOMPARE(textOf(f.practice, "Text1"), first);
         }
         QCOMPARE(first, "0.588"); // the same on every platform
     }
@@ -130,59 +131,61 @@ private slots:
     void typicalExercise()
     {
         Fixture f;
-        f.click(f.practice->Option[1]); // Carbon 14
-        f.click(f.practice->Command3);
-        QCOMPARE(f.practice->Label12->caption(), "Time x 1000 (years)");
+        f.click(control<QRadioButton>(f.practice, "Option1")); // Carbon 14
+        f.click(control<QPushButton>(f.practice, "Command3"));
+        QCOMPARE(textOf(f.practice, "Label12"), "Time x 1000 (years)");
         const double ratio = f.sample();
-        f.click(f.practice->Command2);
-        QCOMPARE(f.practice->Text1->text().toDouble(), ratio);
+        f.click(control<QPushButton>(f.practice, "Command2"));
+        QCOMPARE(textOf(f.practice, "Text1").toDouble(), ratio);
         QFile curve(f.directory.filePath("plot.dat"));
         QVERIFY(curve.open(QIODevice::ReadOnly));
         QCOMPARE(curve.readAll().count("\r\n"), 300);
 
         // Ratio cursor to the sample, time cursor to where it meets the curve.
-        f.practice->VScroll1->setValue(static_cast<int>(std::lround((1 - ratio) * 7000)));
-        QVERIFY(qAbs(f.practice->Text5->text().toDouble() - ratio) < 0.0002);
+        control<QScrollBar>(f.practice, "VScroll1")
+            ->setValue(static_cast<int>(std::lround((1 - ratio) * 7000)));
+        QVERIFY(qAbs(textOf(f.practice, "Text5").toDouble() - ratio) < 0.0002);
         const double exact = ageOf(static_cast<float>(ratio), 5.715);
-        f.practice->HScroll1->setValue(static_cast<int>(std::lround(1400 + 400 * exact)));
-        f.click(f.practice->Command1);
-        QVERIFY2(qAbs(f.practice->Text3->text().toDouble()) < 0.5,
-                 qPrintable(f.practice->Text3->text()));
-        QVERIFY(qAbs(f.practice->Text2->text().toDouble() - exact * 1000) < 1e-6);
+        control<QScrollBar>(f.practice, "HScroll1")
+            ->setValue(static_cast<int>(std::lround(1400 + 400 * exact)));
+        f.click(control<QPushButton>(f.practice, "Command1"));
+        QVERIFY2(qAbs(textOf(f.practice, "Text3").toDouble()) < 0.5,
+                 qPrintable(textOf(f.practice, "Text3")));
+        QVERIFY(qAbs(textOf(f.practice, "Text2").toDouble() - exact * 1000) < 1e-6);
     }
 
     void newIsotopeKeepsTheSampleAndRecomputesItsAge()
     {
         Fixture f;
-        f.click(f.practice->Command3);
-        const QString sample = f.practice->Text1->text();
-        f.click(f.practice->Option[6]); // Uranium 234
-        f.click(f.practice->Command2);
-        QCOMPARE(f.practice->Text1->text(), sample);
-        QCOMPARE(f.practice->Label12->caption(), "Time x 100000 (years)");
-        f.click(f.practice->Command1);
+        f.click(control<QPushButton>(f.practice, "Command3"));
+        const QString sample = textOf(f.practice, "Text1");
+        f.click(control<QRadioButton>(f.practice, "Option6")); // Uranium 234
+        f.click(control<QPushButton>(f.practice, "Command2"));
+        QCOMPARE(textOf(f.practice, "Text1"), sample);
+        QCOMPARE(textOf(f.practice, "Label12"), "Time x 100000 (years)");
+        f.click(control<QPushButton>(f.practice, "Command1"));
         const double expected = ageOf(sample.toFloat(), 2.45) * 100000;
-        QVERIFY(qAbs(f.practice->Text2->text().toDouble() - expected) < 1e-6);
-        QCOMPARE(f.practice->Text3->text(), "100");
+        QVERIFY(qAbs(textOf(f.practice, "Text2").toDouble() - expected) < 1e-6);
+        QCOMPARE(textOf(f.practice, "Text3"), "100");
     }
 
     void demonstrationInBetweenLeavesTheGradeAlone()
     {
         Fixture f;
-        f.click(f.practice->Command3);
-        const double sample = f.practice->Text1->text().toFloat();
+        f.click(control<QPushButton>(f.practice, "Command3"));
+        const double sample = textOf(f.practice, "Text1").toFloat();
         f.program.chooseMain("Demonstration");
-        auto *demo = f.program.window<sessions::frmPlot1>(names::Demonstration);
-        f.click(demo->Command2);
-        QCOMPARE(demo->Text2->text(), " 4.45114678819508");
+        auto *demo = f.program.window<sessions::DemonstrationWindow>(names::Demonstration);
+        f.click(control<QPushButton>(demo, "Command2"));
+        QCOMPARE(textOf(demo, "Text2"), " 4.45114678819508");
 
         f.program.frame.area()->setActiveSubWindow(
             qobject_cast<QMdiSubWindow *>(f.practice->parentWidget()));
         f.answer("1");
-        f.click(f.practice->Command1);
+        f.click(control<QPushButton>(f.practice, "Command1"));
         const double exact = ageOf(static_cast<float>(sample), 8.04);
-        QVERIFY(qAbs(f.practice->Text2->text().toDouble() - exact) < 1e-9);
-        QVERIFY(qAbs(f.practice->Text3->text().toDouble() - (exact - 1) * 100 / exact) < 1e-9);
+        QVERIFY(qAbs(textOf(f.practice, "Text2").toDouble() - exact) < 1e-9);
+        QVERIFY(qAbs(textOf(f.practice, "Text3").toDouble() - (exact - 1) * 100 / exact) < 1e-9);
     }
 
     void exitReturnsToTheWelcomePage()
@@ -195,11 +198,5 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication application(argc, argv);
-    toolkit::initializeApplication();
-    PracticeTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+RADOVEZU_TEST_MAIN(PracticeTest)
 #include "tst_practice.moc"

@@ -1,8 +1,9 @@
 #include "MessageBoxWatcher.h"
 #include "ShellFixture.h"
+#include "TestMain.h"
 #include "WorkingDirectory.h"
-#include "model/Module1.h"
-#include "sessions/frmPlot1a.h"
+#include "model/DatingModel.h"
+#include "sessions/PracticeWindow.h"
 #include "shell/WindowNames.h"
 #include "toolkit/Application.h"
 
@@ -137,16 +138,16 @@ private:
     void useSession(sessions::PlotWindow *session)
     {
         Readouts &readouts = readoutsOf(session->objectName());
-        auto *practice = qobject_cast<sessions::frmPlot1a *>(session);
+        auto *practice = qobject_cast<sessions::PracticeWindow *>(session);
         switch (pick(9)) {
         case 0:
-            QTest::mouseClick(session->Option[1 + pick(6)], Qt::LeftButton);
+            click(session, qPrintable(QStringLiteral("Option%1").arg(1 + pick(6))));
             break;
         case 1:
-            QTest::mouseClick(session->Command2, Qt::LeftButton);
+            click(session, "Command2");
             break;
         case 2:
-            QTest::mouseClick(session->cmdClear, Qt::LeftButton);
+            click(session, "cmdClear");
             break;
         case 3:
             moveRatioCursor(session, readouts);
@@ -157,45 +158,49 @@ private:
             break;
         case 6:
             if (practice) {
-                QTest::mouseClick(practice->Command3, Qt::LeftButton);
+                click(practice, "Command3");
                 readouts.time.clear();
             }
             break;
         case 7:
             if (practice) {
                 readouts.time = pickFrom(Answers);
-                practice->Text6->setText(readouts.time);
+                control<QLineEdit>(practice, "Text6")->setText(readouts.time);
             }
             break;
         default:
             if (practice)
-                QTest::mouseClick(practice->Command1, Qt::LeftButton);
+                click(practice, "Command1");
             break;
         }
     }
 
     void moveRatioCursor(sessions::PlotWindow *session, Readouts &readouts)
     {
-        const int before = session->VScroll1->value();
+        const int before = control<QScrollBar>(session, "VScroll1")->value();
         if (pick(2))
-            session->VScroll1->setValue(pick(7001));
+            control<QScrollBar>(session, "VScroll1")->setValue(pick(7001));
         else
-            session->VScroll1->triggerAction(pick(2) ? QAbstractSlider::SliderSingleStepAdd
-                                                     : QAbstractSlider::SliderSingleStepSub);
-        readouts.ratioMoved = readouts.ratioMoved || session->VScroll1->value() != before;
+            control<QScrollBar>(session, "VScroll1")
+                ->triggerAction(pick(2) ? QAbstractSlider::SliderSingleStepAdd
+                                        : QAbstractSlider::SliderSingleStepSub);
+        readouts.ratioMoved =
+            readouts.ratioMoved || control<QScrollBar>(session, "VScroll1")->value() != before;
     }
 
     void moveTimeCursor(sessions::PlotWindow *session, Readouts &readouts)
     {
-        const int before = session->HScroll1->value();
+        const int before = control<QScrollBar>(session, "HScroll1")->value();
         if (pick(2))
-            session->HScroll1->setValue(1400 + pick(8441));
+            control<QScrollBar>(session, "HScroll1")->setValue(1400 + pick(8441));
         else
-            session->HScroll1->triggerAction(pick(2) ? QAbstractSlider::SliderSingleStepAdd
-                                                     : QAbstractSlider::SliderSingleStepSub);
-        if (session->HScroll1->value() != before) {
-            readouts.time = QString::fromStdString(model::Module1::TimeReadoutText(
-                static_cast<std::int16_t>(session->HScroll1->value()), *session));
+            control<QScrollBar>(session, "HScroll1")
+                ->triggerAction(pick(2) ? QAbstractSlider::SliderSingleStepAdd
+                                        : QAbstractSlider::SliderSingleStepSub);
+        if (control<QScrollBar>(session, "HScroll1")->value() != before) {
+            readouts.time = QString::fromStdString(model::DatingModel::timeReadoutText(
+                static_cast<std::int16_t>(control<QScrollBar>(session, "HScroll1")->value()),
+                *session));
         }
     }
 
@@ -203,14 +208,14 @@ private:
     {
         switch (pick(3)) {
         case 0:
-            QTest::mouseClick(about->control<toolkit::CommandButton>("cmdSysInfo"), Qt::LeftButton);
+            QTest::mouseClick(control<toolkit::CommandButton>(about, "cmdSysInfo"), Qt::LeftButton);
             break;
         case 1:
             about->setFocus();
             QTest::keyClick(about, pick(2) ? Qt::Key_Escape : Qt::Key_Return);
             break;
         default:
-            QTest::mouseClick(about->control<toolkit::CommandButton>("cmdOK"), Qt::LeftButton);
+            QTest::mouseClick(control<toolkit::CommandButton>(about, "cmdOK"), Qt::LeftButton);
             break;
         }
     }
@@ -230,21 +235,22 @@ private:
         const sessions::PlotWindow *window = readouts.window;
         if (!window)
             return;
-        QCOMPARE(window->Line18->y1(), window->Line18->y2());
+        QCOMPARE(window->line("Line18")->y1(), window->line("Line18")->y2());
         if (readouts.ratioMoved) {
-            QCOMPARE(window->Line18->y1(), window->VScroll1->value());
-            QCOMPARE(window->Text5->text().toStdString(),
-                     model::Module1::RatioReadoutText(
-                         static_cast<std::int16_t>(window->VScroll1->value())));
+            QCOMPARE(window->line("Line18")->y1(),
+                     control<QScrollBar>(window, "VScroll1")->value());
+            QCOMPARE(textOf(window, "Text5").toStdString(),
+                     model::DatingModel::ratioReadoutText(static_cast<std::int16_t>(
+                         control<QScrollBar>(window, "VScroll1")->value())));
         } else {
-            QCOMPARE(window->Line18->y1(), 100);
-            QCOMPARE(window->Text5->text(), "0.99");
+            QCOMPARE(window->line("Line18")->y1(), 100);
+            QCOMPARE(textOf(window, "Text5"), "0.99");
         }
-        QCOMPARE(window->Line19->x1(), window->HScroll1->value());
-        QCOMPARE(window->Text6->text(), readouts.time);
-        if (qobject_cast<const sessions::frmPlot1a *>(window)) {
-            const double ratio = window->Text1->text().toDouble();
-            QVERIFY2(ratio >= 0.2 && ratio <= 0.9, qPrintable(window->Text1->text()));
+        QCOMPARE(window->line("Line19")->x1(), control<QScrollBar>(window, "HScroll1")->value());
+        QCOMPARE(textOf(window, "Text6"), readouts.time);
+        if (qobject_cast<const sessions::PracticeWindow *>(window)) {
+            const double ratio = textOf(window, "Text1").toDouble();
+            QVERIFY2(ratio >= 0.2 && ratio <= 0.9, qPrintable(textOf(window, "Text1")));
         }
     }
 
@@ -275,11 +281,5 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication application(argc, argv);
-    toolkit::initializeApplication();
-    RandomUseTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+RADOVEZU_TEST_MAIN(RandomUseTest)
 #include "tst_randomuse.moc"

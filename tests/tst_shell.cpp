@@ -1,13 +1,14 @@
 #include "ShellFixture.h"
+#include "TestMain.h"
+#include "shell/WelcomePage.h"
 #include "shell/WindowNames.h"
-#include "shell/frmWelcome.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
 #include <QPointer>
 
 using namespace radovezu;
-using radovezu::shell::frmWelcome;
+using radovezu::shell::WelcomePage;
 namespace names = radovezu::shell::names;
 
 class ShellTest : public QObject {
@@ -21,30 +22,30 @@ private slots:
         QCOMPARE(toolkit::applicationTitle(), "Radovezu");
         QCOMPARE(program.menuTexts(),
                  QStringList({"Help", "Demonstration", "Practice Samples", "About", "Exit"}));
-        auto *welcome = program.window<frmWelcome>(names::Welcome);
+        auto *welcome = program.window<WelcomePage>(names::Welcome);
         QVERIFY(welcome);
-        QCOMPARE(welcome->caption(), "Welcome");
+        QCOMPARE(welcome->windowTitle(), "Welcome");
         QVERIFY(welcome->parentWidget()->isMaximized());
-        QCOMPARE(welcome->Label5->caption(), "Version 2.0.0");
-        QCOMPARE(welcome->Label3->caption(), "Radovezu");
+        QCOMPARE(textOf(welcome, "Label5"), "Version 2.0.0");
+        QCOMPARE(textOf(welcome, "Label3"), "Radovezu");
         // No control box: the user has nothing to close it with.
         QVERIFY(!(welcome->parentWidget()->windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(welcome->parentWidget()->windowFlags() & Qt::WindowMinimizeButtonHint));
         // Nor any key: a close the program did not ask for is refused.
         welcome->parentWidget()->close();
-        QCOMPARE(program.window<frmWelcome>(names::Welcome), welcome);
+        QCOMPARE(program.window<WelcomePage>(names::Welcome), welcome);
         QVERIFY(welcome->isVisible());
     }
 
     void welcomeReopenedShowsItsDesignText()
     {
         ShellFixture program;
-        QPointer<frmWelcome> first = program.window<frmWelcome>(names::Welcome);
+        QPointer<WelcomePage> first = program.window<WelcomePage>(names::Welcome);
         program.choose("About");
         QVERIFY(!program.frame.find(names::Welcome));
         QTRY_VERIFY(first.isNull());
-        auto *again = static_cast<frmWelcome *>(program.frame.open(names::Welcome));
-        QCOMPARE(again->Label5->caption(), "Version 2.0");
+        auto *again = static_cast<WelcomePage *>(program.frame.open(names::Welcome));
+        QCOMPARE(textOf(again, "Label5"), "Version 2.0");
         QVERIFY(again->parentWidget()->isMaximized());
     }
 
@@ -63,11 +64,5 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication application(argc, argv);
-    toolkit::initializeApplication();
-    ShellTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+RADOVEZU_TEST_MAIN(ShellTest)
 #include "tst_shell.moc"

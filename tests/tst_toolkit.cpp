@@ -1,5 +1,7 @@
 #include "EventLoop.h"
+#include "FindControl.h"
 #include "ScreenGrab.h"
+#include "TestMain.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/FrameWindow.h"
@@ -91,7 +93,7 @@ private:
             frame.registerForm("Small",
                                [] { return new TestForm("Small", false, WindowState::Normal); });
             frame.setMainMenu(
-                {{"mnuHelp", "Help", [] {}}, {"mnuExit", "Exit", [this] { frame.end(); }}});
+                {{"mnuHelp", "Help", [] {}}, {"mnuExit", "Exit", [this] { frame.endProgram(); }}});
             frame.resize(1000, 700);
             frame.show();
             QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -155,19 +157,19 @@ private slots:
         QVERIFY(maximized->parentWidget()->isMaximized());
         QVERIFY(!small->parentWidget()->isMaximized());
         QCOMPARE(small->size(), QSize(400, 267)); // 6000 x 4000 twips
-        QCOMPARE(small->caption(), "Small");
+        QCOMPARE(small->windowTitle(), "Small");
     }
 
     void closingDestroysAndReopensAfresh()
     {
         Fixture fixture;
         QPointer<Form> first = fixture.frame.open("WithMenu");
-        first->control<Label>("Label1")->setCaption("changed");
+        control<Label>(first, "Label1")->setText("changed");
         fixture.frame.close("WithMenu");
         QVERIFY(!fixture.frame.find("WithMenu"));
         Form *second = fixture.frame.open("WithMenu");
         QVERIFY(second != first);
-        QCOMPARE(second->control<Label>("Label1")->caption(), "Caption");
+        QCOMPARE(control<Label>(second, "Label1")->text(), "Caption");
         QTRY_VERIFY(first.isNull());
     }
 
@@ -257,8 +259,8 @@ private slots:
     {
         Fixture fixture;
         Form *form = fixture.frame.open("Plain");
-        auto *bar = form->control<ScrollBar>("VScroll1");
-        QSignalSpy changes(bar, &ScrollBar::change);
+        auto *bar = control<ScrollBar>(form, "VScroll1");
+        QSignalSpy changes(bar, &ScrollBar::valueChanged);
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(changes.size(), 1);
         QCOMPARE(changes.last().first().toInt(), 1);
@@ -284,8 +286,8 @@ private slots:
     {
         Fixture fixture;
         Form *form = fixture.frame.open("Plain");
-        QSignalSpy ok(form->control<CommandButton>("cmdOK"), &QPushButton::clicked);
-        QSignalSpy cancel(form->control<CommandButton>("cmdCancel"), &QPushButton::clicked);
+        QSignalSpy ok(control<CommandButton>(form, "cmdOK"), &QPushButton::clicked);
+        QSignalSpy cancel(control<CommandButton>(form, "cmdCancel"), &QPushButton::clicked);
         form->setFocus();
         QTest::keyClick(form, Qt::Key_Return);
         QTest::keyClick(form, Qt::Key_Escape);
@@ -297,21 +299,17 @@ private slots:
     {
         Fixture fixture;
         Form *form = fixture.frame.open("Plain");
-        auto *label = form->control<Label>("Label1");
-        QSignalSpy clicks(label, &Label::click);
+        auto *label = control<Label>(form, "Label1");
+        QSignalSpy clicks(label, &Label::clicked);
         QTest::mouseClick(label, Qt::LeftButton);
         QCOMPARE(clicks.size(), 1);
+        label->setText("A much longer caption than before");
         label->setAutoSize(true);
-        label->setCaption("A much longer caption than before");
+        QCOMPARE(label->width(), label->sizeHint().width());
+        label->setUnderline(true); // a wider face keeps the label fitted
         QCOMPARE(label->width(), label->sizeHint().width());
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication application(argc, argv);
-    initializeApplication();
-    ToolkitTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+RADOVEZU_TEST_MAIN(ToolkitTest)
 #include "tst_toolkit.moc"

@@ -33,7 +33,7 @@ void initializeApplication()
     // desktop theme.
     QApplication::setStyle(new ProgramStyle(QStringLiteral("Fusion")));
     // Menus and message boxes in the controls' face: one family less to load.
-    QApplication::setFont(toQFont(Font{}));
+    QApplication::setFont(toQFont(RegularFont));
     QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                                 .arg(ProgramVersion.major)
                                                 .arg(ProgramVersion.minor)
@@ -56,12 +56,12 @@ void setApplicationTitle(const QString &title)
     QCoreApplication::setApplicationName(title);
 }
 
-void doEvents()
+void processPendingEvents()
 {
     QCoreApplication::processEvents();
 }
 
-void messageBox(QWidget *parent, const QString &text)
+void showMessageBox(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok,
                     parent ? parent->window() : nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/Version.h"
+
 #include <QString>
 
 class QWidget;
@@ -12,8 +14,7 @@ struct Version {
     int minor;
     int revision;
 };
-inline constexpr Version ProgramVersion{RADOVEZU_VERSION_MAJOR, RADOVEZU_VERSION_MINOR,
-                                        RADOVEZU_VERSION_PATCH};
+inline constexpr Version ProgramVersion{VersionMajor, VersionMinor, VersionPatch};
 
 // Sets up the look every window is designed for. Call once, before any window exists.
 void initializeApplication();
@@ -25,10 +26,10 @@ QString applicationTitle();
 void setApplicationTitle(const QString &title);
 
 // Lets the events that are waiting run, from inside a handler.
-void doEvents();
+void processPendingEvents();
 
 // A message with an OK button and the application title as caption; returns when the
 // user has pressed OK.
-void messageBox(QWidget *parent, const QString &text);
+void showMessageBox(QWidget *parent, const QString &text);
 
 } // namespace radovezu::toolkit

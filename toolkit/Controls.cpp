@@ -22,14 +22,6 @@ QList<QAction *> createMenu(const std::vector<MenuEntry> &entries, QObject *owne
     return menu;
 }
 
-void Label::setCaption(const QString &caption)
-{
-    // A caption breaks its lines at CR LF.
-    setText(QString(caption).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    if (m_autoSize)
-        adjustSize();
-}
-
 void Label::setAutoSize(bool autoSize)
 {
     m_autoSize = autoSize;
@@ -39,7 +31,7 @@ void Label::setAutoSize(bool autoSize)
     }
 }
 
-void Label::setForeColor(const Color &color)
+void Label::setTextColor(const Color &color)
 {
     QPalette colors = palette();
     colors.setColor(QPalette::WindowText, color.toQColor(colors));
@@ -67,13 +59,17 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit click();
+        emit clicked();
 }
 
-void TextBox::setText(const QString &text)
+TextBox::TextBox(const QString &text, QWidget *parent)
+    : QLineEdit(text, parent)
 {
-    QLineEdit::setText(text);
-    setCursorPosition(0);
+    // A text set by the program is unmodified; what the user types keeps its cursor.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!isModified())
+            setCursorPosition(0);
+    });
 }
 
 void Label::keyPressEvent(QKeyEvent *event)
@@ -81,7 +77,7 @@ void Label::keyPressEvent(QKeyEvent *event)
     const int key = event->key();
     if (focusPolicy() != Qt::NoFocus &&
         (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        emit click();
+        emit clicked();
         return;
     }
     QLabel::keyPressEvent(event);
@@ -94,7 +90,6 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
     // The cursors move with the arrow keys too: Down and Right toward larger values.
     setFocusPolicy(Qt::StrongFocus);
     setInvertedControls(orientation == Qt::Vertical);
-    connect(this, &QScrollBar::valueChanged, this, &ScrollBar::change);
 }
 
 LineShape::LineShape(Form &form, const LineSpec &row)

@@ -2,14 +2,10 @@
 
 #include "Layout.h"
 
-#include <vector>
-
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRect>
 #include <QScrollBar>
 
@@ -30,14 +26,12 @@ class Label : public QLabel {
 public:
     using QLabel::QLabel;
 
-    QString caption() const { return text(); }
-    void setCaption(const QString &caption);
     void setAutoSize(bool autoSize);
-    void setForeColor(const Color &color);
+    void setTextColor(const Color &color);
     void setUnderline(bool underline);
 
 signals:
-    void click();
+    void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -48,24 +42,15 @@ private:
     bool m_autoSize = false;
 };
 
+// A text box that shows the start of a text the program puts in: a number too long for
+// the box shows its leading digits, not its last ones.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
-
-    // Sets the text and shows its start: a number too long for the box shows its
-    // leading digits, not its last ones.
-    void setText(const QString &text);
+    explicit TextBox(const QString &text, QWidget *parent = nullptr);
 };
 
-// Exclusive with the other option buttons of its window.
-class OptionButton : public QRadioButton {
-    Q_OBJECT
-public:
-    using QRadioButton::QRadioButton;
-    bool value() const { return isChecked(); }
-};
-
+// A button that Enter presses when it is the default, and Esc when it is the cancel one.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
@@ -78,22 +63,12 @@ private:
     bool m_cancel = false;
 };
 
-// A captioned frame drawn behind the controls placed over it.
-class Frame : public QGroupBox {
-    Q_OBJECT
-public:
-    using QGroupBox::QGroupBox;
-};
-
-// Reports change when an arrow or the track is clicked and when the thumb is released,
+// Reports a change when an arrow or the track is clicked and when the thumb is released,
 // never while the thumb is dragged.
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
     explicit ScrollBar(Qt::Orientation orientation, QWidget *parent = nullptr);
-
-signals:
-    void change(int value);
 };
 
 class PictureBox : public QLabel {

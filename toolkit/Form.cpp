@@ -6,8 +6,10 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRadioButton>
 
 namespace radovezu::toolkit {
 
@@ -37,7 +39,6 @@ Form::Form(const FormDesign &design, QWidget *parent)
     colors.setColor(QPalette::WindowText, design.fore.toQColor(colors));
     setPalette(colors);
     setAutoFillBackground(true);
-    m_dpi = logicalDpiX();
     m_surface = new Surface(this);
 }
 
@@ -61,7 +62,7 @@ void Form::setTabOrder(std::initializer_list<const char *> names)
 {
     QWidget *previous = nullptr;
     for (const char *name : names) {
-        QWidget *next = m_controls.value(QLatin1String(name));
+        QWidget *next = findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
         if (previous && next)
             QWidget::setTabOrder(previous, next);
         if (next)
@@ -129,7 +130,6 @@ void Form::build(std::span<const ControlSpec> controls, std::span<const LineSpec
         QWidget *control = createControl(row);
         if (isUnderSurface(row.kind))
             control->stackUnder(m_surface);
-        m_controls.insert(QLatin1String(row.name), control);
     }
 }
 
@@ -154,7 +154,7 @@ QWidget *Form::createControl(const ControlSpec &row)
         break;
     }
     case ControlKind::OptionButton: {
-        auto *option = new OptionButton(text, this);
+        auto *option = new QRadioButton(text, this);
         if (!m_options) {
             m_options = new QButtonGroup(this);
             m_options->setExclusive(true);
@@ -173,7 +173,7 @@ QWidget *Form::createControl(const ControlSpec &row)
         break;
     }
     case ControlKind::Frame:
-        widget = new Frame(text, this);
+        widget = new QGroupBox(text, this);
         break;
     case ControlKind::VScrollBar:
     case ControlKind::HScrollBar: {
@@ -223,9 +223,9 @@ QWidget *Form::createControl(const ControlSpec &row)
 
 CommandButton *Form::buttonWith(bool (*role)(const CommandButton &)) const
 {
-    for (QWidget *widget : m_controls) {
-        auto *button = qobject_cast<CommandButton *>(widget);
-        if (button && button->isEnabled() && role(*button))
+    const auto buttons = findChildren<CommandButton *>(Qt::FindDirectChildrenOnly);
+    for (CommandButton *button : buttons) {
+        if (button->isEnabled() && role(*button))
             return button;
     }
     return nullptr;
@@ -275,7 +275,7 @@ void Form::closeEvent(QCloseEvent *event)
 {
     // A close the frame did not ask for comes from the user, who has nothing to close a
     // window without a control box with.
-    const bool askedByUser = m_frame && m_frame->find(name()) == this;
+    const bool askedByUser = m_frame && m_frame->find(objectName()) == this;
     if (askedByUser && !m_design.controlBox) {
         event->ignore();
         return;

@@ -3,7 +3,6 @@
 #include "Controls.h"
 #include "Layout.h"
 
-#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -20,9 +19,9 @@ namespace radovezu::toolkit {
 class FrameWindow;
 class Surface;
 
-// A child window of the frame, built from its layout table. Controls are found by the
-// names the table gives them; line shapes are drawn by the window itself; circles go to
-// a surface that does not keep them.
+// A child window of the frame, built from its layout table. Each control carries the
+// name the table gives it as its object name; line shapes are drawn by the window itself;
+// circles go to a surface that does not keep them.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -30,7 +29,6 @@ public:
     ~Form() override;
 
     const FormDesign &design() const { return m_design; }
-    QString name() const { return objectName(); }
 
     // The load handler: runs once, after the window is built and before it is shown.
     virtual void load() {}
@@ -40,9 +38,6 @@ public:
     // Closes and destroys this window with its contents.
     void closeForm();
 
-    QString caption() const { return windowTitle(); }
-    void setCaption(const QString &caption) { setWindowTitle(caption); }
-
     // The window's own menu, shown in the frame's menu bar while it is the active child.
     void setMenu(const std::vector<MenuEntry> &entries);
     const QList<QAction *> &menuActions() const { return m_menu; }
@@ -50,10 +45,7 @@ public:
     // The order Tab walks the named controls in.
     void setTabOrder(std::initializer_list<const char *> names);
 
-    template <class T> T *control(const char *name) const
-    {
-        return qobject_cast<T *>(m_controls.value(QLatin1String(name)));
-    }
+    // Line shapes are no widgets; they are found by the name their table row gives them.
     LineShape *line(const char *name) const;
 
     // Circle outline in twips on the surface that keeps nothing.
@@ -70,6 +62,11 @@ public:
     QRect toPixels(const TwipRect &rect) const;
     // The client size the design asks for, in pixels.
     QSize designSize() const;
+
+signals:
+    // The window's own menu asks the frame for its help page, or to leave the window.
+    void helpRequested();
+    void exitRequested();
 
 protected:
     // Adds the controls and lines of a layout table. Labels and pictures lie under the
@@ -88,13 +85,10 @@ private:
 
     FormDesign m_design;
     FrameWindow *m_frame = nullptr;
-    QHash<QString, QWidget *> m_controls;
     std::vector<std::unique_ptr<LineShape>> m_lines;
     QList<QAction *> m_menu;
     QButtonGroup *m_options = nullptr;
     Surface *m_surface = nullptr;
-    // The dpi the layout was built for; the coordinates of every drawing follow it.
-    double m_dpi = 96;
 };
 
 } // namespace radovezu::toolkit

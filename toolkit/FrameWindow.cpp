@@ -116,7 +116,7 @@ void FrameWindow::forgetForm(Form *form)
     }
 }
 
-void FrameWindow::end()
+void FrameWindow::endProgram()
 {
     // Destroyed, not closed: nothing of any window runs on the way out.
     m_open.clear();

@@ -42,7 +42,7 @@ public:
     void closeForm(Form *form);
 
     // Destroys every window at once, running no handler, and stops the program.
-    void end();
+    void endProgram();
 
     void setMainMenu(const std::vector<MenuEntry> &entries);
     const QList<QAction *> &mainMenu() const { return m_mainMenu; }

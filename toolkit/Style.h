@@ -19,6 +19,9 @@ struct Font {
     bool underline = false;
 };
 
+// The controls' own face and size, wherever a table names no other.
+inline constexpr Font RegularFont{};
+
 // The system colours the windows name by role.
 enum class SystemColor { AppWorkspace, WindowText, CaptionText };
 

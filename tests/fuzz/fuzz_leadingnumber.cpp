@@ -1,4 +1,4 @@
-// Any text at all: LeadingNumber never crashes and never reads a NaN, and a number it
+// Any text at all: leadingNumber never crashes and never reads a NaN, and a number it
 // reads comes back the same (to 15 digits) through the general form.
 #include "model/NumberText.h"
 
@@ -11,15 +11,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     using namespace radovezu::model;
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    const double value = LeadingNumber(text);
+    const double value = leadingNumber(text);
     if (std::isnan(value))
         std::abort();
     if (std::isfinite(value)) {
-        const double again = LeadingNumber(GeneralNumberText(value));
+        const double again = leadingNumber(generalNumberText(value));
         if (std::fabs(again - value) > 1e-14 * std::fabs(value))
             std::abort();
     }
-    if (SignedNumberText(value).empty())
+    if (signedNumberText(value).empty())
         std::abort();
     return 0;
 }

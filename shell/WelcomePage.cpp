@@ -1,6 +1,7 @@
-#include "frmWelcome.h"
+#include "WelcomePage.h"
 
 #include "Maker.h"
+#include "toolkit/Controls.h"
 
 namespace radovezu::shell {
 
@@ -50,14 +51,16 @@ const ControlSpec Controls[] = {
 
 } // namespace
 
-frmWelcome::frmWelcome(QWidget *parent)
+WelcomePage::WelcomePage(QWidget *parent)
     : Form(Design, parent)
 {
     build(Controls);
-    Label1 = control<Label>("Label1");
-    Label3 = control<Label>("Label3");
-    Label4 = control<Label>("Label4");
-    Label5 = control<Label>("Label5");
+}
+
+void WelcomePage::showVersion(const QString &versionLine)
+{
+    if (auto *version = findChild<Label *>(QStringLiteral("Label5"), Qt::FindDirectChildrenOnly))
+        version->setText(versionLine);
 }
 
 } // namespace radovezu::shell

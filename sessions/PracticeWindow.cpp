@@ -1,10 +1,9 @@
-#include "frmPlot1a.h"
+#include "PracticeWindow.h"
 
 #include "IsotopeOptions.h"
-#include "model/Module1.h"
+#include "model/DatingModel.h"
 #include "model/NumberText.h"
-#include "shell/WindowNames.h"
-#include "toolkit/FrameWindow.h"
+#include "toolkit/Controls.h"
 
 #include <vector>
 
@@ -13,8 +12,6 @@ namespace radovezu::sessions {
 namespace {
 
 using namespace toolkit;
-
-constexpr Font Regular{.face = Face::MsSansSerif, .points = 8.25};
 
 constexpr FormDesign Design{
     .name = "frmPlot1a",
@@ -30,7 +27,7 @@ constexpr ControlSpec button(const char *name, const char *text, TwipRect rect)
             .kind = ControlKind::CommandButton,
             .text = text,
             .rect = rect,
-            .font = Regular};
+            .font = RegularFont};
 }
 
 std::vector<ControlSpec> controls()
@@ -44,7 +41,7 @@ std::vector<ControlSpec> controls()
         {.name = "Text5",
          .kind = ControlKind::TextBox,
          .rect = {4200, 720, 855, 375},
-         .font = Regular,
+         .font = RegularFont,
          .back = White,
          .accessibleName = "Experimental Ratio"},
         {.name = "Label14",
@@ -54,7 +51,7 @@ std::vector<ControlSpec> controls()
         {.name = "Text6",
          .kind = ControlKind::TextBox,
          .rect = {4200, 1440, 855, 375},
-         .font = Regular,
+         .font = RegularFont,
          .accessibleName = "Time, your answer"},
         {.name = "Label5",
          .kind = ControlKind::Label,
@@ -96,53 +93,49 @@ std::vector<ControlSpec> controls()
 
 } // namespace
 
-frmPlot1a::frmPlot1a(model::Module1 &module)
-    : PlotWindow(Design, graph::Variant::Practice, controls(), module)
+PracticeWindow::PracticeWindow(model::DatingModel &model)
+    : PlotWindow(Design, graph::Variant::Practice, controls(), model)
+    , m_sampleButton(findChild<CommandButton *>(QStringLiteral("Command3")))
+    , m_checkButton(findChild<CommandButton *>(QStringLiteral("Command1")))
 {
-    Text3 = control<TextBox>("Text3");
-    Command1 = control<CommandButton>("Command1");
-    Command3 = control<CommandButton>("Command3");
-    setMenu({
-        {"mnuHelp", "Help", [this] { frame()->open(shell::names::PracticeHelp); }, "F1"},
-        {"mnuExit", "Exit", [this] { exitToWelcome(); }},
-    });
     setTabOrder({"VScroll1", "Text5", "Text6", "Text1", "Text2", "Text3", "Option4", "Option3",
                  "Option2", "Option1", "Option5", "Option6", "Command2", "cmdClear", "Command3",
                  "Command1", "HScroll1"});
-    connect(Command2, &CommandButton::clicked, this, &frmPlot1a::Command2_Click);
-    connect(Command3, &CommandButton::clicked, this, &frmPlot1a::Command3_Click);
-    connect(Command1, &CommandButton::clicked, this, &frmPlot1a::Command1_Click);
+    connect(plotButton(), &CommandButton::clicked, this, &PracticeWindow::plot);
+    connect(m_sampleButton, &CommandButton::clicked, this, &PracticeWindow::drawSample);
+    connect(m_checkButton, &CommandButton::clicked, this, &PracticeWindow::checkAnswer);
 }
 
-void frmPlot1a::load()
+void PracticeWindow::load()
 {
-    module().LoadPracticeSample();
-    Text1->setText(QString::fromStdString(model::GeneralNumberText(module().record().SampleRatio)));
+    model().loadPracticeSample();
+    box(model::Box::SampleRatio)
+        ->setText(QString::fromStdString(model::generalNumberText(model().record().sampleRatio)));
     placeOpeningCursor();
 }
 
-void frmPlot1a::Command2_Click()
+void PracticeWindow::plot()
 {
     if (!applySelectionAndLetEventsRun())
         return;
     plotCurve();
-    module().ShowPracticeAge(*this);
+    model().showPracticeAge(*this);
 }
 
-void frmPlot1a::Command3_Click()
+void PracticeWindow::drawSample()
 {
     if (!applySelectionAndLetEventsRun())
         return;
-    module().DrawPracticeSample();
-    module().ShowPracticeAge(*this);
-    Text3->clear();
-    Text2->clear();
-    Text6->clear();
+    model().drawPracticeSample();
+    model().showPracticeAge(*this);
+    box(model::Box::PercentError)->clear();
+    box(model::Box::ExactAge)->clear();
+    box(model::Box::TimeReadout)->clear();
 }
 
-void frmPlot1a::Command1_Click()
+void PracticeWindow::checkAnswer()
 {
-    module().CheckAnswer(*this);
+    model().checkAnswer(*this);
 }
 
 } // namespace radovezu::sessions

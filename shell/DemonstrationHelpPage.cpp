@@ -1,4 +1,6 @@
-#include "frmHelp2.h"
+#include "DemonstrationHelpPage.h"
+
+#include "toolkit/Controls.h"
 
 namespace radovezu::shell {
 
@@ -32,14 +34,14 @@ const ControlSpec Labels[] = {
 
 } // namespace
 
-frmHelp2::frmHelp2(QWidget *parent)
+DemonstrationHelpPage::DemonstrationHelpPage(QWidget *parent)
     : HelpPage("frmHelp2", "Help Demonstrations", Labels, parent)
 {
 }
 
-void frmHelp2::load()
+void DemonstrationHelpPage::load()
 {
-    label("Label2")->setCaption(
+    label("Label2")->setText(
         QStringLiteral("2.Set the ratio on the vertical scale. Adjust the horizontal scale "
                        "until it intersect the graph. The age of the sample is given on the "
                        "horizontal scale."));

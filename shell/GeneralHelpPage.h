@@ -6,14 +6,12 @@ namespace radovezu::shell {
 
 class Platform;
 
-// General help, with where to find the maker.
-class frmHelp1 : public HelpPage {
+// General help (frmHelp1), with where to find the maker.
+class GeneralHelpPage : public HelpPage {
     Q_OBJECT
 public:
-    explicit frmHelp1(Platform &platform, QWidget *parent = nullptr);
+    explicit GeneralHelpPage(Platform &platform, QWidget *parent = nullptr);
     void load() override;
-
-    toolkit::Label *lblLink = nullptr;
 
 private:
     Platform &m_platform;

@@ -1,7 +1,8 @@
-#include "frmHelp1.h"
+#include "GeneralHelpPage.h"
 
 #include "LinkLabel.h"
 #include "Maker.h"
+#include "toolkit/Controls.h"
 
 namespace radovezu::shell {
 
@@ -28,18 +29,17 @@ const ControlSpec Labels[] = {
 
 } // namespace
 
-frmHelp1::frmHelp1(Platform &platform, QWidget *parent)
+GeneralHelpPage::GeneralHelpPage(Platform &platform, QWidget *parent)
     : HelpPage("frmHelp1", "Help 1 -- General Information", Labels, parent)
     , m_platform(platform)
 {
-    lblLink = label("lblLink");
     Label *designedBy = label("Label4");
-    designedBy->setCaption(designedBy->caption() + QString::fromUtf8(maker::Name));
+    designedBy->setText(designedBy->text() + QString::fromUtf8(maker::Name));
 }
 
-void frmHelp1::load()
+void GeneralHelpPage::load()
 {
-    makeLinkLabel(lblLink, maker::CataloguePage, m_platform);
+    makeLinkLabel(label("lblLink"), maker::CataloguePage, m_platform);
 }
 
 } // namespace radovezu::shell

@@ -1,4 +1,4 @@
-#include "frmHelp4.h"
+#include "PracticeHelpPage.h"
 
 namespace radovezu::shell {
 
@@ -30,7 +30,7 @@ const ControlSpec Labels[] = {
 
 } // namespace
 
-frmHelp4::frmHelp4(QWidget *parent)
+PracticeHelpPage::PracticeHelpPage(QWidget *parent)
     : HelpPage("frmHelp4", "Help Exercises", Labels, parent)
 {
 }

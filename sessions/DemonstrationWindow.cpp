@@ -1,9 +1,8 @@
-#include "frmPlot1.h"
+#include "DemonstrationWindow.h"
 
 #include "IsotopeOptions.h"
-#include "model/Module1.h"
-#include "shell/WindowNames.h"
-#include "toolkit/FrameWindow.h"
+#include "model/DatingModel.h"
+#include "toolkit/Controls.h"
 
 #include <vector>
 
@@ -12,8 +11,6 @@ namespace radovezu::sessions {
 namespace {
 
 using namespace toolkit;
-
-constexpr Font Regular{.face = Face::MsSansSerif, .points = 8.25};
 
 constexpr FormDesign Design{
     .name = "frmPlot1",
@@ -30,12 +27,12 @@ std::vector<ControlSpec> controls()
          .kind = ControlKind::CommandButton,
          .text = "Plot/Re-Plot",
          .rect = {3360, 360, 1095, 615},
-         .font = Regular},
+         .font = RegularFont},
         {.name = "cmdClear",
          .kind = ControlKind::CommandButton,
          .text = "Clear Plot",
          .rect = {3360, 1320, 1095, 495},
-         .font = Regular},
+         .font = RegularFont},
     };
     const auto options = isotopeOptions(4680, 120);
     rows.insert(rows.end(), options.begin(), options.end());
@@ -52,7 +49,7 @@ std::vector<ControlSpec> controls()
         {.name = "Text5",
          .kind = ControlKind::TextBox,
          .rect = {8040, 1200, 735, 375},
-         .font = Regular,
+         .font = RegularFont,
          .accessibleName = "Experimental Values, Ratio-Value"},
         {.name = "Label14",
          .kind = ControlKind::Label,
@@ -61,7 +58,7 @@ std::vector<ControlSpec> controls()
         {.name = "Text6",
          .kind = ControlKind::TextBox,
          .rect = {8040, 2280, 735, 375},
-         .font = Regular,
+         .font = RegularFont,
          .accessibleName = "Experimental Values, Time-Value"},
         {.name = "Label16",
          .kind = ControlKind::Label,
@@ -91,30 +88,26 @@ std::vector<ControlSpec> controls()
 
 } // namespace
 
-frmPlot1::frmPlot1(model::Module1 &module)
-    : PlotWindow(Design, graph::Variant::Demonstration, controls(), module)
+DemonstrationWindow::DemonstrationWindow(model::DatingModel &model)
+    : PlotWindow(Design, graph::Variant::Demonstration, controls(), model)
 {
-    setMenu({
-        {"mnuHelp", "Help", [this] { frame()->open(shell::names::DemonstrationHelp); }, "F1"},
-        {"mnuExit", "Exit", [this] { exitToWelcome(); }},
-    });
     setTabOrder({"VScroll1", "Command2", "cmdClear", "Option4", "Option3", "Option2", "Option1",
                  "Option5", "Option6", "Text5", "Text6", "Text1", "Text2", "HScroll1"});
-    connect(Command2, &CommandButton::clicked, this, &frmPlot1::Command2_Click);
+    connect(plotButton(), &CommandButton::clicked, this, &DemonstrationWindow::plot);
 }
 
-void frmPlot1::load()
+void DemonstrationWindow::load()
 {
-    module().LoadDemoRatios();
+    model().loadDemoRatios();
     placeOpeningCursor();
 }
 
-void frmPlot1::Command2_Click()
+void DemonstrationWindow::plot()
 {
     if (!applySelectionAndLetEventsRun())
         return;
     plotCurve();
-    module().ShowDemoAge(*this);
+    model().showDemoAge(*this);
 }
 
 } // namespace radovezu::sessions

@@ -1,13 +1,12 @@
-#include "frmAbout.h"
+#include "AboutBox.h"
 
 #include "LinkLabel.h"
 #include "Maker.h"
 #include "ProgramIdentity.h"
 #include "SystemInfo.h"
 #include "VersionLine.h"
-#include "WindowNames.h"
 #include "toolkit/Application.h"
-#include "toolkit/FrameWindow.h"
+#include "toolkit/Controls.h"
 
 namespace radovezu::shell {
 
@@ -68,49 +67,44 @@ const LineSpec Lines[] = {
 
 } // namespace
 
-frmAbout::frmAbout(Platform &platform, QWidget *parent)
+AboutBox::AboutBox(Platform &platform, QWidget *parent)
     : Form(Design, parent)
     , m_platform(platform)
 {
     build(Controls, Lines);
-    picIcon = control<PictureBox>("picIcon");
-    lblTitle = control<Label>("lblTitle");
-    lblVersion = control<Label>("lblVersion");
-    lblDescription = control<Label>("lblDescription");
-    lblLink = control<Label>("lblLink");
-    lblDisclaimer = control<Label>("lblDisclaimer");
-    cmdOK = control<CommandButton>("cmdOK");
-    cmdSysInfo = control<CommandButton>("cmdSysInfo");
-    picIcon->setPicture(QString::fromLatin1(identity::Icon));
-    connect(cmdOK, &CommandButton::clicked, this, &frmAbout::cmdOK_Click);
-    connect(cmdSysInfo, &CommandButton::clicked, this, &frmAbout::StartSysInfo);
+    const auto find = [this]<class T>(T *&member, const char *name) {
+        member = findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
+    find(m_icon, "picIcon");
+    find(m_title, "lblTitle");
+    find(m_version, "lblVersion");
+    find(m_description, "lblDescription");
+    find(m_link, "lblLink");
+    find(m_notice, "lblDisclaimer");
+    m_icon->setPicture(QString::fromLatin1(identity::Icon));
+    connect(findChild<CommandButton *>(QStringLiteral("cmdOK")), &CommandButton::clicked, this,
+            &AboutBox::exitRequested);
+    connect(findChild<CommandButton *>(QStringLiteral("cmdSysInfo")), &CommandButton::clicked, this,
+            &AboutBox::startSystemInformation);
 }
 
-void frmAbout::load()
+void AboutBox::load()
 {
-    frame()->close(names::Welcome);
-    lblVersion->setCaption(versionLine());
-    lblTitle->setCaption(applicationTitle());
-    setCaption(QStringLiteral("About ") + applicationTitle());
-    lblDescription->setCaption(
+    m_version->setText(versionLine());
+    m_title->setText(applicationTitle());
+    setWindowTitle(QStringLiteral("About ") + applicationTitle());
+    m_description->setText(
         QStringList{QString::fromUtf8(maker::Copyright), QString(), QString::fromUtf8(maker::Name),
                     QString::fromUtf8(maker::Street), QString::fromUtf8(maker::City)}
-            .join(QStringLiteral("\r\n")));
-    lblDisclaimer->setCaption(QString::fromUtf8(maker::Notice));
-    makeLinkLabel(lblLink, maker::HomePage, m_platform);
+            .join(QLatin1Char('\n')));
+    m_notice->setText(QString::fromUtf8(maker::Notice));
+    makeLinkLabel(m_link, maker::HomePage, m_platform);
 }
 
-void frmAbout::StartSysInfo()
+void AboutBox::startSystemInformation()
 {
-    if (!StartSystemInformationTool(m_platform))
-        messageBox(this, QStringLiteral("System Information Is Unavailable At This Time"));
-}
-
-void frmAbout::cmdOK_Click()
-{
-    FrameWindow *frameWindow = frame();
-    closeForm();
-    frameWindow->open(names::Welcome);
+    if (!startSystemInformationTool(m_platform))
+        showMessageBox(this, QStringLiteral("System Information Is Unavailable At This Time"));
 }
 
 } // namespace radovezu::shell

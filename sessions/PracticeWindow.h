@@ -1,0 +1,25 @@
+#pragma once
+
+#include "PlotWindow.h"
+
+namespace radovezu::sessions {
+
+// The practice (frmPlot1a): the program draws a sample, the student dates it on the
+// curve and checks the answer against the sample's exact age.
+class PracticeWindow : public PlotWindow {
+    Q_OBJECT
+public:
+    explicit PracticeWindow(model::DatingModel &model);
+
+    void load() override;
+
+private:
+    void plot();
+    void drawSample();
+    void checkAnswer();
+
+    toolkit::CommandButton *m_sampleButton = nullptr;
+    toolkit::CommandButton *m_checkButton = nullptr;
+};
+
+} // namespace radovezu::sessions

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "toolkit/Form.h"
+
+namespace radovezu::toolkit {
+class CommandButton;
+class Label;
+class PictureBox;
+} // namespace radovezu::toolkit
+
+namespace radovezu::shell {
+
+class Platform;
+
+// The About box (frmAbout): the program's title, version and maker, a link to the
+// maker's home page, and a way to the system information tool. OK asks to leave it.
+class AboutBox : public toolkit::Form {
+    Q_OBJECT
+public:
+    explicit AboutBox(Platform &platform, QWidget *parent = nullptr);
+    void load() override;
+
+private:
+    // Starts the system information tool, or says that it is unavailable.
+    void startSystemInformation();
+
+    Platform &m_platform;
+    toolkit::PictureBox *m_icon = nullptr;
+    toolkit::Label *m_title = nullptr;
+    toolkit::Label *m_version = nullptr;
+    toolkit::Label *m_description = nullptr;
+    toolkit::Label *m_link = nullptr;
+    toolkit::Label *m_notice = nullptr;
+};
+
+} // namespace radovezu::shell

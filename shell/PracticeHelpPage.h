@@ -1,0 +1,14 @@
+#pragma once
+
+#include "HelpPage.h"
+
+namespace radovezu::shell {
+
+// Help for the practice (frmHelp4), with the percent-error rating scale.
+class PracticeHelpPage : public HelpPage {
+    Q_OBJECT
+public:
+    explicit PracticeHelpPage(QWidget *parent = nullptr);
+};
+
+} // namespace radovezu::shell

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "toolkit/Form.h"
+
+namespace radovezu::shell {
+
+// The welcome page (frmWelcome) that stays behind the other windows; the user cannot
+// close it.
+class WelcomePage : public toolkit::Form {
+    Q_OBJECT
+public:
+    explicit WelcomePage(QWidget *parent = nullptr);
+
+    // Replaces the designed "Version 2.0" by the full version line.
+    void showVersion(const QString &versionLine);
+};
+
+} // namespace radovezu::shell

@@ -1,0 +1,14 @@
+#include "TestMain.h"
+
+#include "toolkit/Application.h"
+
+#include <QApplication>
+#include <QTest>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    radovezu::toolkit::initializeApplication();
+    const std::unique_ptr<QObject> test = createTestObject();
+    return QTest::qExec(test.get(), argc, argv);
+}

@@ -1,0 +1,228 @@
+#include "FakeSessionWindow.h"
+#include "WorkingDirectory.h"
+#include "model/DatingModel.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <limits>
+
+using namespace radovezu::model;
+
+Q_DECLARE_METATYPE(radovezu::model::Column)
+Q_DECLARE_METATYPE(radovezu::model::Isotope::Id)
+
+class DatingModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void isotopeSelection_data()
+    {
+        QTest::addColumn<Column>("column");
+        QTest::addColumn<Isotope::Id>("isotope");
+        QTest::addColumn<double>("halfLife");
+        QTest::addColumn<int>("sampleIndex");
+        QTest::addColumn<QString>("caption");
+        const auto demo = Column::Demonstration;
+        const auto practice = Column::Practice;
+        QTest::newRow("demo Iodine") << demo << Isotope::Iodine131 << 8.0 << 4 << "Time (days)";
+        QTest::newRow("practice Iodine")
+            << practice << Isotope::Iodine131 << 8.04 << 4 << "Time (days)";
+        QTest::newRow("demo Carbon")
+            << demo << Isotope::Carbon14 << 5.71 << 1 << "Time x 1000 (years)";
+        QTest::newRow("practice Carbon")
+            << practice << Isotope::Carbon14 << 5.715 << 1 << "Time x 1000 (years)";
+        QTest::newRow("demo Strontium")
+            << demo << Isotope::Strontium90 << 2.9 << 2 << "Time x 10 (years)";
+        QTest::newRow("practice Strontium")
+            << practice << Isotope::Strontium90 << 2.91 << 2 << "Time x 10 (years)";
+        QTest::newRow("demo Phosphorus")
+            << demo << Isotope::Phosphorus32 << 14.28 << 3 << "Time (days)";
+        QTest::newRow("demo Cobalt") << demo << Isotope::Cobalt60 << 5.27 << 5 << "Time  (years)";
+        QTest::newRow("practice Cobalt")
+            << practice << Isotope::Cobalt60 << 5.27 << 5 << "Time  (years)";
+        QTest::newRow("demo Uranium")
+            << demo << Isotope::Uranium234 << 2.45 << 6 << "Time x 100000 (years)";
+        QTest::newRow("practice Uranium")
+            << practice << Isotope::Uranium234 << 2.45 << 6 << "Time x 100000 (years)";
+    }
+    void isotopeSelection()
+    {
+        QFETCH(Column, column);
+        QFETCH(Isotope::Id, isotope);
+        QFETCH(double, halfLife);
+        QFETCH(int, sampleIndex);
+        QFETCH(QString, caption);
+        DatingModel model;
+        FakeSessionWindow window(column, isotope);
+        model.applyIsotopeSelection(window);
+        QCOMPARE(model.record().halfLife, halfLife);
+        QCOMPARE(model.record().sampleIndex, sampleIndex);
+        QCOMPARE(QString::fromStdString(window.axisCaption), caption);
+    }
+
+    void lastSelectedInTestOrderStands()
+    {
+        DatingModel model;
+        FakeSessionWindow window(Column::Demonstration);
+        // tested in table order: Iodine, ..., Carbon, Cobalt, Uranium: Uranium is last
+        window.selected = {Isotope::Uranium234, Isotope::Iodine131, Isotope::Carbon14};
+        model.applyIsotopeSelection(window);
+        QCOMPARE(model.record().sampleIndex, 6);
+    }
+
+    void plotDrawsEveryPointInFileOrder()
+    {
+        WorkingDirectory directory;
+        DatingModel model;
+        FakeSessionWindow window(Column::Demonstration);
+        model.applyIsotopeSelection(window);
+        QVERIFY(model.writeCurve(window));
+        model.plotCurve(window);
+        QVERIFY(window.messages.empty());
+        QCOMPARE(window.circles.size(), std::size_t{300});
+        QCOMPARE(window.circles.front().x, 1400.0f);
+        QCOMPARE(window.circles.front().y, 0.0f);
+        QCOMPARE(window.circles.front().radius, 20);
+        QCOMPARE(window.circles.front().color, 0);
+        QVERIFY(qAbs(window.circles[80].x - 4600) < 0.01f);
+        QVERIFY(qAbs(window.circles[80].y - 3500) < 0.01f);
+        for (std::size_t i = 1; i < window.circles.size(); ++i)
+            QVERIFY(window.circles[i].x > window.circles[i - 1].x);
+        QVERIFY(QFile::exists(directory.filePath("plot.dat"))); // left on disk
+    }
+
+    void fileFailureIsShownAndNothingDrawn()
+    {
+        WorkingDirectory directory;
+        QVERIFY(QDir(directory.path()).mkdir("plot.dat"));
+        DatingModel model;
+        FakeSessionWindow window(Column::Demonstration);
+        model.applyIsotopeSelection(window);
+        QVERIFY(!model.writeCurve(window));
+        model.plotCurve(window);
+        QCOMPARE(window.messages.size(), std::size_t{2});
+        QVERIFY(window.messages.front().find(directory.filePath("plot.dat").toStdString()) !=
+                std::string::npos);
+        QVERIFY(window.circles.empty());
+    }
+
+    void truncatedFileDrawsNothing()
+    {
+        WorkingDirectory directory;
+        QFile file(directory.filePath("plot.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("0 5\r\n0.1 4.9\r\n0.2 4.");
+        file.close();
+        DatingModel model;
+        FakeSessionWindow window(Column::Practice);
+        model.plotCurve(window);
+        QVERIFY(window.circles.empty());
+        QCOMPARE(window.messages.size(), std::size_t{1});
+        QVERIFY(window.messages.front().find("line 3") != std::string::npos);
+    }
+
+    void demoAgeFillsTheBoxes()
+    {
+        DatingModel model;
+        model.loadDemoRatios();
+        FakeSessionWindow window(Column::Demonstration, Isotope::Carbon14);
+        model.applyIsotopeSelection(window);
+        model.showDemoAge(window);
+        QCOMPARE(window.boxText(Box::SampleRatio), "0.25");
+        QCOMPARE(window.boxText(Box::ExactAge), " 11420");
+        QCOMPARE(model.record().exactAge, 11420.0);
+    }
+
+    void practiceSampleAndAge()
+    {
+        DatingModel model;
+        model.loadPracticeSample();
+        FakeSessionWindow window(Column::Practice, Isotope::Carbon14);
+        model.applyIsotopeSelection(window);
+        model.showPracticeAge(window);
+        QCOMPARE(window.boxText(Box::SampleRatio), "0.5");
+        QCOMPARE(model.record().exactAge, 5715.0);
+
+        model.record().sampleRatio = 0.347f;
+        model.showPracticeAge(window);
+        QCOMPARE(window.boxText(Box::SampleRatio), "0.347");
+        QVERIFY(qAbs(model.record().exactAge - 8726.7617) < 1e-3);
+        QVERIFY(window.boxText(Box::ExactAge).empty()); // the age stays hidden
+    }
+
+    void drawnSamplesRepeatFromRunToRun()
+    {
+        DatingModel first;
+        DatingModel second;
+        for (int i = 0; i < 50; ++i) {
+            first.drawPracticeSample();
+            second.drawPracticeSample();
+            const float sample = std::get<float>(first.record().sampleRatio);
+            QCOMPARE(std::get<float>(second.record().sampleRatio), sample);
+            QVERIFY(sample >= 0.2f && sample <= 0.9f);
+        }
+    }
+
+    void checkAnswer_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("percentError");
+        QTest::newRow("empty") << ""
+                               << "100";
+        QTest::newRow("letters") << "about eight"
+                                 << "100";
+        QTest::newRow("close below") << "8"
+                                     << "0.497512437810935";
+        QTest::newRow("above") << "9"
+                               << "-11.9402985074627";
+        QTest::newRow("exact") << "8.04"
+                               << "0";
+        QTest::newRow("too large for a double") << "1e999"
+                                                << "-Infinity";
+        QTest::newRow("too large negative") << "-1e999"
+                                            << "Infinity";
+        QTest::newRow("error overflows") << "1.7e308"
+                                         << "-Infinity";
+    }
+    void checkAnswer()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, percentError);
+        DatingModel model;
+        model.loadPracticeSample();
+        FakeSessionWindow window(Column::Practice);
+        window.setBoxText(Box::TimeReadout, answer.toStdString());
+        model.checkAnswer(window);
+        QCOMPARE(QString::fromStdString(window.boxText(Box::PercentError)), percentError);
+        QCOMPARE(window.boxText(Box::ExactAge), "8.04");
+    }
+
+    void practiceGradesAgainstItsOwnSample()
+    {
+        DatingModel model;
+        model.loadPracticeSample();
+        model.loadDemoRatios();
+        FakeSessionWindow demo(Column::Demonstration, Isotope::Carbon14);
+        model.applyIsotopeSelection(demo);
+        model.showDemoAge(demo); // the shared exact age becomes the demonstration's
+        QCOMPARE(model.record().exactAge, 11420.0);
+        FakeSessionWindow practice(Column::Practice);
+        practice.setBoxText(Box::TimeReadout, "8");
+        model.checkAnswer(practice);
+        QCOMPARE(practice.boxText(Box::ExactAge), "8.04");
+        QCOMPARE(practice.boxText(Box::PercentError), "0.497512437810935");
+    }
+
+    void readoutTexts()
+    {
+        FakeSessionWindow window(Column::Demonstration, Isotope::Uranium234);
+        QCOMPARE(DatingModel::ratioReadoutText(100), "0.985714285714286");
+        QCOMPARE(DatingModel::timeReadoutText(1441, window), "10249.999910593");
+        window.selected = {Isotope::Iodine131};
+        QCOMPARE(DatingModel::timeReadoutText(1441, window), "0.1025");
+    }
+};
+
+QTEST_APPLESS_MAIN(DatingModelTest)
+#include "tst_datingmodel.moc"
