@@ -44,7 +44,8 @@ private slots:
         program.choose("About");
         QVERIFY(!program.frame.find(names::Welcome));
         QTRY_VERIFY(first.isNull());
-        auto *again = static_cast<WelcomePage *>(program.frame.open(names::Welcome));
+        auto *again = qobject_cast<WelcomePage *>(program.frame.open(names::Welcome));
+        QVERIFY(again);
         QCOMPARE(textOf(again, "Label5"), "Version 2.0");
         QVERIFY(again->parentWidget()->isMaximized());
     }

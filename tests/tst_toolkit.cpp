@@ -49,6 +49,7 @@ const LineSpec TestLines[] = {
 };
 
 class TestForm : public Form {
+    Q_OBJECT
 public:
     TestForm(const char *name, bool withMenu, WindowState state = WindowState::Maximized)
         : Form(FormDesign{.name = name,
@@ -139,7 +140,8 @@ private slots:
     void openingTwiceOpensOnce()
     {
         Fixture fixture;
-        auto *first = static_cast<TestForm *>(fixture.frame.open("WithMenu"));
+        auto *first = qobject_cast<TestForm *>(fixture.frame.open("WithMenu"));
+        QVERIFY(first);
         fixture.frame.open("Plain");
         QCOMPARE(fixture.frame.open("WithMenu"), first);
         QCOMPARE(fixture.created, 1);
