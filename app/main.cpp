@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "model/DatingModel.h"
 #include "shell/MainWindow.h"
 #include "shell/Platform.h"
@@ -8,6 +9,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const auto exitCode = radovezu::app::answerCommandLine(argc, argv))
+        return *exitCode;
     QApplication application(argc, argv);
     radovezu::toolkit::initializeApplication();
     radovezu::toolkit::setApplicationIdentity(

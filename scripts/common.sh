@@ -2,7 +2,7 @@
 # then configures and builds the project in build/.
 set -euo pipefail
 
-readonly PACKAGES=(cmake g++ ninja-build qt6-base-dev fonts-liberation libbenchmark-dev)
+readonly PACKAGES=(cmake g++ ninja-build qt6-base-dev fonts-liberation libbenchmark-dev dpkg-dev)
 
 install_missing_packages() {
     local missing=()

@@ -43,7 +43,7 @@ void initializeApplication()
 void setApplicationIdentity(const QString &desktopId, const QString &iconResource)
 {
     QGuiApplication::setDesktopFileName(desktopId);
-    QApplication::setWindowIcon(QIcon(iconResource));
+    QApplication::setWindowIcon(QIcon::fromTheme(desktopId, QIcon(iconResource)));
 }
 
 QString applicationTitle()

@@ -1,0 +1,105 @@
+#include "CommandLine.h"
+
+#include "toolkit/Version.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace radovezu::app {
+
+namespace {
+
+// Exit status for a command line the program does not understand.
+constexpr int UsageError = 2;
+
+// The options QApplication takes for itself: they were accepted before there was a
+// command line (a restored desktop session passes -session) and must stay so.
+void acceptToolkitOptions(QCommandLineParser &parser)
+{
+    const char *const withValue[] = {
+        "display",       "geometry", "platform",        "platformpluginpath",
+        "platformtheme", "plugin",   "qwindowgeometry", "qwindowicon",
+        "qwindowtitle",  "session",  "style",           "stylesheet"};
+    for (const char *name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : {"reverse", "widgetcount"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// The unknown option as it was written, with its dashes.
+QString writtenOption(const QString &name)
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    for (const QString &argument : arguments.sliced(1)) {
+        const QString option = argument.section(u'=', 0, 0);
+        if (option == u'-' + name || option == QStringLiteral("--") + name)
+            return option;
+    }
+    return name;
+}
+
+int refuse(const QString &error, const QCommandLineParser &parser)
+{
+    QTextStream(stderr) << "radovezu: " << error << '\n' << '\n' << parser.helpText();
+    return UsageError;
+}
+
+} // namespace
+
+std::optional<int> answerCommandLine(int argc, char *argv[])
+{
+    // The usual start from the desktop needs no parsing.
+    if (argc <= 1)
+        return std::nullopt;
+
+    int count = argc;
+    const QCoreApplication application(count, argv);
+    QCommandLineParser parser;
+    // Qt's own options are written with one dash, as -style and -session.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Learn radioactive dating with decay curves.\n"
+                       "Started without options, the program opens its window."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Print this usage and exit."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Print the program's version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    acceptToolkitOptions(parser);
+
+    if (!parser.parse(QCoreApplication::arguments())) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return refuse(QCoreApplication::translate("CommandLine", "unknown option '%1'")
+                              .arg(writtenOption(unknown.constFirst())),
+                          parser);
+        return refuse(parser.errorText(), parser);
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
+                          .arg(parser.positionalArguments().constFirst()),
+                      parser);
+    if (parser.isSet(help)) {
+        QTextStream(stdout) << parser.helpText();
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        QTextStream(stdout) << "radovezu " << VersionText << '\n';
+        return 0;
+    }
+    return std::nullopt;
+}
+
+} // namespace radovezu::app
