@@ -231,7 +231,7 @@ private slots:
         QTest::addColumn<Writer>("writer");
         QTest::addColumn<double>("halfLife");
         QTest::addColumn<QByteArray>("digest");
-        addWriterRows("Cobalt 60", [](QTestData &row) { row << 8.0 << HalfLife8Sha256; });
+        addWriterRows("Iodine 131", [](QTestData &row) { row << 8.0 << HalfLife8Sha256; });
         addWriterRows("Uranium 234", [](QTestData &row) { row << 2.45 << HalfLife245Sha256; });
     }
     void contentIsAsAlwaysWritten()
@@ -469,7 +469,7 @@ private slots:
         QTest::addColumn<double>("first");
         QTest::addColumn<double>("second");
         QTest::newRow("Iodine 131 and Uranium 234") << 8.04 << 2.45;
-        QTest::newRow("Carbon 14 and Strontium 90") << 5.715 << 28.8;
+        QTest::newRow("Carbon 14 and Strontium 90") << 5.715 << 2.91;
     }
     void twoCopiesInOneFolderKeepTheirOwnCurves()
     {
