@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,7 +36,20 @@ struct CurveRead {
 CurveRead parseCurveText(std::string_view text);
 
 // Both return an error message naming the file and the reason, or nothing on success.
+// The writer fills a new file beside the curve file and moves it over the old one in one
+// step, so a link of that name is replaced, never followed, and no reader ever sees a
+// half-written curve. The reader takes nothing but a regular file and never waits.
 std::optional<std::string> writeCurveFile(const std::filesystem::path &file, double halfLife);
 CurveRead readCurveFile(const std::filesystem::path &file);
+
+// Lets a test change what was written before it is read back (the file is not yet in place).
+using CurveWrittenHook = std::function<void(int descriptor, const std::filesystem::path &newFile)>;
+
+// Writes the curve as writeCurveFile does and reads back what this call wrote, from its own
+// descriptor: another copy of the program plotting into the same folder meanwhile can
+// neither cross nor break the curve. The file is moved into place once it has been read
+// back whole; if writing or reading it fails, the old one stays and the new one is removed.
+CurveRead writeAndReadBackCurveFile(const std::filesystem::path &file, double halfLife,
+                                    const CurveWrittenHook &afterWrite = {});
 
 } // namespace radovezu::model

@@ -60,18 +60,10 @@ std::filesystem::path DatingModel::curveFilePath()
     return error ? std::filesystem::path(CurveFileName) : directory / CurveFileName;
 }
 
-bool DatingModel::writeCurve(SessionWindow &window)
-{
-    if (const auto error = writeCurveFile(curveFilePath(), m_record.halfLife)) {
-        window.showMessage(*error);
-        return false;
-    }
-    return true;
-}
-
 void DatingModel::plotCurve(SessionWindow &window)
 {
-    const CurveRead curve = readCurveFile(curveFilePath());
+    const CurveRead curve =
+        writeAndReadBackCurveFile(curveFilePath(), m_record.halfLife, m_curveWritten);
     if (!curve.error.empty()) {
         window.showMessage(curve.error);
         return;

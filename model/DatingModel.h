@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurveFile.h"
 #include "Dating.h"
 #include "ModelRecord.h"
 #include "SessionWindow.h"
@@ -27,11 +28,11 @@ public:
     // Half-life, sample index and time-axis caption of the window's selected isotope.
     void applyIsotopeSelection(SessionWindow &window);
 
-    // Writes the curve of the current half-life; a failure is shown on the window.
-    bool writeCurve(SessionWindow &window);
-    // Reads the curve file back and draws its points on the window, or, when the file
-    // cannot be read whole, draws nothing and shows why.
+    // Writes the curve file of the current half-life, reads back what it wrote and draws
+    // its points on the window; when either fails, draws nothing and shows why.
     void plotCurve(SessionWindow &window);
+    // Lets a test change what a plot wrote before it is read back.
+    void setCurveWrittenHook(CurveWrittenHook hook) { m_curveWritten = std::move(hook); }
     void curveToWindow();
 
     void showDemoAge(SessionWindow &window);
@@ -48,6 +49,7 @@ public:
 private:
     ModelRecord m_record;
     RandomGenerator m_random;
+    CurveWrittenHook m_curveWritten;
 };
 
 } // namespace radovezu::model

@@ -106,7 +106,7 @@ void DemonstrationWindow::plot()
 {
     if (!applySelectionAndLetEventsRun())
         return;
-    plotCurve();
+    model().plotCurve(*this);
     model().showDemoAge(*this);
 }
 

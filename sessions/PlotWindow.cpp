@@ -137,12 +137,6 @@ bool PlotWindow::applySelectionAndLetEventsRun()
     return !alive.isNull() && (!frame() || frame()->find(objectName()) == this);
 }
 
-void PlotWindow::plotCurve()
-{
-    if (m_model.writeCurve(*this))
-        m_model.plotCurve(*this);
-}
-
 void PlotWindow::moveRatioCursor(int value)
 {
     m_ratioCursor->setY1(value);

@@ -51,8 +51,6 @@ protected:
     // The step every command takes before it computes; false when the window was closed
     // while the waiting events ran.
     bool applySelectionAndLetEventsRun();
-    // Writes the curve file and plots it here.
-    void plotCurve();
 
 private:
     void moveRatioCursor(int value);

@@ -118,7 +118,7 @@ void PracticeWindow::plot()
 {
     if (!applySelectionAndLetEventsRun())
         return;
-    plotCurve();
+    model().plotCurve(*this);
     model().showPracticeAge(*this);
 }
 

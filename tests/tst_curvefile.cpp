@@ -1,15 +1,35 @@
+#include "FileGuards.h"
 #include "ReadOnlyDirectory.h"
 #include "WorkingDirectory.h"
 #include "model/CurveFile.h"
 #include "model/Dating.h"
 #include "model/Isotopes.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace radovezu::model;
 
 namespace {
+
+// The curve file of half-life 8 and of 2.45 as the program has always written them.
+const QByteArray HalfLife8Sha256 =
+    "a9c54880a7059c8399c1337766fe06964320ee2eb5b7467cc2d6acb352e3b3b3";
+const QByteArray HalfLife245Sha256 =
+    "a99e3a9d2c9348ee551a1750be8a9da7fbbf02927618dd5d89be12f96c52385d";
 
 QStringList fileLines(const QString &path)
 {
@@ -22,7 +42,138 @@ QStringList fileLines(const QString &path)
     return lines;
 }
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray sha256(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+std::filesystem::path curvePath(const WorkingDirectory &directory)
+{
+    return directory.filePath("plot.dat").toStdString();
+}
+
+// New files a writer left beside the curve file.
+QStringList strayFiles(const WorkingDirectory &directory)
+{
+    return QDir(directory.path())
+        .entryList({"plot.dat.*"}, QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
+mode_t linkedMode(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
+}
+
+QString message(const std::filesystem::path &file, const char *action, const QString &reason)
+{
+    return QStringLiteral("The curve file \"%1\" could not be %2: %3.")
+        .arg(QString::fromStdString(file.string()), QLatin1String(action), reason);
+}
+
+// The two ways of writing the curve file, seen the same way by the tests.
+enum class Writer { WriteOnly, WriteAndReadBack };
+
+std::optional<std::string> writeWith(Writer writer, const std::filesystem::path &file,
+                                     double halfLife)
+{
+    if (writer == Writer::WriteOnly)
+        return writeCurveFile(file, halfLife);
+    CurveRead read = writeAndReadBackCurveFile(file, halfLife);
+    if (!read.error.empty())
+        return std::move(read.error);
+    if (read.points.size() != 300)
+        return "the read-back holds " + std::to_string(read.points.size()) + " points";
+    return std::nullopt;
+}
+
+void addWriterRows(const char *name, const std::function<void(QTestData &)> &columns)
+{
+    for (const Writer writer : {Writer::WriteOnly, Writer::WriteAndReadBack}) {
+        QTestData &row = QTest::addRow(
+            "%s, %s", name, writer == Writer::WriteOnly ? "written" : "written and read back");
+        row << writer;
+        columns(row);
+    }
+}
+
+bool sameCurve(const std::vector<CurvePoint> &read, const std::vector<CurvePoint> &written)
+{
+    if (read.size() != written.size())
+        return false;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        // The general form keeps 15 digits: close, not bit-equal.
+        if (qAbs(read[i].t - written[i].t) > 1e-12 || qAbs(read[i].y - written[i].y) > 1e-12)
+            return false;
+    }
+    return true;
+}
+
+// What may stand where the curve file goes before a plot.
+enum class Occupant {
+    LinkToFile,
+    DanglingLink,
+    LinkToDirectory,
+    LinkToFullDevice,
+    LinkToNamedPipe,
+    NamedPipe,
+    Directory,
+    DeviceNode,
+    LinkToDevice,
+    LinkToCurve,
+};
+
+// Puts an occupant at plot.dat; anything a link points to lies in another folder.
+bool place(Occupant occupant, const WorkingDirectory &directory, const QTemporaryDir &outside)
+{
+    const QByteArray at = QFile::encodeName(directory.filePath("plot.dat"));
+    const QByteArray beyond = QFile::encodeName(outside.filePath("target"));
+    switch (occupant) {
+    case Occupant::LinkToFile:
+        return writeBytes(outside.filePath("target"), "not a curve\n") &&
+               ::symlink(beyond.constData(), at.constData()) == 0;
+    case Occupant::DanglingLink:
+        return ::symlink(beyond.constData(), at.constData()) == 0;
+    case Occupant::LinkToDirectory:
+        return QDir(outside.path()).mkdir("target") &&
+               ::symlink(beyond.constData(), at.constData()) == 0;
+    case Occupant::LinkToFullDevice:
+        return ::symlink("/dev/full", at.constData()) == 0;
+    case Occupant::LinkToNamedPipe:
+        return ::mkfifo(beyond.constData(), 0644) == 0 &&
+               ::symlink(beyond.constData(), at.constData()) == 0;
+    case Occupant::NamedPipe:
+        return ::mkfifo(at.constData(), 0644) == 0;
+    case Occupant::Directory:
+        return QDir(directory.path()).mkdir("plot.dat");
+    case Occupant::DeviceNode:
+        return ::mknod(at.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0; // like /dev/null
+    case Occupant::LinkToDevice:
+        return ::symlink("/dev/zero", at.constData()) == 0;
+    case Occupant::LinkToCurve:
+        return writeBytes(outside.filePath("target"), "0 5\r\n") &&
+               ::symlink(beyond.constData(), at.constData()) == 0;
+    }
+    return false;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Writer)
+Q_DECLARE_METATYPE(Occupant)
 
 class CurveFileTest : public QObject {
     Q_OBJECT
@@ -40,6 +191,332 @@ private slots:
                 QVERIFY2(lines.last().startsWith("29.9"), qPrintable(lines.last()));
             }
         }
+    }
+
+    void contentIsAsAlwaysWritten_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::addColumn<double>("halfLife");
+        QTest::addColumn<QByteArray>("digest");
+        addWriterRows("Iodine 131", [](QTestData &row) { row << 8.0 << HalfLife8Sha256; });
+        addWriterRows("Uranium 234", [](QTestData &row) { row << 2.45 << HalfLife245Sha256; });
+    }
+    void contentIsAsAlwaysWritten()
+    {
+        QFETCH(Writer, writer);
+        QFETCH(double, halfLife);
+        QFETCH(QByteArray, digest);
+        WorkingDirectory directory;
+        const mode_t previousMask = ::umask(022);
+        const auto error = writeWith(writer, curvePath(directory), halfLife);
+        ::umask(previousMask);
+        QVERIFY2(!error, error ? error->c_str() : "");
+        const QByteArray bytes = fileBytes(directory.filePath("plot.dat"));
+        QCOMPARE(bytes.count("\r\n"), 300);
+        QCOMPARE(bytes.count('\n'), 300);
+        QCOMPARE(sha256(bytes), digest);
+        // A new file as any other the program creates: the usual mask applies.
+        QCOMPARE(linkedMode(directory.filePath("plot.dat")), mode_t(S_IFREG | 0644));
+        QCOMPARE(strayFiles(directory), QStringList());
+    }
+
+    void whateverStandsAtTheNameIsReplacedNotFollowed_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::addColumn<Occupant>("occupant");
+        addWriterRows("link to a file in another folder",
+                      [](QTestData &row) { row << Occupant::LinkToFile; });
+        addWriterRows("dangling link", [](QTestData &row) { row << Occupant::DanglingLink; });
+        addWriterRows("link to a folder", [](QTestData &row) { row << Occupant::LinkToDirectory; });
+        addWriterRows("link to a full device",
+                      [](QTestData &row) { row << Occupant::LinkToFullDevice; });
+        addWriterRows("link to a named pipe",
+                      [](QTestData &row) { row << Occupant::LinkToNamedPipe; });
+        addWriterRows("named pipe", [](QTestData &row) { row << Occupant::NamedPipe; });
+    }
+    void whateverStandsAtTheNameIsReplacedNotFollowed()
+    {
+        QFETCH(Writer, writer);
+        QFETCH(Occupant, occupant);
+        WorkingDirectory directory;
+        QTemporaryDir outside;
+        QVERIFY(place(occupant, directory, outside));
+        const BlockingGuard guard;
+        const auto error = writeWith(writer, curvePath(directory), 8);
+        QVERIFY2(!error, error ? error->c_str() : "");
+        QCOMPARE(linkedMode(directory.filePath("plot.dat")) & S_IFMT, mode_t(S_IFREG));
+        QCOMPARE(sha256(fileBytes(directory.filePath("plot.dat"))), HalfLife8Sha256);
+        QCOMPARE(strayFiles(directory), QStringList());
+        // Nothing outside the folder was written, created or removed.
+        const QString target = outside.filePath("target");
+        switch (occupant) {
+        case Occupant::LinkToFile:
+            QCOMPARE(fileBytes(target), QByteArray("not a curve\n"));
+            break;
+        case Occupant::DanglingLink:
+            QVERIFY(!QFileInfo::exists(target));
+            break;
+        case Occupant::LinkToDirectory:
+            QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                     QStringList());
+            break;
+        case Occupant::LinkToNamedPipe:
+            QCOMPARE(linkedMode(target) & S_IFMT, mode_t(S_IFIFO));
+            break;
+        default:
+            break;
+        }
+    }
+
+    void readerTakesOnlyARegularFile_data()
+    {
+        QTest::addColumn<Occupant>("occupant");
+        QTest::addColumn<QString>("reason");
+        const QString notRegular = "it is not a regular file";
+        QTest::newRow("named pipe") << Occupant::NamedPipe << notRegular;
+        QTest::newRow("link to a named pipe") << Occupant::LinkToNamedPipe << notRegular;
+        QTest::newRow("folder") << Occupant::Directory << "Is a directory";
+        QTest::newRow("device") << Occupant::DeviceNode << notRegular;
+        QTest::newRow("link to a device") << Occupant::LinkToDevice << notRegular;
+        QTest::newRow("link to a curve") << Occupant::LinkToCurve << notRegular;
+        QTest::newRow("dangling link") << Occupant::DanglingLink << notRegular;
+    }
+    void readerTakesOnlyARegularFile()
+    {
+        QFETCH(Occupant, occupant);
+        QFETCH(QString, reason);
+        WorkingDirectory directory;
+        QTemporaryDir outside;
+        if (!place(occupant, directory, outside))
+            QSKIP("this system does not let the test make that file");
+        const BlockingGuard guard;
+        const CurveRead read = readCurveFile(curvePath(directory));
+        QVERIFY(read.points.empty());
+        QCOMPARE(QString::fromStdString(read.error), message(curvePath(directory), "read", reason));
+    }
+
+    void failedPlotKeepsTheOldCurveAndLeavesNothing_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("reason");
+        addWriterRows("folder at the name", [](QTestData &row) {
+            row << "folder"
+                << "created"
+                << "Is a directory";
+        });
+        addWriterRows("read-only folder", [](QTestData &row) {
+            row << "read-only"
+                << "created" << QString();
+        });
+        addWriterRows("write cut short", [](QTestData &row) {
+            row << "size limit"
+                << "written"
+                << "File too large";
+        });
+    }
+    void failedPlotKeepsTheOldCurveAndLeavesNothing()
+    {
+        QFETCH(Writer, writer);
+        QFETCH(QString, failure);
+        QFETCH(QString, action);
+        QFETCH(QString, reason);
+        WorkingDirectory directory;
+        const std::filesystem::path file = curvePath(directory);
+        QByteArray old;
+        if (failure == "folder") {
+            QVERIFY(QDir(directory.path()).mkdir("plot.dat"));
+        } else {
+            QVERIFY(!writeCurveFile(file, 2.45));
+            old = fileBytes(directory.filePath("plot.dat"));
+        }
+        std::optional<std::string> error;
+        if (failure == "read-only") {
+            const ReadOnlyDirectory readOnly(directory.path());
+            if (!readOnly.effective())
+                QSKIP("this file system cannot refuse root a new file");
+            error = writeWith(writer, file, 8);
+        } else if (failure == "size limit") {
+            const FileSizeLimit limit(4096);
+            error = writeWith(writer, file, 8);
+        } else {
+            error = writeWith(writer, file, 8);
+        }
+        QVERIFY(error);
+        const QString shown = QString::fromStdString(*error);
+        if (reason.isEmpty())
+            QVERIFY2(shown.startsWith(message(file, qPrintable(action), "").chopped(1)),
+                     qPrintable(shown));
+        else
+            QCOMPARE(shown, message(file, qPrintable(action), reason));
+        if (failure == "folder")
+            QVERIFY(QFileInfo(directory.filePath("plot.dat")).isDir());
+        else
+            QCOMPARE(fileBytes(directory.filePath("plot.dat")), old);
+        QCOMPARE(strayFiles(directory), QStringList());
+    }
+
+    void readBackIsWhatThisPlotWrote_data()
+    {
+        QTest::addColumn<bool>("throughDescriptor");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<double>("t");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("far right, descriptor")
+            << true << QByteArray("1e8 0\r\n") << 1e8 << 0.0 << QString();
+        QTest::newRow("far down, new file")
+            << false << QByteArray("0 -1e8\r\n") << 0.0 << -1e8 << QString();
+        QTest::newRow("huge, descriptor")
+            << true << QByteArray("1e300 1e300\r\n") << 1e300 << 1e300 << QString();
+        QTest::newRow("beyond float, new file")
+            << false << QByteArray("3e38 0\r\n") << 3e38 << 0.0 << QString();
+        QTest::newRow("cut off") << true << QByteArray("0 5\r\n0.1") << 0.0 << 0.0
+                                 << "line 2 is cut off";
+        QTest::newRow("empty") << false << QByteArray() << 0.0 << 0.0 << "it holds no points";
+    }
+    void readBackIsWhatThisPlotWrote()
+    {
+        QFETCH(bool, throughDescriptor);
+        QFETCH(QByteArray, text);
+        QFETCH(double, t);
+        QFETCH(double, y);
+        QFETCH(QString, reason);
+        WorkingDirectory directory;
+        const std::filesystem::path file = curvePath(directory);
+        bool hooked = false;
+        bool inPlaceEarly = false;
+        const CurveRead read = writeAndReadBackCurveFile(
+            file, 8, [&](int descriptor, const std::filesystem::path &newFile) {
+                hooked = true;
+                inPlaceEarly = QFileInfo::exists(directory.filePath("plot.dat"));
+                if (throughDescriptor) {
+                    QCOMPARE(::ftruncate(descriptor, 0), 0);
+                    QCOMPARE(::pwrite(descriptor, text.constData(), text.size(), 0),
+                             ssize_t(text.size()));
+                } else {
+                    QVERIFY(writeBytes(QString::fromStdString(newFile.string()), text));
+                }
+            });
+        QVERIFY(hooked);
+        QVERIFY(!inPlaceEarly); // a reader by name never meets the unfinished file
+        if (reason.isEmpty()) {
+            QVERIFY2(read.error.empty(), read.error.c_str());
+            QCOMPARE(read.points.size(), std::size_t{1});
+            QCOMPARE(read.points[0].t, t);
+            QCOMPARE(read.points[0].y, y);
+        } else {
+            QVERIFY(read.points.empty());
+            QCOMPARE(QString::fromStdString(read.error), message(file, "read", reason));
+        }
+        // The file left on disk is the one the points came from.
+        QCOMPARE(fileBytes(directory.filePath("plot.dat")), text);
+        QCOMPARE(strayFiles(directory), QStringList());
+    }
+
+    void readBackTooLargeKeepsTheOldCurve()
+    {
+        WorkingDirectory directory;
+        const std::filesystem::path file = curvePath(directory);
+        QVERIFY(!writeCurveFile(file, 2.45));
+        const CurveRead read = writeAndReadBackCurveFile(file, 8, [](int descriptor, const auto &) {
+            const QByteArray line("0 5\r\n");
+            for (int i = 0; i < (2 << 20) / line.size(); ++i)
+                QVERIFY(::write(descriptor, line.constData(), line.size()) == line.size());
+        });
+        QVERIFY(read.points.empty());
+        QCOMPARE(QString::fromStdString(read.error), message(file, "read", "it is too large"));
+        QCOMPARE(sha256(fileBytes(directory.filePath("plot.dat"))), HalfLife245Sha256);
+        QCOMPARE(strayFiles(directory), QStringList());
+    }
+
+    void twoCopiesInOneFolderKeepTheirOwnCurves_data()
+    {
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("second");
+        QTest::newRow("Iodine 131 and Uranium 234") << 8.04 << 2.45;
+        QTest::newRow("Carbon 14 and Strontium 90") << 5.715 << 2.91;
+    }
+    void twoCopiesInOneFolderKeepTheirOwnCurves()
+    {
+        QFETCH(double, first);
+        QFETCH(double, second);
+        WorkingDirectory directory;
+        const std::filesystem::path file = curvePath(directory);
+        // In alternation, each plot's whole write and read-back falls between the other's
+        // write and read-back.
+        for (int turn = 0; turn < 4; ++turn) {
+            const double outer = turn % 2 == 0 ? first : second;
+            const double inner = turn % 2 == 0 ? second : first;
+            CurveRead innerRead;
+            const CurveRead outerRead =
+                writeAndReadBackCurveFile(file, outer, [&](int, const std::filesystem::path &) {
+                    innerRead = writeAndReadBackCurveFile(file, inner);
+                });
+            QVERIFY2(outerRead.error.empty(), outerRead.error.c_str());
+            QVERIFY2(innerRead.error.empty(), innerRead.error.c_str());
+            QVERIFY(sameCurve(outerRead.points, decayCurve(outer)));
+            QVERIFY(sameCurve(innerRead.points, decayCurve(inner)));
+            // The last to finish owns the file, whole.
+            QVERIFY(sameCurve(readCurveFile(file).points, decayCurve(outer)));
+        }
+        QCOMPARE(strayFiles(directory), QStringList());
+    }
+
+    void copiesPlottingAtOnceNeverSeeHalfACurve()
+    {
+        WorkingDirectory directory;
+        const std::filesystem::path file = curvePath(directory);
+        QVERIFY(!writeCurveFile(file, 8));
+        std::atomic<int> crossed = 0;
+        std::atomic<int> broken = 0;
+        std::atomic<bool> plotting = true;
+        const auto plotMany = [&](double halfLife) {
+            const std::vector<CurvePoint> own = decayCurve(halfLife);
+            for (int i = 0; i < 300; ++i) {
+                const CurveRead read = writeAndReadBackCurveFile(file, halfLife);
+                if (!read.error.empty())
+                    ++broken;
+                else if (!sameCurve(read.points, own))
+                    ++crossed;
+            }
+        };
+        std::thread iodine(plotMany, 8.04);
+        std::thread uranium(plotMany, 2.45);
+        // A reader of the file by name finds one whole curve or the other, never a mix.
+        std::thread reader([&] {
+            while (plotting) {
+                const CurveRead read = readCurveFile(file);
+                if (read.points.size() != 300)
+                    ++broken;
+            }
+        });
+        iodine.join();
+        uranium.join();
+        plotting = false;
+        reader.join();
+        QCOMPARE(crossed.load(), 0);
+        QCOMPARE(broken.load(), 0);
+        QCOMPARE(strayFiles(directory), QStringList());
+    }
+
+    void killedWhilePlottingLeavesTheOldCurve()
+    {
+        WorkingDirectory directory;
+        const std::filesystem::path file = curvePath(directory);
+        QVERIFY(!writeCurveFile(file, 8));
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            writeAndReadBackCurveFile(file, 2.45,
+                                      [](int, const std::filesystem::path &) { ::raise(SIGKILL); });
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(sha256(fileBytes(directory.filePath("plot.dat"))), HalfLife8Sha256);
     }
 
     void halfLifeEightHalvesAtLine81()
@@ -130,13 +607,14 @@ private slots:
         QVERIFY2(read.error.find("No such file") != std::string::npos, read.error.c_str());
     }
 
-    void fullDeviceIsReported()
+    void failedWriteIsReported()
     {
         WorkingDirectory directory;
-        QVERIFY(QFile::link("/dev/full", directory.filePath("plot.dat")));
+        const FileSizeLimit limit(4096); // half a curve
         const auto written = writeCurveFile(CurveFileName, 8);
         QVERIFY(written);
-        QVERIFY2(written->find("No space left") != std::string::npos, written->c_str());
+        QVERIFY2(written->find("could not be written: File too large") != std::string::npos,
+                 written->c_str());
     }
 
     void readOnlyDirectoryIsReported()

@@ -7,6 +7,8 @@
 
 #include <limits>
 
+#include <unistd.h>
+
 using namespace radovezu::model;
 
 Q_DECLARE_METATYPE(radovezu::model::Column)
@@ -77,7 +79,6 @@ private slots:
         DatingModel model;
         FakeSessionWindow window(Column::Demonstration);
         model.applyIsotopeSelection(window);
-        QVERIFY(model.writeCurve(window));
         model.plotCurve(window);
         QVERIFY(window.messages.empty());
         QCOMPARE(window.circles.size(), std::size_t{300});
@@ -99,9 +100,8 @@ private slots:
         DatingModel model;
         FakeSessionWindow window(Column::Demonstration);
         model.applyIsotopeSelection(window);
-        QVERIFY(!model.writeCurve(window));
         model.plotCurve(window);
-        QCOMPARE(window.messages.size(), std::size_t{2});
+        QCOMPARE(window.messages.size(), std::size_t{1});
         QVERIFY(window.messages.front().find(directory.filePath("plot.dat").toStdString()) !=
                 std::string::npos);
         QVERIFY(window.circles.empty());
@@ -110,12 +110,15 @@ private slots:
     void truncatedFileDrawsNothing()
     {
         WorkingDirectory directory;
-        QFile file(directory.filePath("plot.dat"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("0 5\r\n0.1 4.9\r\n0.2 4.");
-        file.close();
         DatingModel model;
+        model.setCurveWrittenHook([](int descriptor, const std::filesystem::path &) {
+            const std::string_view cut = "0 5\r\n0.1 4.9\r\n0.2 4.";
+            QVERIFY(::ftruncate(descriptor, 0) == 0);
+            QVERIFY(::pwrite(descriptor, cut.data(), cut.size(), 0) ==
+                    static_cast<ssize_t>(cut.size()));
+        });
         FakeSessionWindow window(Column::Practice);
+        model.applyIsotopeSelection(window);
         model.plotCurve(window);
         QVERIFY(window.circles.empty());
         QCOMPARE(window.messages.size(), std::size_t{1});

@@ -1,23 +1,21 @@
 #include "EventLoop.h"
+#include "FileGuards.h"
 #include "MessageBoxWatcher.h"
 #include "ReadOnlyDirectory.h"
 #include "ScreenGrab.h"
 #include "ShellFixture.h"
 #include "TestMain.h"
 #include "WorkingDirectory.h"
-#include "sessions/DemonstrationWindow.h"
-#include "sessions/PracticeWindow.h"
+#include "model/CurveFile.h"
 #include "shell/WindowNames.h"
-#include "toolkit/Application.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 
-#include <cmath>
 #include <memory>
-#include <thread>
+#include <string>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,40 +24,55 @@ namespace names = radovezu::shell::names;
 
 namespace {
 
-// A named pipe in place of the curve file, with a peer that takes what the program
-// writes and then hands back a file cut off in its second line: plot.dat changed
-// between its writing and its reading.
-class SwappedCurveFile {
-public:
-    explicit SwappedCurveFile(const QString &path)
-        : m_path(path.toLocal8Bit())
+// Replaces what a plot wrote by another text before the plot reads it back: the curve
+// file changed by another program between its writing and its reading.
+model::CurveWrittenHook replaceWrittenBy(std::string text)
+{
+    return [text = std::move(text)](int descriptor, const std::filesystem::path &) {
+        QVERIFY(::ftruncate(descriptor, 0) == 0);
+        QVERIFY(::pwrite(descriptor, text.data(), text.size(), 0) ==
+                static_cast<ssize_t>(text.size()));
+    };
+}
+
+// The whole curve of a half-life as the curve file holds it.
+std::string curveText(double halfLife)
+{
+    std::string text;
+    for (const model::CurvePoint &point : model::decayCurve(halfLife))
+        model::appendCurveLine(text, point);
+    return text;
+}
+
+QByteArray fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One copy of the program with one session window open in a working directory.
+struct Session {
+    explicit Session(const QString &window)
+        : window(program.frame.open(window))
+        , halfLife(window == names::Demonstration ? 8 : 8.04)
     {
-        ::mkfifo(m_path.constData(), 0600);
-        m_peer = std::thread([path = m_path] {
-            int fd = ::open(path.constData(), O_RDONLY);
-            char buffer[4096];
-            while (fd >= 0 && ::read(fd, buffer, sizeof buffer) > 0) {
-            }
-            ::close(fd);
-            fd = ::open(path.constData(), O_WRONLY);
-            const char cut[] = "0 5\r\n0.1 4.";
-            if (fd >= 0 && ::write(fd, cut, sizeof cut - 1) < 0)
-                qWarning("could not write the changed curve");
-            ::close(fd);
-        });
+        settle();
     }
-    ~SwappedCurveFile()
+    void plot()
     {
-        // Whatever the program did, let a peer still waiting on the pipe go.
-        const int fd = ::open(m_path.constData(), O_RDWR | O_NONBLOCK);
-        m_peer.join();
-        ::close(fd);
-        ::unlink(m_path.constData());
+        click(window, "Command2");
+        settle();
+    }
+    bool showsCurve(double ofHalfLife) const
+    {
+        const QImage shown = screenImage(window);
+        return blackAround(shown, curvePixel(4, ofHalfLife)) &&
+               blackAround(shown, curvePixel(16, ofHalfLife));
     }
 
-private:
-    QByteArray m_path;
-    std::thread m_peer;
+    ShellFixture program;
+    QWidget *window;
+    double halfLife;
 };
 
 } // namespace
@@ -68,7 +81,7 @@ class FaultTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void curveFileFaults_data()
+    void curveFileFailures_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("window");
@@ -78,59 +91,127 @@ private slots:
                 << "read-only" << window << "could not be created";
             QTest::addRow("directory named plot.dat, %s", qPrintable(window))
                 << "directory" << window << "Is a directory";
-            QTest::addRow("full device, %s", qPrintable(window))
-                << "full" << window << "No space left on device";
-            QTest::addRow("changed between writing and reading, %s", qPrintable(window))
+            QTest::addRow("write cut short, %s", qPrintable(window))
+                << "short" << window << "could not be written";
+            QTest::addRow("cut off between writing and reading, %s", qPrintable(window))
                 << "changed" << window << "line 2 is cut off";
         }
     }
-    void curveFileFaults()
+    void curveFileFailures()
     {
         QFETCH(QString, fault);
         QFETCH(QString, window);
         QFETCH(QString, reason);
         WorkingDirectory directory;
-        ShellFixture program;
-        auto *session = qobject_cast<sessions::PlotWindow *>(program.frame.open(window));
-        settle();
+        Session session(window);
         const QString curveFile = directory.filePath("plot.dat");
-        const double halfLife = window == names::Demonstration ? 8 : 8.04;
 
         std::unique_ptr<ReadOnlyDirectory> readOnly;
-        std::unique_ptr<SwappedCurveFile> swapped;
+        std::unique_ptr<FileSizeLimit> sizeLimit;
         if (fault == "read-only") {
             readOnly = std::make_unique<ReadOnlyDirectory>(directory.path());
             if (!readOnly->effective())
                 QSKIP("this file system cannot refuse root a new file");
         } else if (fault == "directory") {
             QVERIFY(QDir(directory.path()).mkdir("plot.dat"));
-        } else if (fault == "full") {
-            QVERIFY(QFile::link("/dev/full", curveFile));
+        } else if (fault == "short") {
+            sizeLimit = std::make_unique<FileSizeLimit>(100);
         } else {
-            swapped = std::make_unique<SwappedCurveFile>(curveFile);
+            session.program.model.setCurveWrittenHook(replaceWrittenBy("0 5\r\n0.1 4."));
         }
 
         MessageBoxWatcher messages;
-        click(session, "Command2");
-        settle();
+        session.plot();
+        sizeLimit.reset();
         QCOMPARE(messages.texts.size(), 1);
         QVERIFY2(messages.texts.first().contains(curveFile), qPrintable(messages.texts.first()));
         QVERIFY2(messages.texts.first().contains(reason), qPrintable(messages.texts.first()));
-        QVERIFY(!blackAround(screenImage(session), curvePixel(8, halfLife)));
+        QVERIFY(!blackAround(screenImage(session.window), curvePixel(8, session.halfLife)));
         // The age is still shown, and the window goes on working.
-        QVERIFY(!textOf(session, "Text1").isEmpty());
-        control<QScrollBar>(session, "VScroll1")->setValue(3500);
-        QCOMPARE(textOf(session, "Text5"), "0.5");
+        QVERIFY(!textOf(session.window, "Text1").isEmpty());
+        control<QScrollBar>(session.window, "VScroll1")->setValue(3500);
+        QCOMPARE(textOf(session.window, "Text5"), "0.5");
 
         // Once the fault is gone the next plot works.
         readOnly.reset();
-        swapped.reset();
+        session.program.model.setCurveWrittenHook({});
         QDir(directory.path()).rmdir("plot.dat");
-        QFile::remove(curveFile);
-        click(session, "Command2");
-        settle();
+        session.plot();
         QCOMPARE(messages.texts.size(), 1);
-        QVERIFY(blackAround(screenImage(session), curvePixel(16, halfLife)));
+        QVERIFY(session.showsCurve(session.halfLife));
+    }
+
+    // What stands at plot.dat, or what another program does to it, can neither misdirect
+    // the write, nor stop the program, nor crash it: the plot goes on without a word.
+    void curveFileThreats_data()
+    {
+        QTest::addColumn<QString>("threat");
+        for (const char *threat :
+             {"link to a file outside", "dangling link", "named pipe", "far points injected"})
+            QTest::newRow(threat) << threat;
+    }
+    void curveFileThreats()
+    {
+        QFETCH(QString, threat);
+        WorkingDirectory directory;
+        QTemporaryDir outside;
+        QVERIFY(outside.isValid());
+        const QString target = outside.filePath("notes.txt");
+        const QString curveFile = directory.filePath("plot.dat");
+        Session session(names::Demonstration);
+
+        if (threat == "link to a file outside") {
+            QFile notes(target);
+            QVERIFY(notes.open(QIODevice::WriteOnly));
+            notes.write("a student's notes\n");
+            notes.close();
+            QVERIFY(QFile::link(target, curveFile));
+        } else if (threat == "dangling link") {
+            QVERIFY(QFile::link(target, curveFile));
+        } else if (threat == "named pipe") {
+            QVERIFY(::mkfifo(QFile::encodeName(curveFile).constData(), 0600) == 0);
+        } else {
+            session.program.model.setCurveWrittenHook(
+                replaceWrittenBy("1e8 0\r\n0 -1e8\r\n1e300 1e300\r\n3e38 0\r\n-3e38 3e38\r\n" +
+                                 curveText(session.halfLife)));
+        }
+
+        const BlockingGuard guard;
+        MessageBoxWatcher messages;
+        session.plot();
+        QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join('\n')));
+        QVERIFY(session.showsCurve(session.halfLife));
+        const QFileInfo written(curveFile);
+        QVERIFY(written.isFile() && !written.isSymLink());
+        if (threat == "link to a file outside")
+            QCOMPARE(fileText(target), "a student's notes\n");
+        else
+            QVERIFY(!QFileInfo::exists(target));
+        if (threat != "far points injected")
+            QCOMPARE(fileText(curveFile), QByteArray::fromStdString(curveText(session.halfLife)));
+    }
+
+    // A student who started the program twice plots in both at nearly the same moment:
+    // the second plot runs while the first has written its file and not yet read it back.
+    void twoCopiesPlotIntoOneFolder()
+    {
+        WorkingDirectory directory;
+        Session first(names::Demonstration);
+        Session second(names::Practice);
+        click(first.window, "Option6"); // Uranium 234
+        first.program.model.setCurveWrittenHook(
+            [&second](int, const std::filesystem::path &) { second.plot(); });
+
+        MessageBoxWatcher messages;
+        first.plot();
+        QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join('\n')));
+        QVERIFY(first.showsCurve(2.45));
+        QVERIFY(!blackAround(screenImage(first.window), curvePixel(16, second.halfLife)));
+        QVERIFY(second.showsCurve(second.halfLife));
+        QVERIFY(!blackAround(screenImage(second.window), curvePixel(16, 2.45)));
+        // The file left behind is whole: the last plot to finish.
+        QCOMPARE(fileText(directory.filePath("plot.dat")),
+                 QByteArray::fromStdString(curveText(2.45)));
     }
 };
 

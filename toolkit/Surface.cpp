@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace radovezu::toolkit {
 
 Surface::Surface(QWidget *parent)
@@ -19,14 +22,29 @@ void Surface::drawCircle(QPointF centre, qreal radius, const Color &color)
     if (size().isEmpty())
         return; // not laid out yet: nothing on screen to draw on
     const qreal ratio = devicePixelRatioF();
+    // A circle is placed in floating point first: a far-off or non-finite position would
+    // overflow on its way to a pixel index. One that cannot touch the drawing is left out.
+    const double centreX = centre.x() * ratio;
+    const double centreY = centre.y() * ratio;
+    const double reach = std::ceil(radius * ratio) + 2; // half the stamp, as stampFor makes it
+    if (!std::isfinite(centreX) || !std::isfinite(centreY) || !std::isfinite(reach) || radius < 0)
+        return;
     if (m_drawing.isNull()) {
         m_drawing = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
         m_drawing.setDevicePixelRatio(ratio);
         m_drawing.fill(Qt::transparent);
     }
+    const double width = m_drawing.width();
+    const double height = m_drawing.height();
+    if (reach > std::max(width, height) || centreX < -reach - 1 || centreX > width + reach ||
+        centreY < -reach - 1 || centreY > height + reach)
+        return;
     const QImage &stamp = stampFor(radius, color.toQColor(palette()), ratio);
-    const QPoint corner = (centre * ratio).toPoint() - QPoint(stamp.width(), stamp.height()) / 2;
+    const QPoint corner =
+        QPointF(centreX, centreY).toPoint() - QPoint(stamp.width(), stamp.height()) / 2;
     const QRect target = QRect(corner, stamp.size()) & m_drawing.rect();
+    if (target.isEmpty())
+        return;
     for (int y = target.top(); y <= target.bottom(); ++y) {
         const auto *from = reinterpret_cast<const QRgb *>(stamp.constScanLine(y - corner.y()));
         auto *to = reinterpret_cast<QRgb *>(m_drawing.scanLine(y));

@@ -19,6 +19,7 @@ public:
     explicit Surface(QWidget *parent);
 
     // A circle outline centred at (x, y), radius r, in pixels; one-pixel pen, no fill.
+    // A circle that cannot show anywhere on the surface (or is not finite) is left out.
     void drawCircle(QPointF centre, qreal radius, const Color &color);
     // Forgets every drawing at once.
     void clear();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+// Kills the test if a file operation blocks, instead of hanging the run.
+class BlockingGuard {
+public:
+    BlockingGuard() { ::alarm(20); }
+    ~BlockingGuard() { ::alarm(0); }
+    BlockingGuard(const BlockingGuard &) = delete;
+    BlockingGuard &operator=(const BlockingGuard &) = delete;
+};
+
+// Lowers the largest file this process may write, so that a write fails half-way as on a
+// full disk (a link to /dev/full no longer works: the link is replaced).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_previous = {};
+    void (*m_previousHandler)(int) = SIG_DFL;
+};
