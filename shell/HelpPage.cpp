@@ -21,7 +21,7 @@ HelpPage::HelpPage(const char *name, const char *caption, std::span<const Contro
 
 Label *HelpPage::label(const char *name) const
 {
-    return findChild<Label *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    return control<Label>(name);
 }
 
 ControlSpec directionsHeading(const char *name, TwipRect rect)
