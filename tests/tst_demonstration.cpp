@@ -186,6 +186,19 @@ private slots:
         QVERIFY(blackAround(shown, curvePixel(16, 8)));
     }
 
+    void plotRightAfterOpeningShowsOnTheFirstPaint()
+    {
+        WorkingDirectory directory;
+        ShellFixture program;
+        // No event runs between the window's opening and the plot.
+        toolkit::Form *demo = program.frame.open(names::Demonstration);
+        click(demo, "Command2");
+        settle();
+        const QImage shown = screenImage(demo);
+        for (const double t : {2.0, 8.0, 16.0})
+            QVERIFY2(blackAround(shown, curvePixel(t, 8)), qPrintable(QString::number(t)));
+    }
+
     void ratioCursorFollowsItsScrollBar()
     {
         Fixture f;

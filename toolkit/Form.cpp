@@ -98,6 +98,7 @@ void Form::refresh()
 
 void Form::repaintArea(const QRect &area)
 {
+    m_surface->wipe(area);
     update(area);
 }
 

@@ -48,7 +48,7 @@ public:
     // Line shapes are no widgets; they are found by the name their table row gives them.
     LineShape *line(const char *name) const;
 
-    // Circle outline in twips on the surface that keeps nothing.
+    // Circle outline in twips on the surface; it stays until its area is repainted.
     void drawCircle(float x, float y, float radius, const Color &color);
     // What assistive technology says the drawing surface shows.
     void describeDrawing(const QString &name, const QString &description);
