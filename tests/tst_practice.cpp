@@ -178,6 +178,21 @@ private slots:
             QVERIFY2(blackAround(shown, curvePixel(t, 5.715)), qPrintable(QString::number(t)));
     }
 
+    void sweptAxisTitleLooksAsBeforeThePlot()
+    {
+        Fixture f;
+        // The Iodine 131 curve starts under the left end of "Ratio (relative)".
+        const QRect title = control(f.practice, "Label13")->geometry();
+        const QImage before = screenImage(f.practice).copy(title);
+        f.click(control<QPushButton>(f.practice, "Command2"));
+        control<QScrollBar>(f.practice, "VScroll1")->setValue(3500);
+        settle();
+        const QImage shown = screenImage(f.practice);
+        QVERIFY(!blackAround(shown, curvePixel(2, 8), 1)); // swept away
+        QVERIFY(blackAround(shown, curvePixel(12, 8), 1)); // below the sweep, kept
+        QCOMPARE(shown.copy(title), before);
+    }
+
     void newIsotopeKeepsTheSampleAndRecomputesItsAge()
     {
         Fixture f;

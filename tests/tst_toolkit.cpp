@@ -85,6 +85,15 @@ public:
     int loads = 0;
 };
 
+// Circles of radius 4 px every 6 px over a rectangle of the window, in pixels.
+void drawCirclesOver(Form &form, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); y += 6) {
+        for (int x = area.left(); x <= area.right(); x += 6)
+            form.drawCircle(x * 15.0f, y * 15.0f, 60, Black);
+    }
+}
+
 // What may happen to a window between a drawing and the next look at it, none of which
 // changes the part of the window drawn on.
 enum class Happening {
@@ -284,6 +293,28 @@ private slots:
             redSeen = redSeen || pixel == QColor(Qt::red);
         }
         QVERIFY(redSeen);
+    }
+
+    void controlsHideTheSurface_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name :
+             {"Label1", "Text1", "cmdOK", "VScroll1", "Frame1", "Option1", "Option2", "Picture1"})
+            QTest::newRow(name) << name;
+    }
+    void controlsHideTheSurface()
+    {
+        QFETCH(QString, name);
+        Fixture fixture;
+        Form *form = fixture.frame.open("Plain");
+        settle();
+        auto *shown = control(form, qPrintable(name));
+        const QImage before = screenImage(shown);
+        drawCirclesOver(*form, shown->geometry().adjusted(-12, -12, 12, 12));
+        form->drawCircle(1500, 6000, 60, Black); // (100, 400) in pixels, clear of every control
+        settle();
+        QVERIFY(blackAround(screenImage(form), {104, 400}, 1));
+        QCOMPARE(screenImage(shown), before);
     }
 
     void drawingsOutlastOtherRepaints_data()

@@ -20,8 +20,8 @@ class FrameWindow;
 class Surface;
 
 // A child window of the frame, built from its layout table. Each control carries the
-// name the table gives it as its object name; line shapes are drawn by the window itself;
-// circles go to a surface that does not keep them.
+// name the table gives it as its object name. The window's background, its line shapes
+// and the circles drawn on it make one surface that lies under every control.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -69,8 +69,8 @@ signals:
     void exitRequested();
 
 protected:
-    // Adds the controls and lines of a layout table. Labels and pictures lie under the
-    // drawing surface, every other control over it, each in table order; a window may
+    // Adds the controls and lines of a layout table. Every control lies over the surface,
+    // opaque in its colours, the controls among themselves in table order; a window may
     // build from more than one table.
     void build(std::span<const ControlSpec> controls, std::span<const LineSpec> lines = {});
 
