@@ -40,9 +40,10 @@ std::string floatingText(double value, int significantDigits)
     return text;
 }
 
+// A carriage return is no blank: it ends the number like any other character.
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\n';
 }
 bool isDigit(char c)
 {

@@ -21,6 +21,22 @@ using namespace radovezu;
 using radovezu::sessions::DemonstrationWindow;
 namespace names = radovezu::shell::names;
 
+namespace {
+
+// Whether a dot of a red cursor line shows near a pixel.
+bool redAround(const QImage &image, QPoint centre, int radius = 2)
+{
+    for (int y = centre.y() - radius; y <= centre.y() + radius; ++y) {
+        for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
+            if (image.rect().contains(x, y) && image.pixelColor(x, y) == QColor(Qt::red))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 class DemonstrationTest : public QObject {
     Q_OBJECT
 
@@ -184,6 +200,64 @@ private slots:
         QVERIFY(!blackAround(shown, curvePixel(8, 8), 1));
         QVERIFY(!blackAround(shown, curvePixel(2, 8), 1));
         QVERIFY(blackAround(shown, curvePixel(16, 8)));
+    }
+
+    void sweptScaleLabelsLookAsBeforeThePlot()
+    {
+        Fixture f;
+        f.select(6); // Uranium 234: its curve runs under the labels "15" and "20"
+        settle();
+        // What shows of each label: the time scroll bar, whose thumb moves, covers its foot.
+        const int barTop = control(f.demo, "HScroll1")->geometry().top();
+        QList<QRect> labels;
+        for (const char *name : {"Label3", "Label4"}) {
+            QRect label = control(f.demo, name)->geometry();
+            label.setBottom(qMin(label.bottom(), barTop - 1));
+            labels << label;
+        }
+        const QImage before = f.shown();
+        f.plot();
+        QVERIFY(blackAround(f.shown(), curvePixel(13, 2.45), 1));
+        control<QScrollBar>(f.demo, "HScroll1")->setValue(9840);
+        settle();
+        const QImage shown = f.shown();
+        QVERIFY(!blackAround(shown, curvePixel(13, 2.45), 1)); // swept away
+        QVERIFY(blackAround(shown, curvePixel(22, 2.45), 1));  // right of the sweep, kept
+        for (const QRect &label : std::as_const(labels))
+            QCOMPARE(shown.copy(label), before.copy(label));
+    }
+
+    void isotopeFrameHidesTheCurveAndTheCursors()
+    {
+        Fixture f;
+        // Chosen without the focus, so that nothing but the drawing may change the frame.
+        control<QRadioButton>(f.demo, "Option3")->setChecked(true); // Phosphorus 32
+        settle();
+        const QRect frame = control(f.demo, "Frame1")->geometry();
+        const QImage before = f.shown().copy(frame);
+        // The ratio cursor crosses "Uranium 234  (245000 yrs)", the time cursor every
+        // caption, and the curve passes into the frame across its left border.
+        control<QScrollBar>(f.demo, "VScroll1")->setValue(2240);
+        control<QScrollBar>(f.demo, "HScroll1")->setValue(5968);
+        f.plot();
+        const QImage shown = f.shown();
+        QVERIFY(blackAround(shown, curvePixel(7, 14.28)));
+        QVERIFY(redAround(shown, pixelOf(4000, 2240)));
+        QVERIFY(redAround(shown, pixelOf(5968, 3000)));
+        QCOMPARE(shown.copy(frame), before);
+    }
+
+    void plotRightAfterOpeningShowsOnTheFirstPaint()
+    {
+        WorkingDirectory directory;
+        ShellFixture program;
+        // No event runs between the window's opening and the plot.
+        toolkit::Form *demo = program.frame.open(names::Demonstration);
+        click(demo, "Command2");
+        settle();
+        const QImage shown = screenImage(demo);
+        for (const double t : {2.0, 8.0, 16.0})
+            QVERIFY2(blackAround(shown, curvePixel(t, 8)), qPrintable(QString::number(t)));
     }
 
     void ratioCursorFollowsItsScrollBar()

@@ -96,6 +96,13 @@ private slots:
         QTest::newRow("blanks inside") << " 3 4" << 34.0;
         QTest::newRow("blanks around point") << "1 2 . 5" << 12.5;
         QTest::newRow("tab and line feed") << "\t7\n" << 7.0;
+        QTest::newRow("tab inside") << "1\t2" << 12.0;
+        QTest::newRow("line feed inside") << "1\n2" << 12.0;
+        QTest::newRow("line feeds before") << "\n\n 4" << 4.0;
+        QTest::newRow("carriage return stops") << "1\r2" << 1.0;
+        QTest::newRow("carriage return and line feed stop") << "3\r\n4" << 3.0;
+        QTest::newRow("carriage return before") << "\r5" << 0.0;
+        QTest::newRow("carriage return before exponent digits") << "2e\r3" << 2.0;
         QTest::newRow("negative") << "-8" << -8.0;
         QTest::newRow("plus") << "+8" << 8.0;
         QTest::newRow("exponent") << "1e3" << 1000.0;

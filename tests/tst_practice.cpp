@@ -154,6 +154,45 @@ private slots:
         QVERIFY(qAbs(textOf(f.practice, "Text2").toDouble() - exact * 1000) < 1e-6);
     }
 
+    void checkingRightAfterThePlotKeepsTheCurve()
+    {
+        Fixture f;
+        f.click(control<QRadioButton>(f.practice, "Option1")); // Carbon 14
+        f.click(control<QPushButton>(f.practice, "Command3"));
+        const double ratio = f.sample();
+        const double exact = ageOf(static_cast<float>(ratio), 5.715);
+        control<QScrollBar>(f.practice, "VScroll1")
+            ->setValue(static_cast<int>(std::lround((1 - ratio) * 7000)));
+        control<QScrollBar>(f.practice, "HScroll1")
+            ->setValue(static_cast<int>(std::lround(1400 + 400 * exact)));
+        settle();
+        // Plot/Re-Plot and Check Answer in one go: the boxes Check Answer fills repaint
+        // before the points were ever shown.
+        QTest::mouseClick(control<QPushButton>(f.practice, "Command2"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(f.practice, "Command1"), Qt::LeftButton);
+        settle();
+        QVERIFY(!textOf(f.practice, "Text3").isEmpty());
+        QVERIFY(!textOf(f.practice, "Text2").isEmpty());
+        const QImage shown = screenImage(f.practice);
+        for (const double t : {2.0, 8.0, 16.0})
+            QVERIFY2(blackAround(shown, curvePixel(t, 5.715)), qPrintable(QString::number(t)));
+    }
+
+    void sweptAxisTitleLooksAsBeforeThePlot()
+    {
+        Fixture f;
+        // The Iodine 131 curve starts under the left end of "Ratio (relative)".
+        const QRect title = control(f.practice, "Label13")->geometry();
+        const QImage before = screenImage(f.practice).copy(title);
+        f.click(control<QPushButton>(f.practice, "Command2"));
+        control<QScrollBar>(f.practice, "VScroll1")->setValue(3500);
+        settle();
+        const QImage shown = screenImage(f.practice);
+        QVERIFY(!blackAround(shown, curvePixel(2, 8), 1)); // swept away
+        QVERIFY(blackAround(shown, curvePixel(12, 8), 1)); // below the sweep, kept
+        QCOMPARE(shown.copy(title), before);
+    }
+
     void newIsotopeKeepsTheSampleAndRecomputesItsAge()
     {
         Fixture f;

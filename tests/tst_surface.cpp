@@ -116,6 +116,21 @@ private slots:
             QVERIFY2(blackAround(shown, QPoint(50 + 50 * i, 60)), qPrintable(QString::number(i)));
     }
 
+    void shrinkingCutsOffWhatFallsOutside()
+    {
+        m_surface->drawCircle({50, 50}, Radius, Black);
+        m_surface->drawCircle({250, 150}, Radius, Black);
+        settle();
+        m_surface->resize(200, 120);
+        settle();
+        m_surface->resize(SurfaceSize); // grown again: what was cut off comes back empty
+        settle();
+        const QImage shown = screenImage(m_surface);
+        QVERIFY(blackAround(shown, {60, 50}));
+        QVERIFY(!blackAround(shown, {260, 150}, 3));
+        QVERIFY(!blackAround(shown, {240, 150}, 3));
+    }
+
 private:
     QWidget m_window;
     Surface *m_surface = nullptr;

@@ -36,6 +36,24 @@ const ControlSpec TestControls[] = {
      .text = "Cancel",
      .rect = {9000, 600, 1200, 375},
      .isCancel = true},
+    {.name = "Text1",
+     .kind = ControlKind::TextBox,
+     .text = "boxed",
+     .rect = {6000, 5400, 1500, 375}},
+    {.name = "Frame1",
+     .kind = ControlKind::Frame,
+     .text = "Choices",
+     .rect = {3000, 4500, 2400, 1500}},
+    {.name = "Option1",
+     .kind = ControlKind::OptionButton,
+     .text = "First choice",
+     .rect = {3120, 4800, 2100, 375},
+     .selected = true},
+    {.name = "Option2",
+     .kind = ControlKind::OptionButton,
+     .text = "Second choice",
+     .rect = {3120, 5280, 2100, 375}},
+    {.name = "Picture1", .kind = ControlKind::PictureBox, .rect = {8400, 5400, 600, 600}},
 };
 
 const LineSpec TestLines[] = {
@@ -65,6 +83,26 @@ public:
     }
     void load() override { ++loads; }
     int loads = 0;
+};
+
+// Circles of radius 4 px every 6 px over a rectangle of the window, in pixels.
+void drawCirclesOver(Form &form, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); y += 6) {
+        for (int x = area.left(); x <= area.right(); x += 6)
+            form.drawCircle(x * 15.0f, y * 15.0f, 60, Black);
+    }
+}
+
+// What may happen to a window between a drawing and the next look at it, none of which
+// changes the part of the window drawn on.
+enum class Happening {
+    TextBoxFilled,
+    FocusMoved,
+    OptionChosen,
+    WindowRepainted,
+    FrameGrown,
+    OtherWindowPassedOver,
 };
 
 QStringList menuTexts(const QMainWindow &frame)
@@ -255,6 +293,102 @@ private slots:
             redSeen = redSeen || pixel == QColor(Qt::red);
         }
         QVERIFY(redSeen);
+    }
+
+    void controlsHideTheSurface_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name :
+             {"Label1", "Text1", "cmdOK", "VScroll1", "Frame1", "Option1", "Option2", "Picture1"})
+            QTest::newRow(name) << name;
+    }
+    void controlsHideTheSurface()
+    {
+        QFETCH(QString, name);
+        Fixture fixture;
+        Form *form = fixture.frame.open("Plain");
+        settle();
+        auto *shown = control(form, qPrintable(name));
+        const QImage before = screenImage(shown);
+        drawCirclesOver(*form, shown->geometry().adjusted(-12, -12, 12, 12));
+        form->drawCircle(1500, 6000, 60, Black); // (100, 400) in pixels, clear of every control
+        settle();
+        QVERIFY(blackAround(screenImage(form), {104, 400}, 1));
+        QCOMPARE(screenImage(shown), before);
+    }
+
+    void drawingsOutlastOtherRepaints_data()
+    {
+        QTest::addColumn<Happening>("happening");
+        QTest::addColumn<bool>("shownFirst");
+        const std::pair<const char *, Happening> happenings[] = {
+            {"text box filled", Happening::TextBoxFilled},
+            {"focus moved", Happening::FocusMoved},
+            {"option chosen", Happening::OptionChosen},
+            {"window repainted whole", Happening::WindowRepainted},
+            {"frame grown", Happening::FrameGrown},
+            {"other window passed over", Happening::OtherWindowPassedOver},
+        };
+        for (const auto &[name, happening] : happenings) {
+            QTest::addRow("%s after the drawings showed", name) << happening << true;
+            // In the same handler as the drawing, as Check Answer after Plot/Re-Plot.
+            QTest::addRow("%s before the drawings showed", name) << happening << false;
+        }
+    }
+    void drawingsOutlastOtherRepaints()
+    {
+        QFETCH(Happening, happening);
+        QFETCH(bool, shownFirst);
+        Fixture fixture;
+        Form *form = fixture.frame.open("Plain");
+        settle();
+        // Beside the text box and the options, where their repaints reach nearest.
+        form->drawCircle(3000, 3000, 150, Black); // (200, 200) in pixels
+        form->drawCircle(7650, 5580, 60, Black);  // right of the text box
+        form->drawCircle(2850, 4950, 60, Black);  // left of the options' frame
+        if (shownFirst)
+            settle();
+        switch (happening) {
+        case Happening::TextBoxFilled:
+            control<QLineEdit>(form, "Text1")->setText("another text, longer than the box");
+            break;
+        case Happening::FocusMoved:
+            control(form, "Text1")->setFocus();
+            settle();
+            control(form, "cmdOK")->setFocus();
+            break;
+        case Happening::OptionChosen:
+            QTest::mouseClick(control(form, "Option2"), Qt::LeftButton);
+            break;
+        case Happening::WindowRepainted:
+            form->repaint();
+            break;
+        case Happening::FrameGrown:
+            fixture.frame.resize(1100, 760);
+            break;
+        case Happening::OtherWindowPassedOver: {
+            Form *other = fixture.frame.open("Small");
+            other->parentWidget()->move(100, 100);
+            settle();
+            QVERIFY(!blackAround(screenImage(form), {210, 200}, 1)); // covered
+            fixture.frame.close("Small");
+            break;
+        }
+        }
+        settle();
+        const QImage shown = screenImage(form);
+        QVERIFY(blackAround(shown, {210, 200}, 1));
+        QVERIFY(blackAround(shown, {514, 372}, 1));
+        QVERIFY(blackAround(shown, {194, 330}, 1));
+    }
+
+    void drawingRightAfterOpeningShows()
+    {
+        Fixture fixture;
+        Form *form = fixture.frame.open("Plain");
+        form->drawCircle(3000, 3000, 150, Black);
+        settle();
+        QVERIFY(blackAround(screenImage(form), {210, 200}, 1));
     }
 
     void scrollBarChangesOnClickAndRelease()

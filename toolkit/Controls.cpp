@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
 
 namespace radovezu::toolkit {
 
@@ -81,6 +83,20 @@ void Label::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+void OptionButton::paintEvent(QPaintEvent *event)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QStyle *shown = style();
+    const QRect indicator = shown->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    const QRect contents = shown->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    const QRect caption = shown->itemTextRect(
+        fontMetrics(), contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+        isEnabled(), text());
+    QPainter(this).fillRect(indicator | caption, palette().brush(backgroundRole()));
+    QRadioButton::paintEvent(event);
 }
 
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRect>
 #include <QScrollBar>
 
@@ -61,6 +62,17 @@ public:
 
 private:
     bool m_cancel = false;
+};
+
+// One of the window's exclusive options. Its indicator and caption stand on its background
+// colour; the rest of its box shows what lies under it, the border of its frame among them.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // Reports a change when an arrow or the track is clicked and when the thumb is released,

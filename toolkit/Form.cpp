@@ -9,16 +9,10 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QRadioButton>
 
 namespace radovezu::toolkit {
 
 namespace {
-
-bool isUnderSurface(ControlKind kind)
-{
-    return kind == ControlKind::Label || kind == ControlKind::PictureBox;
-}
 
 Qt::Alignment alignmentOf(Align align)
 {
@@ -98,6 +92,7 @@ void Form::refresh()
 
 void Form::repaintArea(const QRect &area)
 {
+    m_surface->wipe(area);
     update(area);
 }
 
@@ -126,11 +121,9 @@ void Form::build(std::span<const ControlSpec> controls, std::span<const LineSpec
     for (const LineSpec &row : lines)
         m_lines.push_back(std::make_unique<LineShape>(*this, row));
 
-    for (const ControlSpec &row : controls) {
-        QWidget *control = createControl(row);
-        if (isUnderSurface(row.kind))
-            control->stackUnder(m_surface);
-    }
+    for (const ControlSpec &row : controls)
+        createControl(row);
+    m_surface->lower();
 }
 
 QWidget *Form::createControl(const ControlSpec &row)
@@ -143,7 +136,6 @@ QWidget *Form::createControl(const ControlSpec &row)
         label->setAlignment(alignmentOf(row.align));
         label->setTextFormat(Qt::PlainText); // runs of blanks stand as typed
         label->setWordWrap(true);
-        label->setAutoFillBackground(true);
         widget = label;
         break;
     }
@@ -154,7 +146,7 @@ QWidget *Form::createControl(const ControlSpec &row)
         break;
     }
     case ControlKind::OptionButton: {
-        auto *option = new QRadioButton(text, this);
+        auto *option = new OptionButton(text, this);
         if (!m_options) {
             m_options = new QButtonGroup(this);
             m_options->setExclusive(true);
@@ -188,7 +180,6 @@ QWidget *Form::createControl(const ControlSpec &row)
     }
     case ControlKind::PictureBox:
         widget = new PictureBox(this);
-        widget->setAutoFillBackground(true);
         break;
     }
 
@@ -206,6 +197,11 @@ QWidget *Form::createControl(const ControlSpec &row)
         colors.setColor(QPalette::Base, back);
     }
     widget->setPalette(colors);
+    // Every control stands over the drawing surface and hides it under the window's colour
+    // (or the one its row gives it), buttons and frames too: nothing drawn there shows
+    // through a caption. An option fills its caption alone, to leave its frame's border be.
+    widget->setBackgroundRole(QPalette::Window);
+    widget->setAutoFillBackground(row.kind != ControlKind::OptionButton);
     widget->setGeometry(toPixels(row.rect));
     if (row.kind == ControlKind::OptionButton && widget->width() < widget->sizeHint().width()) {
         // The stand-in font runs a little wider than the design font; an option's

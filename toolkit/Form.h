@@ -20,8 +20,8 @@ class FrameWindow;
 class Surface;
 
 // A child window of the frame, built from its layout table. Each control carries the
-// name the table gives it as its object name; line shapes are drawn by the window itself;
-// circles go to a surface that does not keep them.
+// name the table gives it as its object name. The window's background, its line shapes
+// and the circles drawn on it make one surface that lies under every control.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -54,7 +54,7 @@ public:
         return findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     }
 
-    // Circle outline in twips on the surface that keeps nothing.
+    // Circle outline in twips on the surface; it stays until its area is wiped.
     void drawCircle(float x, float y, float radius, const Color &color);
     // What assistive technology says the drawing surface shows.
     void describeDrawing(const QString &name, const QString &description);
@@ -75,8 +75,8 @@ signals:
     void exitRequested();
 
 protected:
-    // Adds the controls and lines of a layout table. Labels and pictures lie under the
-    // drawing surface, every other control over it, each in table order; a window may
+    // Adds the controls and lines of a layout table. Every control lies over the surface,
+    // opaque in its colours, the controls among themselves in table order; a window may
     // build from more than one table.
     void build(std::span<const ControlSpec> controls, std::span<const LineSpec> lines = {});
 

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QtMath>
 
 #include <algorithm>
@@ -29,11 +30,9 @@ void Surface::drawCircle(QPointF centre, qreal radius, const Color &color)
     const double reach = std::ceil(radius * ratio) + 2; // half the stamp, as stampFor makes it
     if (!std::isfinite(centreX) || !std::isfinite(centreY) || !std::isfinite(reach) || radius < 0)
         return;
-    if (m_drawing.isNull()) {
-        m_drawing = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        m_drawing.setDevicePixelRatio(ratio);
-        m_drawing.fill(Qt::transparent);
-    }
+    if (m_drawing.isNull() || m_drawing.devicePixelRatio() != ratio ||
+        m_drawing.size() != size() * ratio)
+        fitDrawing(ratio);
     const double width = m_drawing.width();
     const double height = m_drawing.height();
     if (reach > std::max(width, height) || centreX < -reach - 1 || centreX > width + reach ||
@@ -89,24 +88,27 @@ const QImage &Surface::stampFor(qreal radius, const QColor &color, qreal ratio)
 
 void Surface::showDrawn()
 {
-    update(takeRuns());
-}
-
-QRegion Surface::takeRuns()
-{
     QRegion runs;
     for (const QRect &run : std::as_const(m_runs))
         runs += run;
     m_runs.clear();
-    m_drawn += runs;
-    return runs;
+    update(runs);
+}
+
+void Surface::wipe(const QRect &area)
+{
+    if (!m_drawing.isNull()) {
+        QPainter eraser(&m_drawing);
+        eraser.setCompositionMode(QPainter::CompositionMode_Clear);
+        eraser.fillRect(area, Qt::transparent);
+    }
+    update(area);
 }
 
 void Surface::clear()
 {
     m_drawing = QImage();
     m_runs.clear();
-    m_drawn = QRegion();
     update();
 }
 
@@ -114,18 +116,6 @@ void Surface::paintEvent(QPaintEvent *event)
 {
     if (m_drawing.isNull())
         return;
-    // Whatever is repainted here and was not just drawn is painted over, as on a window
-    // that does not keep its drawings. The first paint after a drawing shows it, whatever
-    // brought that paint about.
-    takeRuns();
-    const QRegion wiped = event->region() - m_drawn;
-    m_drawn = QRegion();
-    if (!wiped.isEmpty()) {
-        QPainter eraser(&m_drawing);
-        eraser.setCompositionMode(QPainter::CompositionMode_Clear);
-        for (const QRect &rect : wiped)
-            eraser.fillRect(rect, Qt::transparent);
-    }
     const QRect area = event->rect();
     const qreal ratio = m_drawing.devicePixelRatio();
     QPainter painter(this);
@@ -134,11 +124,28 @@ void Surface::paintEvent(QPaintEvent *event)
 
 void Surface::resizeEvent(QResizeEvent *event)
 {
-    // A resized window is repainted whole: nothing drawn survives it.
     QWidget::resizeEvent(event);
-    m_drawing = QImage();
-    m_runs.clear();
-    m_drawn = QRegion();
+    if (!m_drawing.isNull())
+        fitDrawing(m_drawing.devicePixelRatio());
+}
+
+void Surface::fitDrawing(qreal ratio)
+{
+    if (size().isEmpty()) {
+        m_drawing = QImage();
+        return;
+    }
+    QImage fitted(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    fitted.setDevicePixelRatio(ratio);
+    fitted.fill(Qt::transparent);
+    if (!m_drawing.isNull()) {
+        // What stays inside the window keeps its drawings; a part cut off is gone, and
+        // comes back empty when the window grows again.
+        QPainter painter(&fitted);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPointF(0, 0), m_drawing);
+    }
+    m_drawing = fitted;
 }
 
 } // namespace radovezu::toolkit

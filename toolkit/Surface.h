@@ -5,14 +5,15 @@
 #include <QImage>
 #include <QList>
 #include <QRect>
-#include <QRegion>
 #include <QWidget>
 
 namespace radovezu::toolkit {
 
-// A drawing surface that keeps nothing: what is drawn on it shows until that part of
-// the window is repainted for any reason, and is gone after. It lies over the window's
-// labels and under its other controls, and lets the mouse through.
+// A drawing surface that keeps no more than the window's image does: a drawing stays
+// until its window wipes that area (a line moved across it, the whole window cleared) or
+// shrinks past it. Any other repaint (a control redrawing itself, a focus change, another
+// window passing over) shows the drawings as they were. It lies under every control of its
+// window and lets the mouse through.
 class Surface : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +22,8 @@ public:
     // A circle outline centred at (x, y), radius r, in pixels; one-pixel pen, no fill.
     // A circle that cannot show anywhere on the surface (or is not finite) is left out.
     void drawCircle(QPointF centre, qreal radius, const Color &color);
+    // Forgets the drawings in an area, in pixels, and repaints it.
+    void wipe(const QRect &area);
     // Forgets every drawing at once.
     void clear();
 
@@ -30,17 +33,15 @@ protected:
 
 private:
     void showDrawn();
-    // The runs drawn since the last paint, now counted as drawn.
-    QRegion takeRuns();
+    // The drawing made as large as the surface at a pixel ratio, keeping what it held.
+    void fitDrawing(qreal ratio);
     const QImage &stampFor(qreal radius, const QColor &color, qreal ratio);
 
     // Made on the first drawing: most windows never draw.
     QImage m_drawing;
-    // Where drawings were made since the last paint, as runs of neighbouring drawings
-    // (a curve's points come one after another). Their repaint only shows them; any other
-    // repaint wipes what it covers.
+    // Where drawings were made since they were last shown, as runs of neighbouring drawings
+    // (a curve's points come one after another); one repaint shows them all.
     QList<QRect> m_runs;
-    QRegion m_drawn;
     // The last circle drawn, rasterised once: a plot draws hundreds of the same circle.
     QImage m_stamp;
     qreal m_stampRadius = -1;
