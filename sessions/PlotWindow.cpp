@@ -1,5 +1,6 @@
 #include "PlotWindow.h"
 
+#include "CurveFileMessage.h"
 #include "model/DatingModel.h"
 #include "model/NumberText.h"
 #include "toolkit/Application.h"
@@ -117,9 +118,9 @@ void PlotWindow::drawCircle(float x, float y, std::int16_t radius, std::int32_t 
     Form::drawCircle(x, y, radius, Color::fromPacked(color));
 }
 
-void PlotWindow::showMessage(std::string_view text)
+void PlotWindow::showCurveFileError(const model::CurveFileError &error)
 {
-    showMessageBox(this, fromModel(text));
+    showMessageBox(this, curveFileMessage(error));
 }
 
 void PlotWindow::placeOpeningCursor()

@@ -38,7 +38,7 @@ public:
     std::string boxText(model::Box box) const override;
     void setBoxText(model::Box box, std::string_view text) override;
     void drawCircle(float x, float y, std::int16_t radius, std::int32_t color) override;
-    void showMessage(std::string_view text) override;
+    void showCurveFileError(const model::CurveFileError &error) override;
 
 protected:
     model::DatingModel &model() const { return m_model; }
