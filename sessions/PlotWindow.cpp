@@ -7,6 +7,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/FrameWindow.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QRadioButton>
 
@@ -50,14 +51,11 @@ PlotWindow::PlotWindow(const FormDesign &design, graph::Variant variant,
     m_ratioCursor = line("Line18");
     m_timeCursor = line("Line19");
 
-    describeDrawing(QStringLiteral("Decay curve graph"),
-                    QStringLiteral("The ratio of the isotope left, 1 at the top and 0 at the "
-                                   "bottom, against time in the unit the time axis names; the "
-                                   "red dotted lines are the ratio and time cursors."));
-    setMenu({
-        {"mnuHelp", "Help", [this] { emit helpRequested(); }, "F1"},
-        {"mnuExit", "Exit", [this] { emit exitRequested(); }},
-    });
+    describeDrawing(QCoreApplication::translate("GraphPanel", "Decay curve graph"),
+                    QCoreApplication::translate(
+                        "GraphPanel", "The ratio of the isotope left, 1 at the top and 0 at the "
+                                      "bottom, against time in the unit the time axis names; the "
+                                      "red dotted lines are the ratio and time cursors."));
 
     connect(m_ratioScrollBar, &ScrollBar::valueChanged, this, &PlotWindow::moveRatioCursor);
     connect(m_timeScrollBar, &ScrollBar::valueChanged, this, &PlotWindow::moveTimeCursor);
@@ -81,7 +79,8 @@ bool PlotWindow::isSelected(model::Isotope::Id isotope) const
 
 void PlotWindow::setTimeAxisCaption(std::string_view caption)
 {
-    m_timeAxisTitle->setText(fromModel(caption));
+    m_timeAxisTitle->setText(
+        translatedText(model::IsotopeTextContext, std::string(caption).c_str()));
 }
 
 TextBox *PlotWindow::box(model::Box box) const
@@ -121,6 +120,14 @@ void PlotWindow::drawCircle(float x, float y, std::int16_t radius, std::int32_t 
 void PlotWindow::showCurveFileError(const model::CurveFileError &error)
 {
     showMessageBox(this, curveFileMessage(error));
+}
+
+void PlotWindow::setSessionMenu(const char *help, const char *exit)
+{
+    setMenu({
+        {"mnuHelp", help, [this] { emit helpRequested(); }, "F1"},
+        {"mnuExit", exit, [this] { emit exitRequested(); }},
+    });
 }
 
 void PlotWindow::placeOpeningCursor()
