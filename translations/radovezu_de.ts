@@ -25,6 +25,31 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Learn radioactive dating with decay curves.
+Started without options, the program opens its window.</source>
+        <translation>Radioaktive Altersbestimmung mit Zerfallskurven lernen.
+Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
+    </message>
+    <message>
+        <source>Print this usage and exit.</source>
+        <translation>Diese Hilfe ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>Print the program&apos;s version and exit.</source>
+        <translation>Die Version des Programms ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+</context>
+<context>
     <name>CurveFile</name>
     <message>
         <source>The curve file &quot;%1&quot; could not be created: %2.</source>

@@ -25,6 +25,31 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Learn radioactive dating with decay curves.
+Started without options, the program opens its window.</source>
+        <translation>Aprender la datación radiométrica con curvas de desintegración.
+Si se inicia sin opciones, el programa abre su ventana.</translation>
+    </message>
+    <message>
+        <source>Print this usage and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Print the program&apos;s version and exit.</source>
+        <translation>Mostrar la versión del programa y salir.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+</context>
+<context>
     <name>CurveFile</name>
     <message>
         <source>The curve file &quot;%1&quot; could not be created: %2.</source>

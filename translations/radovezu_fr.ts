@@ -25,6 +25,31 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Learn radioactive dating with decay curves.
+Started without options, the program opens its window.</source>
+        <translation>Apprendre la datation radiométrique avec des courbes de décroissance.
+Lancé sans option, le programme ouvre sa fenêtre.</translation>
+    </message>
+    <message>
+        <source>Print this usage and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Print the program&apos;s version and exit.</source>
+        <translation>Afficher la version du programme et quitter.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
     <name>CurveFile</name>
     <message>
         <source>The curve file &quot;%1&quot; could not be created: %2.</source>
