@@ -326,7 +326,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     </message>
     <message>
         <source>1. Click the Make Sample button.Plot the graph.</source>
-        <translation>1. Cliquez sur «&#xa0;Échantillon&#xa0;», puis sur «&#xa0;Tracer&#xa0;».</translation>
+        <translation>1. Cliquez sur «&#xa0;Prélever&#xa0;», puis sur «&#xa0;Tracer&#xa0;».</translation>
     </message>
     <message>
         <source>2. Set the vertical scale using the Ratio value.</source>
@@ -409,7 +409,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     </message>
     <message>
         <source>Get A Sample</source>
-        <translation>Échantillon</translation>
+        <translation>Prélever</translation>
     </message>
     <message>
         <source>Check Answer</source>
