@@ -6,12 +6,15 @@
 #include "shell/Translations.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -241,6 +244,42 @@ QStringList startTexts(const QStringList &environment)
     return QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+// What a student sees of the numbers and leaves on disk after one practice exercise and
+// one demonstration played the same way, in a language.
+QStringList numbersShown(const QString &language)
+{
+    if (!speak(language))
+        return {};
+    const WorkingDirectory directory;
+    ShellFixture program;
+    QStringList shown;
+    for (const QString &name : {shell::names::Practice, shell::names::Demonstration}) {
+        toolkit::Form *window = program.frame.open(name);
+        click(window, "Option1"); // Carbon 14, whose readouts have decimals
+        if (name == shell::names::Practice)
+            click(window, "Command3"); // Get A Sample
+        click(window, "Command2");     // Plot/Re-Plot
+        control<QScrollBar>(window, "VScroll1")->setValue(2345);
+        control<QScrollBar>(window, "HScroll1")->setValue(4321);
+        if (name == shell::names::Practice) {
+            auto *answer = control<QLineEdit>(window, "Text6");
+            answer->clear();
+            QTest::keyClicks(answer, "8700.5");
+            click(window, "Command1"); // Check Answer
+        }
+        for (const char *box : {"Text1", "Text2", "Text3", "Text5", "Text6"}) {
+            if (const auto *text = window->findChild<QLineEdit *>(QLatin1String(box)))
+                shown << name + u'/' + QLatin1String(box) + QStringLiteral(": ") + text->text();
+        }
+        QFile curve(directory.filePath(QStringLiteral("plot.dat")));
+        shown << name + QStringLiteral("/plot.dat: ") +
+                     (curve.open(QIODevice::ReadOnly) ? QString::fromLatin1(curve.readAll().toHex())
+                                                      : QStringLiteral("missing"));
+        program.frame.closeForm(window);
+    }
+    return shown;
+}
+
 QString lineStartingWith(const QStringList &lines, const QString &start)
 {
     for (const QString &line : lines) {
@@ -284,6 +323,23 @@ private slots:
         QCOMPARE(translated.keys(), english.keys());
         const QStringList problems = overlapsBeyondDesign(english, translated);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    void numbersAreTheSameInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : Translated)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void numbersAreTheSameInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const QStringList english = numbersShown(QStringLiteral("en"));
+        QVERIFY(!english.isEmpty());
+        // The readouts, the sample, the age, the percent error, the typed answer that was
+        // graded, and the curve file byte for byte.
+        QCOMPARE(numbersShown(language), english);
+        QVERIFY2(english.join(u'\n').contains(u'.'), qPrintable(english.join(u'\n')));
     }
 
     void startFollowsTheSystemLanguage_data()
