@@ -98,6 +98,9 @@ int main(int argc, char *argv[])
     placeCursors(practice, ratio, std::log(ratio) * 5.715 / std::log(0.5));
     settle();
     click(practice, "Command2"); // Plot/Re-Plot
+    // The plotted points show once the events after the click have run, as they do
+    // before any student can press the next button.
+    settle();
     click(practice, "Command1"); // Check Answer
     settle();
     saved = saveScreen(folder, QStringLiteral("practice%1.png").arg(suffix)) && saved;
