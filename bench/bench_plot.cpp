@@ -1,6 +1,6 @@
 // Plot/Re-Plot as a student presses it, against the same work done plainly: the 300
-// lines written and read back with the C library, 300 circles drawn with QPainter on an
-// image the size of the window.
+// lines written to a new file, read back and moved into place with the C library, 300
+// circles drawn with QPainter on an image the size of the window.
 #include "model/DatingModel.h"
 #include "shell/MainWindow.h"
 #include "shell/Platform.h"
@@ -19,6 +19,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+
+#include <unistd.h>
 
 namespace {
 
@@ -46,21 +49,24 @@ void PlainFloor(benchmark::State &state)
     QImage image(windowSize.isValid() ? windowSize : QSize(1024, 740),
                  QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        std::FILE *out = std::fopen("plot.dat", "wb");
+        // The same file work as the program's, done plainly: a new file beside plot.dat,
+        // read back through its own descriptor, then moved over plot.dat.
+        char name[] = "plot.dat.XXXXXX";
+        std::FILE *file = ::fdopen(::mkstemp(name), "w+b");
         const double k = std::log(0.5) / 8;
         for (double t = 0; t <= 30; t += 0.1)
-            std::fprintf(out, "%.15G %.15G\r\n", t, 5 * std::exp(t * k));
-        std::fclose(out);
+            std::fprintf(file, "%.15G %.15G\r\n", t, 5 * std::exp(t * k));
+        std::rewind(file);
 
         QPainter painter(&image);
         painter.setPen(QPen(Qt::black, 1));
-        std::FILE *in = std::fopen("plot.dat", "rb");
         double t = 0;
         double y = 0;
-        while (std::fscanf(in, "%lf %lf", &t, &y) == 2)
+        while (std::fscanf(file, "%lf %lf", &t, &y) == 2)
             painter.drawEllipse(QPointF((400 * t + 1400) / 15, (7000 - 1400 * y) / 15), 4 / 3.0,
                                 4 / 3.0);
-        std::fclose(in);
+        std::fclose(file);
+        std::rename(name, "plot.dat");
         benchmark::DoNotOptimize(image.bits());
     }
 }

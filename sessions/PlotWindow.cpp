@@ -33,21 +33,18 @@ PlotWindow::PlotWindow(const FormDesign &design, graph::Variant variant,
     build(graph::graphControls(variant), graph::graphLines(variant));
     build(ownControls);
 
-    const auto find = [this]<class T>(T *&member, const char *name) {
-        member = findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    };
-    find(m_timeAxisTitle, "Label12");
-    find(m_ratioScrollBar, "VScroll1");
-    find(m_timeScrollBar, "HScroll1");
-    find(m_sampleRatio, "Text1");
-    find(m_exactAge, "Text2");
-    find(m_percentError, "Text3");
-    find(m_ratioReadout, "Text5");
-    find(m_timeReadout, "Text6");
-    find(m_plotButton, "Command2");
-    find(m_clearButton, "cmdClear");
+    m_timeAxisTitle = control<Label>("Label12");
+    m_ratioScrollBar = control<ScrollBar>("VScroll1");
+    m_timeScrollBar = control<ScrollBar>("HScroll1");
+    m_sampleRatio = control<TextBox>("Text1");
+    m_exactAge = control<TextBox>("Text2");
+    m_percentError = control<TextBox>("Text3");
+    m_ratioReadout = control<TextBox>("Text5");
+    m_timeReadout = control<TextBox>("Text6");
+    m_plotButton = control<CommandButton>("Command2");
+    m_clearButton = control<CommandButton>("cmdClear");
     for (std::size_t i = 0; i < m_isotopeButtons.size(); ++i)
-        find(m_isotopeButtons[i], model::Isotopes[i].buttonName.data());
+        m_isotopeButtons[i] = control<QRadioButton>(model::Isotopes[i].buttonName.data());
     m_ratioCursor = line("Line18");
     m_timeCursor = line("Line19");
 

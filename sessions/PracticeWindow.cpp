@@ -100,8 +100,8 @@ std::vector<ControlSpec> controls()
 
 PracticeWindow::PracticeWindow(model::DatingModel &model)
     : PlotWindow(Design, graph::Variant::Practice, controls(), model)
-    , m_sampleButton(findChild<CommandButton *>(QStringLiteral("Command3")))
-    , m_checkButton(findChild<CommandButton *>(QStringLiteral("Command1")))
+    , m_sampleButton(control<CommandButton>("Command3"))
+    , m_checkButton(control<CommandButton>("Command1"))
 {
     setTabOrder({"VScroll1", "Text5", "Text6", "Text1", "Text2", "Text3", "Option4", "Option3",
                  "Option2", "Option1", "Option5", "Option6", "Command2", "cmdClear", "Command3",

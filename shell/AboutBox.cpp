@@ -75,19 +75,16 @@ AboutBox::AboutBox(Platform &platform, QWidget *parent)
     , m_platform(platform)
 {
     build(Controls, Lines);
-    const auto find = [this]<class T>(T *&member, const char *name) {
-        member = findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    };
-    find(m_icon, "picIcon");
-    find(m_title, "lblTitle");
-    find(m_version, "lblVersion");
-    find(m_description, "lblDescription");
-    find(m_link, "lblLink");
-    find(m_notice, "lblDisclaimer");
+    m_icon = control<PictureBox>("picIcon");
+    m_title = control<Label>("lblTitle");
+    m_version = control<Label>("lblVersion");
+    m_description = control<Label>("lblDescription");
+    m_link = control<Label>("lblLink");
+    m_notice = control<Label>("lblDisclaimer");
     m_icon->setPicture(QString::fromLatin1(identity::Icon));
-    connect(findChild<CommandButton *>(QStringLiteral("cmdOK")), &CommandButton::clicked, this,
+    connect(control<CommandButton>("cmdOK"), &CommandButton::clicked, this,
             &AboutBox::exitRequested);
-    connect(findChild<CommandButton *>(QStringLiteral("cmdSysInfo")), &CommandButton::clicked, this,
+    connect(control<CommandButton>("cmdSysInfo"), &CommandButton::clicked, this,
             &AboutBox::startSystemInformation);
 }
 

@@ -22,7 +22,7 @@ HelpPage::HelpPage(const char *name, const char *context, const char *caption,
 
 Label *HelpPage::label(const char *name) const
 {
-    return findChild<Label *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    return control<Label>(name);
 }
 
 ControlSpec directionsHeading(const char *name, const char *text, TwipRect rect)

@@ -60,7 +60,7 @@ WelcomePage::WelcomePage(QWidget *parent)
 
 void WelcomePage::showVersion(const QString &versionLine)
 {
-    if (auto *version = findChild<Label *>(QStringLiteral("Label5"), Qt::FindDirectChildrenOnly))
+    if (auto *version = control<Label>("Label5"))
         version->setText(versionLine);
 }
 

@@ -63,7 +63,7 @@ void Form::setTabOrder(std::initializer_list<const char *> names)
 {
     QWidget *previous = nullptr;
     for (const char *name : names) {
-        QWidget *next = findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        QWidget *next = control<QWidget>(name);
         if (previous && next)
             QWidget::setTabOrder(previous, next);
         if (next)

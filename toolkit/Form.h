@@ -48,6 +48,12 @@ public:
     // Line shapes are no widgets; they are found by the name their table row gives them.
     LineShape *line(const char *name) const;
 
+    // The control of this window that its layout table names so.
+    template <class T> T *control(const char *name) const
+    {
+        return findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    }
+
     // Circle outline in twips on the surface that keeps nothing.
     void drawCircle(float x, float y, float radius, const Color &color);
     // What assistive technology says the drawing surface shows.
