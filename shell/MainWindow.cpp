@@ -27,22 +27,21 @@ MainWindow::MainWindow(model::DatingModel &model, Platform &platform, QWidget *p
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Radovezu"));
     registerWindows();
-    setMainMenu(
-        {
-            {"mnuHelp", QT_TRANSLATE_NOOP("MainWindow", "Help"),
-             [this] { open(names::GeneralHelp); }, "F1"},
-            {"mnuDemo", QT_TRANSLATE_NOOP("MainWindow", "Demonstration"),
-             [this] { open(names::Demonstration); }},
-            {"mnuPractice", QT_TRANSLATE_NOOP("MainWindow", "Practice Samples"),
-             [this] { open(names::Practice); }},
-            {"mnuAbout", QT_TRANSLATE_NOOP("MainWindow", "About"),
-             [this] {
-                 close(names::Welcome);
-                 open(names::About);
-             }},
-            {"mnuExit", QT_TRANSLATE_NOOP("MainWindow", "Exit"), [this] { endProgram(); }},
-        },
-        "MainWindow");
+    const std::vector<toolkit::MenuEntry> menu{
+        {"mnuHelp", QT_TRANSLATE_NOOP("MainWindow", "Help"), [this] { open(names::GeneralHelp); },
+         "F1"},
+        {"mnuDemo", QT_TRANSLATE_NOOP("MainWindow", "Demonstration"),
+         [this] { open(names::Demonstration); }},
+        {"mnuPractice", QT_TRANSLATE_NOOP("MainWindow", "Practice Samples"),
+         [this] { open(names::Practice); }},
+        {"mnuAbout", QT_TRANSLATE_NOOP("MainWindow", "About"),
+         [this] {
+             close(names::Welcome);
+             open(names::About);
+         }},
+        {"mnuExit", QT_TRANSLATE_NOOP("MainWindow", "Exit"), [this] { endProgram(); }},
+    };
+    setMainMenu(menu, "MainWindow");
 }
 
 void MainWindow::load()
