@@ -134,9 +134,8 @@ QString clipping(const QWidget *control)
             style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
         if (frame->rect().contains(title))
             return {};
-        return QStringLiteral("title at %1 wide runs past %2")
-            .arg(title.left())
-            .arg(sizeText(title.size()), sizeText(frame->size()));
+        return QStringLiteral("title draws at %1, the frame is %2")
+            .arg(rectText(title), sizeText(frame->size()));
     }
     return {};
 }
