@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "shell/Translations.h"
 #include "toolkit/Version.h"
 
 #include <QCommandLineParser>
@@ -62,7 +63,8 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
         return std::nullopt;
 
     int count = argc;
-    const QCoreApplication application(count, argv);
+    QCoreApplication application(count, argv);
+    shell::installTranslations(application);
     QCommandLineParser parser;
     // Qt's own options are written with one dash, as -style and -session.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -3,6 +3,7 @@
 #include "shell/MainWindow.h"
 #include "shell/Platform.h"
 #include "shell/ProgramIdentity.h"
+#include "shell/Translations.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     if (const auto exitCode = radovezu::app::answerCommandLine(argc, argv))
         return *exitCode;
     QApplication application(argc, argv);
+    radovezu::shell::installTranslations(application);
     radovezu::toolkit::initializeApplication();
     radovezu::toolkit::setApplicationIdentity(
         QString::fromLatin1(radovezu::shell::identity::DesktopId),

@@ -4,6 +4,7 @@
 #include "model/DatingModel.h"
 #include "shell/MainWindow.h"
 #include "shell/Platform.h"
+#include "shell/Translations.h"
 #include "shell/WindowNames.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
@@ -67,6 +68,9 @@ void placeCursors(const QWidget *window, double ratio, double age)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // The pictures of a language other than English carry its name: practice-de.png.
+    const QString language = shell::installTranslations(application);
+    const QString suffix = language.isEmpty() ? QString() : u'-' + language;
     toolkit::initializeApplication();
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
 
@@ -83,7 +87,7 @@ int main(int argc, char *argv[])
     settle();
     click(demo, "Command2");
     settle();
-    bool saved = saveScreen(folder, QStringLiteral("demonstration.png"));
+    bool saved = saveScreen(folder, QStringLiteral("demonstration%1.png").arg(suffix));
 
     // The practice: a drawn Carbon 14 sample, dated on the curve and checked.
     demo->closeForm();
@@ -96,7 +100,7 @@ int main(int argc, char *argv[])
     click(practice, "Command2"); // Plot/Re-Plot
     click(practice, "Command1"); // Check Answer
     settle();
-    saved = saveScreen(folder, QStringLiteral("practice.png")) && saved;
+    saved = saveScreen(folder, QStringLiteral("practice%1.png").arg(suffix)) && saved;
 
     frame.endProgram();
     return saved ? 0 : 1;

@@ -56,6 +56,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The libraries come from the binary itself; the fonts it draws with it cannot name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# Qt's own buttons and messages in the user's language, where it is not English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 # Without dpkg-shlibdeps cpack would quietly write a package that lacks every library it
 # needs; stop instead.

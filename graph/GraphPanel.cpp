@@ -1,5 +1,7 @@
 #include "GraphPanel.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cstring>
 
@@ -8,6 +10,9 @@ namespace radovezu::graph {
 namespace {
 
 using namespace toolkit;
+
+// Where the catalogue keeps the graph's texts, whichever window carries it.
+constexpr const char *TextContext = "GraphPanel";
 
 constexpr Font Title{.face = Face::MsSansSerif, .points = 13.5, .bold = true};
 
@@ -29,24 +34,24 @@ const ControlSpec Controls[] = {
     scaleLabel("Label4", "20", {9360, 6840, 375, 255}),
     {.name = "Label13",
      .kind = ControlKind::Label,
-     .text = "Ratio (relative)",
+     .text = QT_TRANSLATE_NOOP("GraphPanel", "Ratio (relative)"),
      .rect = {1920, 0, 3255, 375},
      .font = Title},
     {.name = "Label12",
      .kind = ControlKind::Label,
-     .text = "Time (days)",
+     .text = QT_TRANSLATE_NOOP("GraphPanel", "Time (days)"),
      .rect = {3840, 7320, 5415, 375},
      .font = Title},
     {.name = "VScroll1",
      .kind = ControlKind::VScrollBar,
      .rect = {500, 0, 255, 7000},
      .range = {.min = 0, .max = 7000, .value = 0},
-     .accessibleName = "Ratio cursor"},
+     .accessibleName = QT_TRANSLATE_NOOP("GraphPanel", "Ratio cursor")},
     {.name = "HScroll1",
      .kind = ControlKind::HScrollBar,
      .rect = {1320, 7080, 8535, 255},
      .range = {.min = 1400, .max = 9840, .value = 1440},
-     .accessibleName = "Time cursor"},
+     .accessibleName = QT_TRANSLATE_NOOP("GraphPanel", "Time cursor")},
 };
 
 constexpr LineSpec ratioTick(const char *name, int y)
@@ -128,6 +133,8 @@ template <class Row> Row *named(std::vector<Row> &rows, const char *name)
 std::vector<ControlSpec> graphControls(Variant variant)
 {
     std::vector<ControlSpec> controls(std::begin(Controls), std::end(Controls));
+    for (ControlSpec &row : controls)
+        row.context = TextContext;
     if (variant == Variant::Practice) {
         for (const RectChange &change : PracticeRects)
             named(controls, change.name)->rect = change.rect;

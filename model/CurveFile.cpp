@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -21,22 +20,23 @@ namespace {
 // Far beyond any curve this program writes; keeps a replaced file from filling memory.
 constexpr std::size_t MaxCurveFileBytes = 1 << 20;
 
-std::string failure(const std::filesystem::path &file, std::string_view action,
-                    std::string_view reason)
+using Step = CurveFileError::Step;
+using Reason = CurveFileError::Reason;
+
+CurveFileError failure(const std::filesystem::path &file, Step step, Reason reason)
 {
-    return "The curve file \"" + file.string() + "\" could not be " + std::string(action) + ": " +
-           std::string(reason) + ".";
+    return {.step = step, .file = file, .reason = reason};
 }
 
-std::string failure(const std::filesystem::path &file, std::string_view action, int error)
+CurveFileError failure(const std::filesystem::path &file, Step step, int error)
 {
-    return failure(file, action, std::generic_category().message(error));
+    return {.step = step, .file = file, .reason = Reason::System, .systemError = error};
 }
 
-std::string notRegularFailure(const std::filesystem::path &file, mode_t mode)
+CurveFileError notRegularFailure(const std::filesystem::path &file, mode_t mode)
 {
-    return S_ISDIR(mode) ? failure(file, "read", EISDIR)
-                         : failure(file, "read", "it is not a regular file");
+    return S_ISDIR(mode) ? failure(file, Step::Read, EISDIR)
+                         : failure(file, Step::Read, Reason::NotRegularFile);
 }
 
 class Descriptor {
@@ -74,12 +74,12 @@ private:
 
 // Reads a whole regular file from an open descriptor; anything else is refused before a
 // single byte is read, so a pipe or a device can neither block nor flood the reader.
-std::optional<std::string> readAll(int descriptor, const std::filesystem::path &file,
-                                   std::string &text)
+std::optional<CurveFileError> readAll(int descriptor, const std::filesystem::path &file,
+                                      std::string &text)
 {
     struct stat status = {};
     if (::fstat(descriptor, &status) != 0)
-        return failure(file, "read", errno);
+        return failure(file, Step::Read, errno);
     if (!S_ISREG(status.st_mode))
         return notRegularFailure(file, status.st_mode);
     text.clear();
@@ -89,12 +89,12 @@ std::optional<std::string> readAll(int descriptor, const std::filesystem::path &
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return failure(file, "read", errno);
+            return failure(file, Step::Read, errno);
         if (got == 0)
             return std::nullopt;
         text.append(chunk, static_cast<std::size_t>(got));
         if (text.size() > MaxCurveFileBytes)
-            return failure(file, "read", "it is too large");
+            return failure(file, Step::Read, Reason::TooLarge);
     }
 }
 
@@ -137,7 +137,7 @@ public:
     NewCurveFile(const NewCurveFile &) = delete;
     NewCurveFile &operator=(const NewCurveFile &) = delete;
 
-    std::optional<std::string> create()
+    std::optional<CurveFileError> create()
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             std::filesystem::path candidate = m_file;
@@ -152,38 +152,38 @@ public:
                 return std::nullopt;
             }
             if (errno != EEXIST)
-                return failure(m_file, "created", errno);
+                return failure(m_file, Step::Create, errno);
         }
-        return failure(m_file, "created", EEXIST);
+        return failure(m_file, Step::Create, EEXIST);
     }
 
-    std::optional<std::string> write(std::string_view text)
+    std::optional<CurveFileError> write(std::string_view text)
     {
         while (!text.empty()) {
             const ssize_t done = ::write(m_descriptor.get(), text.data(), text.size());
             if (done < 0 && errno == EINTR)
                 continue;
             if (done <= 0)
-                return failure(m_file, "written", done < 0 ? errno : EIO);
+                return failure(m_file, Step::Write, done < 0 ? errno : EIO);
             text.remove_prefix(static_cast<std::size_t>(done));
         }
         return std::nullopt;
     }
 
-    std::optional<std::string> readBack(std::string &text)
+    std::optional<CurveFileError> readBack(std::string &text)
     {
         if (::lseek(m_descriptor.get(), 0, SEEK_SET) != 0)
-            return failure(m_file, "read", errno);
+            return failure(m_file, Step::Read, errno);
         return readAll(m_descriptor.get(), m_file, text);
     }
 
     // One rename: whoever opens the curve file sees the old one or the new one, whole.
-    std::optional<std::string> moveIntoPlace()
+    std::optional<CurveFileError> moveIntoPlace()
     {
         if (const int error = m_descriptor.close())
-            return failure(m_file, "written", error);
+            return failure(m_file, Step::Write, error);
         if (::rename(m_path.c_str(), m_file.c_str()) != 0)
-            return failure(m_file, "created", errno);
+            return failure(m_file, Step::Create, errno);
         m_path.clear();
         return std::nullopt;
     }
@@ -210,12 +210,12 @@ std::string curveText(double halfLife)
 CurveRead parseCurveFile(const std::filesystem::path &file, std::string_view text)
 {
     CurveRead result = parseCurveText(text);
-    if (!result.error.empty())
-        result.error = failure(file, "read", result.error);
+    if (result.error)
+        result.error->file = file;
     return result;
 }
 
-CurveRead readFailure(std::string error)
+CurveRead readFailure(CurveFileError error)
 {
     CurveRead result;
     result.error = std::move(error);
@@ -299,7 +299,7 @@ CurveRead parseCurveText(std::string_view text)
 {
     CurveRead result;
     if (text.empty()) {
-        result.error = "it holds no points";
+        result.error = CurveFileError{.reason = Reason::NoPoints};
         return result;
     }
     std::size_t lineNumber = 0;
@@ -308,7 +308,7 @@ CurveRead parseCurveText(std::string_view text)
         const std::size_t end = text.find('\n');
         if (end == std::string_view::npos) {
             result.points.clear();
-            result.error = "line " + std::to_string(lineNumber) + " is cut off";
+            result.error = CurveFileError{.reason = Reason::LineCutOff, .line = lineNumber};
             return result;
         }
         std::string_view line = text.substr(0, end);
@@ -317,7 +317,7 @@ CurveRead parseCurveText(std::string_view text)
         CurvePoint point;
         if (!parseLine(line, point)) {
             result.points.clear();
-            result.error = "line " + std::to_string(lineNumber) + " is not a pair of numbers";
+            result.error = CurveFileError{.reason = Reason::NotANumberPair, .line = lineNumber};
             return result;
         }
         result.points.push_back(point);
@@ -326,7 +326,7 @@ CurveRead parseCurveText(std::string_view text)
     return result;
 }
 
-std::optional<std::string> writeCurveFile(const std::filesystem::path &file, double halfLife)
+std::optional<CurveFileError> writeCurveFile(const std::filesystem::path &file, double halfLife)
 {
     NewCurveFile out(file);
     if (auto error = out.create())
@@ -342,7 +342,7 @@ CurveRead readCurveFile(const std::filesystem::path &file)
     // descriptor is checked again in case the name was replaced in between.
     struct stat status = {};
     if (::lstat(file.c_str(), &status) != 0)
-        return readFailure(failure(file, "read", errno));
+        return readFailure(failure(file, Step::Read, errno));
     if (!S_ISREG(status.st_mode))
         return readFailure(notRegularFailure(file, status.st_mode));
     const Descriptor in(
@@ -350,7 +350,7 @@ CurveRead readCurveFile(const std::filesystem::path &file)
     if (in.get() < 0) {
         // A link put there since the look is refused as any other non-regular file.
         return readFailure(errno == ELOOP ? notRegularFailure(file, S_IFLNK)
-                                          : failure(file, "read", errno));
+                                          : failure(file, Step::Read, errno));
     }
     std::string text;
     if (auto error = readAll(in.get(), file, text))

@@ -25,9 +25,31 @@ std::vector<CurvePoint> decayCurve(double halfLife);
 std::string curveLine(const CurvePoint &point);
 void appendCurveLine(std::string &text, const CurvePoint &point);
 
+// Why the curve file could not be used: which step failed on which file, and the reason.
+// The windows turn it into a message in the user's language.
+struct CurveFileError {
+    enum class Step { Create, Write, Read };
+    enum class Reason {
+        System,         // the system's own reason, systemError
+        NotRegularFile, // a folder counts as System (EISDIR)
+        TooLarge,
+        NoPoints,
+        LineCutOff,    // at line
+        NotANumberPair // at line
+    };
+
+    Step step = Step::Read;
+    std::filesystem::path file = {}; // empty for a text that came from no file
+    Reason reason = Reason::System;
+    int systemError = 0;
+    std::size_t line = 0; // counted from 1
+
+    bool operator==(const CurveFileError &) const = default;
+};
+
 struct CurveRead {
     std::vector<CurvePoint> points;
-    std::string error; // empty when the whole text was a valid curve
+    std::optional<CurveFileError> error; // none when the whole text was a valid curve
 };
 
 // Reads a whole curve text: one pair of numbers per line, separated by blanks or a
@@ -35,11 +57,11 @@ struct CurveRead {
 // Anything else leaves the points empty and says which line is wrong.
 CurveRead parseCurveText(std::string_view text);
 
-// Both return an error message naming the file and the reason, or nothing on success.
+// Both return what went wrong, naming the file and the reason, or nothing on success.
 // The writer fills a new file beside the curve file and moves it over the old one in one
 // step, so a link of that name is replaced, never followed, and no reader ever sees a
 // half-written curve. The reader takes nothing but a regular file and never waits.
-std::optional<std::string> writeCurveFile(const std::filesystem::path &file, double halfLife);
+std::optional<CurveFileError> writeCurveFile(const std::filesystem::path &file, double halfLife);
 CurveRead readCurveFile(const std::filesystem::path &file);
 
 // Lets a test change what was written before it is read back (the file is not yet in place).

@@ -64,8 +64,8 @@ void DatingModel::plotCurve(SessionWindow &window)
 {
     const CurveRead curve =
         writeAndReadBackCurveFile(curveFilePath(), m_record.halfLife, m_curveWritten);
-    if (!curve.error.empty()) {
-        window.showMessage(curve.error);
+    if (curve.error) {
+        window.showCurveFileError(*curve.error);
         return;
     }
     for (const CurvePoint &point : curve.points) {

@@ -29,6 +29,10 @@ struct Isotope {
     std::string_view axisCaption(Column column) const;
 };
 
+// The captions are English; the windows show them in the user's language, as the
+// catalogue keeps them under this context.
+inline constexpr const char *IsotopeTextContext = "Isotopes";
+
 // In the order a window's option buttons are tested and shown, top to bottom.
 extern const std::array<Isotope, 6> Isotopes;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurveFile.h"
 #include "Isotopes.h"
 
 #include <cstdint>
@@ -28,7 +29,8 @@ public:
     virtual void setBoxText(Box box, std::string_view text) = 0;
     // A circle outline in window twips; colour is an RGB value packed as 0xBBGGRR.
     virtual void drawCircle(float x, float y, std::int16_t radius, std::int32_t color) = 0;
-    virtual void showMessage(std::string_view text) = 0;
+    // Tells the user why the curve could not be plotted.
+    virtual void showCurveFileError(const CurveFileError &error) = 0;
 
 protected:
     ~SessionWindow() = default;

@@ -14,7 +14,8 @@ using namespace toolkit;
 
 constexpr FormDesign Design{
     .name = "frmPlot1",
-    .caption = "Radovezu Demonstration",
+    .context = "DemonstrationWindow",
+    .caption = QT_TRANSLATE_NOOP("DemonstrationWindow", "Radovezu Demonstration"),
     .back = Color(255, 192, 192),
     .font = {.face = Face::MsSansSerif, .points = 8.25, .bold = true},
     .state = WindowState::Maximized,
@@ -25,12 +26,12 @@ std::vector<ControlSpec> controls()
     std::vector<ControlSpec> rows{
         {.name = "Command2",
          .kind = ControlKind::CommandButton,
-         .text = "Plot/Re-Plot",
+         .text = QT_TRANSLATE_NOOP("DemonstrationWindow", "Plot/Re-Plot"),
          .rect = {3360, 360, 1095, 615},
          .font = RegularFont},
         {.name = "cmdClear",
          .kind = ControlKind::CommandButton,
-         .text = "Clear Plot",
+         .text = QT_TRANSLATE_NOOP("DemonstrationWindow", "Clear Plot"),
          .rect = {3360, 1320, 1095, 495},
          .font = RegularFont},
     };
@@ -39,48 +40,50 @@ std::vector<ControlSpec> controls()
     const ControlSpec readouts[] = {
         {.name = "Label11",
          .kind = ControlKind::Label,
-         .text = "Experimental Values ",
+         .text = QT_TRANSLATE_NOOP("DemonstrationWindow", "Experimental Values "),
          .rect = {7800, 240, 1455, 375},
          .align = Align::Centre},
         {.name = "Label15",
          .kind = ControlKind::Label,
-         .text = "Ratio-Value",
+         .text = QT_TRANSLATE_NOOP("DemonstrationWindow", "Ratio-Value"),
          .rect = {8040, 840, 975, 255}},
         {.name = "Text5",
          .kind = ControlKind::TextBox,
          .rect = {8040, 1200, 735, 375},
          .font = RegularFont,
-         .accessibleName = "Experimental Values, Ratio-Value"},
+         .accessibleName =
+             QT_TRANSLATE_NOOP("DemonstrationWindow", "Experimental Values, Ratio-Value")},
         {.name = "Label14",
          .kind = ControlKind::Label,
-         .text = "Time-Value",
+         .text = QT_TRANSLATE_NOOP("DemonstrationWindow", "Time-Value"),
          .rect = {8040, 1920, 1095, 255}},
         {.name = "Text6",
          .kind = ControlKind::TextBox,
          .rect = {8040, 2280, 735, 375},
          .font = RegularFont,
-         .accessibleName = "Experimental Values, Time-Value"},
+         .accessibleName =
+             QT_TRANSLATE_NOOP("DemonstrationWindow", "Experimental Values, Time-Value")},
         {.name = "Label16",
          .kind = ControlKind::Label,
-         .text = "Actual Values",
+         .text = QT_TRANSLATE_NOOP("DemonstrationWindow", "Actual Values"),
          .rect = {9960, 240, 975, 375},
          .align = Align::Centre},
         {.name = "Label5",
          .kind = ControlKind::Label,
-         .text = "Ratio",
+         .text = QT_TRANSLATE_NOOP("DemonstrationWindow", "Ratio"),
          .rect = {10080, 840, 735, 255}},
         {.name = "Text1",
          .kind = ControlKind::TextBox,
          .rect = {10080, 1200, 735, 375},
-         .accessibleName = "Actual Values, Ratio"},
+         .accessibleName = QT_TRANSLATE_NOOP("DemonstrationWindow", "Actual Values, Ratio")},
         {.name = "Time",
          .kind = ControlKind::Label,
-         .text = "Time(Age)",
+         .text = QT_TRANSLATE_NOOP("DemonstrationWindow", "Time(Age)"),
          .rect = {10080, 1920, 975, 375}},
         {.name = "Text2",
          .kind = ControlKind::TextBox,
          .rect = {10080, 2280, 735, 405},
-         .accessibleName = "Actual Values, Time(Age)"},
+         .accessibleName = QT_TRANSLATE_NOOP("DemonstrationWindow", "Actual Values, Time(Age)")},
     };
     rows.insert(rows.end(), std::begin(readouts), std::end(readouts));
     return rows;
@@ -93,6 +96,8 @@ DemonstrationWindow::DemonstrationWindow(model::DatingModel &model)
 {
     setTabOrder({"VScroll1", "Command2", "cmdClear", "Option4", "Option3", "Option2", "Option1",
                  "Option5", "Option6", "Text5", "Text6", "Text1", "Text2", "HScroll1"});
+    setSessionMenu(QT_TRANSLATE_NOOP("DemonstrationWindow", "Help"),
+                   QT_TRANSLATE_NOOP("DemonstrationWindow", "Exit"));
     connect(plotButton(), &CommandButton::clicked, this, &DemonstrationWindow::plot);
 }
 

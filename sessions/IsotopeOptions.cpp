@@ -2,6 +2,8 @@
 
 #include "model/Isotopes.h"
 
+#include <QtGlobal>
+
 namespace radovezu::sessions {
 
 std::array<toolkit::ControlSpec, 7> isotopeOptions(int frameX, int frameY)
@@ -16,8 +18,9 @@ std::array<toolkit::ControlSpec, 7> isotopeOptions(int frameX, int frameY)
     std::array<ControlSpec, 7> controls{};
     controls[0] = {.name = "Frame1",
                    .kind = ControlKind::Frame,
-                   .text = "Select Isotope",
-                   .rect = {frameX, frameY, 2775, 2535}};
+                   .text = QT_TRANSLATE_NOOP("Isotopes", "Select Isotope"),
+                   .rect = {frameX, frameY, 2775, 2535},
+                   .context = model::IsotopeTextContext};
     for (std::size_t i = 0; i < std::size(Offsets); ++i) {
         const model::Isotope &isotope = model::Isotopes[i];
         const TwipRect &offset = Offsets[i];
@@ -27,7 +30,8 @@ std::array<toolkit::ControlSpec, 7> isotopeOptions(int frameX, int frameY)
             .text = isotope.caption.data(),
             .rect = {frameX + offset.x, frameY + offset.y, offset.width, offset.height},
             .font = RegularFont,
-            .selected = isotope.id == model::DefaultIsotope};
+            .selected = isotope.id == model::DefaultIsotope,
+            .context = model::IsotopeTextContext};
     }
     return controls;
 }

@@ -1,11 +1,13 @@
 #include "PlotWindow.h"
 
+#include "CurveFileMessage.h"
 #include "model/DatingModel.h"
 #include "model/NumberText.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/FrameWindow.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QRadioButton>
 
@@ -46,14 +48,11 @@ PlotWindow::PlotWindow(const FormDesign &design, graph::Variant variant,
     m_ratioCursor = line("Line18");
     m_timeCursor = line("Line19");
 
-    describeDrawing(QStringLiteral("Decay curve graph"),
-                    QStringLiteral("The ratio of the isotope left, 1 at the top and 0 at the "
-                                   "bottom, against time in the unit the time axis names; the "
-                                   "red dotted lines are the ratio and time cursors."));
-    setMenu({
-        {"mnuHelp", "Help", [this] { emit helpRequested(); }, "F1"},
-        {"mnuExit", "Exit", [this] { emit exitRequested(); }},
-    });
+    describeDrawing(QCoreApplication::translate("GraphPanel", "Decay curve graph"),
+                    QCoreApplication::translate(
+                        "GraphPanel", "The ratio of the isotope left, 1 at the top and 0 at the "
+                                      "bottom, against time in the unit the time axis names; the "
+                                      "red dotted lines are the ratio and time cursors."));
 
     connect(m_ratioScrollBar, &ScrollBar::valueChanged, this, &PlotWindow::moveRatioCursor);
     connect(m_timeScrollBar, &ScrollBar::valueChanged, this, &PlotWindow::moveTimeCursor);
@@ -77,7 +76,8 @@ bool PlotWindow::isSelected(model::Isotope::Id isotope) const
 
 void PlotWindow::setTimeAxisCaption(std::string_view caption)
 {
-    m_timeAxisTitle->setText(fromModel(caption));
+    m_timeAxisTitle->setText(
+        translatedText(model::IsotopeTextContext, std::string(caption).c_str()));
 }
 
 TextBox *PlotWindow::box(model::Box box) const
@@ -114,9 +114,17 @@ void PlotWindow::drawCircle(float x, float y, std::int16_t radius, std::int32_t 
     Form::drawCircle(x, y, radius, Color::fromPacked(color));
 }
 
-void PlotWindow::showMessage(std::string_view text)
+void PlotWindow::showCurveFileError(const model::CurveFileError &error)
 {
-    showMessageBox(this, fromModel(text));
+    showMessageBox(this, curveFileMessage(error));
+}
+
+void PlotWindow::setSessionMenu(const char *help, const char *exit)
+{
+    setMenu({
+        {"mnuHelp", help, [this] { emit helpRequested(); }, "F1"},
+        {"mnuExit", exit, [this] { emit exitRequested(); }},
+    });
 }
 
 void PlotWindow::placeOpeningCursor()

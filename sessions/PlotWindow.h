@@ -38,7 +38,7 @@ public:
     std::string boxText(model::Box box) const override;
     void setBoxText(model::Box box, std::string_view text) override;
     void drawCircle(float x, float y, std::int16_t radius, std::int32_t color) override;
-    void showMessage(std::string_view text) override;
+    void showCurveFileError(const model::CurveFileError &error) override;
 
 protected:
     model::DatingModel &model() const { return m_model; }
@@ -46,6 +46,9 @@ protected:
     // The box the dating procedures know by its role; the practice alone has every one.
     toolkit::TextBox *box(model::Box box) const;
 
+    // The menu both windows carry, its captions in the window's own words: one entry asks
+    // for the window's help, the other to leave the window.
+    void setSessionMenu(const char *help, const char *exit);
     // The shared part of both loads: the ratio cursor at 100 and its readout.
     void placeOpeningCursor();
     // The step every command takes before it computes; false when the window was closed

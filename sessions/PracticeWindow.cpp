@@ -15,7 +15,8 @@ using namespace toolkit;
 
 constexpr FormDesign Design{
     .name = "frmPlot1a",
-    .caption = "Radovezu Practice",
+    .context = "PracticeWindow",
+    .caption = QT_TRANSLATE_NOOP("PracticeWindow", "Radovezu Practice"),
     .back = Color(255, 255, 192),
     .font = {.face = Face::MsSansSerif, .points = 8.25, .bold = true},
     .state = WindowState::Maximized,
@@ -35,7 +36,7 @@ std::vector<ControlSpec> controls()
     std::vector<ControlSpec> rows{
         {.name = "Label15",
          .kind = ControlKind::Label,
-         .text = "Experimental Ratio",
+         .text = QT_TRANSLATE_NOOP("PracticeWindow", "Experimental Ratio"),
          .rect = {3960, 120, 1095, 375},
          .align = Align::Centre},
         {.name = "Text5",
@@ -43,49 +44,53 @@ std::vector<ControlSpec> controls()
          .rect = {4200, 720, 855, 375},
          .font = RegularFont,
          .back = White,
-         .accessibleName = "Experimental Ratio"},
+         .accessibleName = QT_TRANSLATE_NOOP("PracticeWindow", "Experimental Ratio")},
         {.name = "Label14",
          .kind = ControlKind::Label,
-         .text = "Time",
+         .text = QT_TRANSLATE_NOOP("PracticeWindow", "Time"),
          .rect = {4320, 1200, 735, 255}},
         {.name = "Text6",
          .kind = ControlKind::TextBox,
          .rect = {4200, 1440, 855, 375},
          .font = RegularFont,
-         .accessibleName = "Time, your answer"},
+         .accessibleName = QT_TRANSLATE_NOOP("PracticeWindow", "Time, your answer")},
         {.name = "Label5",
          .kind = ControlKind::Label,
-         .text = "Actual Ratio",
+         .text = QT_TRANSLATE_NOOP("PracticeWindow", "Actual Ratio"),
          .rect = {5280, 120, 735, 375},
          .align = Align::Centre},
         {.name = "Text1",
          .kind = ControlKind::TextBox,
          .rect = {5280, 720, 735, 375},
-         .accessibleName = "Actual Ratio"},
+         .accessibleName = QT_TRANSLATE_NOOP("PracticeWindow", "Actual Ratio")},
         {.name = "Time",
          .kind = ControlKind::Label,
-         .text = "Time(Age)",
+         .text = QT_TRANSLATE_NOOP("PracticeWindow", "Time(Age)"),
          .rect = {5280, 1200, 855, 375}},
         {.name = "Text2",
          .kind = ControlKind::TextBox,
          .rect = {5280, 1440, 735, 405},
-         .accessibleName = "Time(Age)"},
+         .accessibleName = QT_TRANSLATE_NOOP("PracticeWindow", "Time(Age)")},
         {.name = "Label11",
          .kind = ControlKind::Label,
-         .text = "% Error",
+         .text = QT_TRANSLATE_NOOP("PracticeWindow", "% Error"),
          .rect = {6240, 120, 735, 255}},
         {.name = "Text3",
          .kind = ControlKind::TextBox,
          .rect = {6240, 720, 735, 375},
-         .accessibleName = "% Error"},
+         .accessibleName = QT_TRANSLATE_NOOP("PracticeWindow", "% Error")},
     };
     const auto options = isotopeOptions(7440, 120);
     rows.insert(rows.end(), options.begin(), options.end());
     const ControlSpec buttons[] = {
-        button("Command2", "Plot/Re-Plot", {10440, 120, 1095, 615}),
-        button("cmdClear", "Clear Plot", {10440, 840, 1095, 495}),
-        button("Command3", "Get A Sample", {10440, 1440, 1095, 495}),
-        button("Command1", "Check Answer", {10440, 2040, 1095, 495}),
+        button("Command2", QT_TRANSLATE_NOOP("PracticeWindow", "Plot/Re-Plot"),
+               {10440, 120, 1095, 615}),
+        button("cmdClear", QT_TRANSLATE_NOOP("PracticeWindow", "Clear Plot"),
+               {10440, 840, 1095, 495}),
+        button("Command3", QT_TRANSLATE_NOOP("PracticeWindow", "Get A Sample"),
+               {10440, 1440, 1095, 495}),
+        button("Command1", QT_TRANSLATE_NOOP("PracticeWindow", "Check Answer"),
+               {10440, 2040, 1095, 495}),
     };
     rows.insert(rows.end(), std::begin(buttons), std::end(buttons));
     return rows;
@@ -101,6 +106,8 @@ PracticeWindow::PracticeWindow(model::DatingModel &model)
     setTabOrder({"VScroll1", "Text5", "Text6", "Text1", "Text2", "Text3", "Option4", "Option3",
                  "Option2", "Option1", "Option5", "Option6", "Command2", "cmdClear", "Command3",
                  "Command1", "HScroll1"});
+    setSessionMenu(QT_TRANSLATE_NOOP("PracticeWindow", "Help"),
+                   QT_TRANSLATE_NOOP("PracticeWindow", "Exit"));
     connect(plotButton(), &CommandButton::clicked, this, &PracticeWindow::plot);
     connect(m_sampleButton, &CommandButton::clicked, this, &PracticeWindow::drawSample);
     connect(m_checkButton, &CommandButton::clicked, this, &PracticeWindow::checkAnswer);

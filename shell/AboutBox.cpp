@@ -8,6 +8,8 @@
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 
+#include <QCoreApplication>
+
 namespace radovezu::shell {
 
 namespace {
@@ -16,6 +18,7 @@ using namespace toolkit;
 
 constexpr FormDesign Design{
     .name = "frmAbout",
+    .context = "AboutBox",
     .back = Color(192, 192, 192),
     .fore = Black,
     .border = Border::FixedDialog,
@@ -44,13 +47,13 @@ const ControlSpec Controls[] = {
     label("lblDisclaimer", {255, 2880, 3870, 825}),
     {.name = "cmdOK",
      .kind = ControlKind::CommandButton,
-     .text = "OK",
+     .text = QT_TRANSLATE_NOOP("AboutBox", "OK"),
      .rect = {4245, 2880, 1467, 345},
      .isDefault = true,
      .isCancel = true},
     {.name = "cmdSysInfo",
      .kind = ControlKind::CommandButton,
-     .text = "&System Info...",
+     .text = QT_TRANSLATE_NOOP("AboutBox", "&System Info..."),
      .rect = {4260, 3315, 1452, 345}},
 };
 
@@ -89,19 +92,20 @@ void AboutBox::load()
 {
     m_version->setText(versionLine());
     m_title->setText(applicationTitle());
-    setWindowTitle(QStringLiteral("About ") + applicationTitle());
+    setWindowTitle(QCoreApplication::translate("AboutBox", "About %1").arg(applicationTitle()));
     m_description->setText(
         QStringList{QString::fromUtf8(maker::Copyright), QString(), QString::fromUtf8(maker::Name),
                     QString::fromUtf8(maker::Street), QString::fromUtf8(maker::City)}
             .join(QLatin1Char('\n')));
-    m_notice->setText(QString::fromUtf8(maker::Notice));
+    m_notice->setText(QCoreApplication::translate("AboutBox", maker::Notice));
     makeLinkLabel(m_link, maker::HomePage, m_platform);
 }
 
 void AboutBox::startSystemInformation()
 {
     if (!startSystemInformationTool(m_platform))
-        showMessageBox(this, QStringLiteral("System Information Is Unavailable At This Time"));
+        showMessageBox(this, QCoreApplication::translate(
+                                 "AboutBox", "System Information Is Unavailable At This Time"));
 }
 
 } // namespace radovezu::shell

@@ -12,15 +12,20 @@ using namespace toolkit;
 
 const ControlSpec Labels[] = {
     helpText("Label1", "", {720, 360, 7455, 255}),
-    helpText("Label2", "2. Select either the Demonstration or the Practice session.",
+    helpText("Label2",
+             QT_TRANSLATE_NOOP("GeneralHelpPage",
+                               "2. Select either the Demonstration or the Practice session."),
              {720, 960, 6855, 615}),
-    helpText("Label3", "3. Other software is available at:  ", {720, 1800, 4215, 375}),
+    helpText("Label3", QT_TRANSLATE_NOOP("GeneralHelpPage", "3. Other software is available at:  "),
+             {720, 1800, 4215, 375}),
     {.name = "lblLink",
      .kind = ControlKind::Label,
      .rect = {5040, 1800, 4575, 375},
      .back = SystemColor::CaptionText},
-    helpText("Label4", "4. This program was designed by ", {720, 2280, 8055, 375}),
-    helpText("Label5", "5. Direct all questions to:", {720, 2880, 5415, 255}),
+    helpText("Label4", QT_TRANSLATE_NOOP("GeneralHelpPage", "4. This program was designed by "),
+             {720, 2280, 8055, 375}),
+    helpText("Label5", QT_TRANSLATE_NOOP("GeneralHelpPage", "5. Direct all questions to:"),
+             {720, 2880, 5415, 255}),
     helpItalic("Label6", maker::Name, {2040, 3480, 4215, 255}),
     helpItalic("Label7", maker::Street, {2040, 3840, 3015, 495}),
     helpItalic("Label8", maker::City, {2040, 4200, 1575, 375}),
@@ -30,7 +35,9 @@ const ControlSpec Labels[] = {
 } // namespace
 
 GeneralHelpPage::GeneralHelpPage(Platform &platform, QWidget *parent)
-    : HelpPage("frmHelp1", "Help 1 -- General Information", Labels, parent)
+    : HelpPage("frmHelp1", "GeneralHelpPage",
+               QT_TRANSLATE_NOOP("GeneralHelpPage", "Help 1 -- General Information"), Labels,
+               QT_TRANSLATE_NOOP("GeneralHelpPage", "Exit"), parent)
     , m_platform(platform)
 {
     Label *designedBy = label("Label4");

@@ -6,9 +6,10 @@ namespace radovezu::shell {
 
 using namespace toolkit;
 
-HelpPage::HelpPage(const char *name, const char *caption, std::span<const ControlSpec> labels,
-                   QWidget *parent)
+HelpPage::HelpPage(const char *name, const char *context, const char *caption,
+                   std::span<const ControlSpec> labels, const char *exitCaption, QWidget *parent)
     : Form(FormDesign{.name = name,
+                      .context = context,
                       .caption = caption,
                       .back = White,
                       .font = {.face = Face::MsSansSerif, .points = 12, .bold = true},
@@ -16,7 +17,7 @@ HelpPage::HelpPage(const char *name, const char *caption, std::span<const Contro
            parent)
 {
     build(labels);
-    setMenu({{"mnuExit", "Exit", [this] { emit exitRequested(); }}});
+    setMenu({{"mnuExit", exitCaption, [this] { emit exitRequested(); }}});
 }
 
 Label *HelpPage::label(const char *name) const
@@ -24,11 +25,11 @@ Label *HelpPage::label(const char *name) const
     return control<Label>(name);
 }
 
-ControlSpec directionsHeading(const char *name, TwipRect rect)
+ControlSpec directionsHeading(const char *name, const char *text, TwipRect rect)
 {
     return {.name = name,
             .kind = ControlKind::Label,
-            .text = "Directions",
+            .text = text,
             .rect = rect,
             .font = Font{.face = Face::MsSansSerif, .points = 13.5, .bold = true},
             .back = SystemColor::CaptionText};

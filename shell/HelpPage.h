@@ -10,7 +10,10 @@ namespace radovezu::shell {
 class HelpPage : public toolkit::Form {
     Q_OBJECT
 public:
-    HelpPage(const char *name, const char *caption, std::span<const toolkit::ControlSpec> labels,
+    // The page's texts are kept in the catalogue under context; exitCaption is its menu's
+    // one entry.
+    HelpPage(const char *name, const char *context, const char *caption,
+             std::span<const toolkit::ControlSpec> labels, const char *exitCaption,
              QWidget *parent = nullptr);
 
 protected:
@@ -36,7 +39,7 @@ constexpr toolkit::ControlSpec helpItalic(const char *name, const char *text,
                 .face = toolkit::Face::MsSansSerif, .points = 12, .bold = true, .italic = true}};
 }
 
-// The "Directions" heading the session help pages open with.
-toolkit::ControlSpec directionsHeading(const char *name, toolkit::TwipRect rect);
+// The "Directions" heading the session help pages open with, in the page's own words.
+toolkit::ControlSpec directionsHeading(const char *name, const char *text, toolkit::TwipRect rect);
 
 } // namespace radovezu::shell

@@ -27,17 +27,21 @@ MainWindow::MainWindow(model::DatingModel &model, Platform &platform, QWidget *p
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Radovezu"));
     registerWindows();
-    setMainMenu({
-        {"mnuHelp", "Help", [this] { open(names::GeneralHelp); }, "F1"},
-        {"mnuDemo", "Demonstration", [this] { open(names::Demonstration); }},
-        {"mnuPractice", "Practice Samples", [this] { open(names::Practice); }},
-        {"mnuAbout", "About",
+    const std::vector<toolkit::MenuEntry> menu{
+        {"mnuHelp", QT_TRANSLATE_NOOP("MainWindow", "Help"), [this] { open(names::GeneralHelp); },
+         "F1"},
+        {"mnuDemo", QT_TRANSLATE_NOOP("MainWindow", "Demonstration"),
+         [this] { open(names::Demonstration); }},
+        {"mnuPractice", QT_TRANSLATE_NOOP("MainWindow", "Practice Samples"),
+         [this] { open(names::Practice); }},
+        {"mnuAbout", QT_TRANSLATE_NOOP("MainWindow", "About"),
          [this] {
              close(names::Welcome);
              open(names::About);
          }},
-        {"mnuExit", "Exit", [this] { endProgram(); }},
-    });
+        {"mnuExit", QT_TRANSLATE_NOOP("MainWindow", "Exit"), [this] { endProgram(); }},
+    };
+    setMainMenu(menu, "MainWindow");
 }
 
 void MainWindow::load()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // Who made the program, as the welcome page, the help and the About box show it.
 namespace radovezu::shell::maker {
 inline constexpr const char *Name = "Radovezu Project";
@@ -9,6 +11,7 @@ inline constexpr const char *City = "Halfway HL";
 inline constexpr const char *Telephone = "555-0100";
 inline constexpr const char *HomePage = "https://radovezu.example/";
 inline constexpr const char *CataloguePage = "https://radovezu.example/catalogue";
-inline constexpr const char *Notice =
-    "Warning: this program is protected by copyright and may not be redistributed.";
+// In English; the About box shows it in the user's language.
+inline constexpr const char *Notice = QT_TRANSLATE_NOOP(
+    "AboutBox", "Warning: this program is protected by copyright and may not be redistributed.");
 } // namespace radovezu::shell::maker

@@ -3,6 +3,8 @@
 #include "model/NumberText.h"
 #include "toolkit/Application.h"
 
+#include <QCoreApplication>
+
 namespace radovezu::shell {
 
 namespace {
@@ -17,8 +19,8 @@ QString part(int number)
 QString versionLine()
 {
     const toolkit::Version version = toolkit::ProgramVersion;
-    return QStringLiteral("Version ") + part(version.major) + '.' + part(version.minor) + '.' +
-           part(version.revision);
+    return QCoreApplication::translate("VersionLine", "Version %1")
+        .arg(part(version.major) + '.' + part(version.minor) + '.' + part(version.revision));
 }
 
 } // namespace radovezu::shell

@@ -16,7 +16,8 @@ constexpr Font Serif(double points)
 
 constexpr FormDesign Design{
     .name = "frmWelcome",
-    .caption = "Welcome",
+    .context = "WelcomePage",
+    .caption = QT_TRANSLATE_NOOP("WelcomePage", "Welcome"),
     .back = Color(192, 255, 255),
     .fore = SystemColor::WindowText,
     .font = {.face = Face::TimesNewRoman, .points = 20.25, .bold = true},
@@ -33,7 +34,7 @@ const ControlSpec Controls[] = {
      .font = Serif(48)},
     {.name = "Label5",
      .kind = ControlKind::Label,
-     .text = "Version 2.0",
+     .text = QT_TRANSLATE_NOOP("WelcomePage", "Version 2.0"),
      .rect = {2880, 4320, 6495, 495},
      .font = Serif(22.5),
      .align = Align::Centre},

@@ -45,12 +45,15 @@ public:
     {
         circles.push_back({x, y, radius, color});
     }
-    void showMessage(std::string_view text) override { messages.emplace_back(text); }
+    void showCurveFileError(const radovezu::model::CurveFileError &error) override
+    {
+        failures.push_back(error);
+    }
 
     radovezu::model::Column column;
     std::vector<Isotope::Id> selected;
     std::string axisCaption = "Time (days)";
     std::map<radovezu::model::Box, std::string> boxes;
     std::vector<Circle> circles;
-    std::vector<std::string> messages;
+    std::vector<radovezu::model::CurveFileError> failures;
 };

@@ -77,6 +77,9 @@ answer --no-such-option || status=$?
 head -n 1 "$work/err" | grep -q -- "--no-such-option" ||
     fail "an unknown option is not named on the first line of the error: $(cat "$work/err")"
 grep -q -- --help "$work/err" || fail "an unknown option prints no usage: $(cat "$work/err")"
+# The catalogues travel inside the program: it speaks German wherever it is installed.
+LANGUAGE=de answer --help || fail "--help in German exited with status $?: $(cat "$work/err")"
+grep -q "Diese Hilfe ausgeben" "$work/out" || fail "--help is not in German: $(cat "$work/out")"
 echo "the command line answers without a display"
 
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 ||

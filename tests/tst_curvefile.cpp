@@ -4,6 +4,7 @@
 #include "model/CurveFile.h"
 #include "model/Dating.h"
 #include "model/Isotopes.h"
+#include "sessions/CurveFileMessage.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -84,19 +85,27 @@ QString message(const std::filesystem::path &file, const char *action, const QSt
         .arg(QString::fromStdString(file.string()), QLatin1String(action), reason);
 }
 
+// What a window tells the user of a failure; empty when there was none.
+QString shown(const std::optional<CurveFileError> &error)
+{
+    return error ? radovezu::sessions::curveFileMessage(*error) : QString();
+}
+
 // The two ways of writing the curve file, seen the same way by the tests.
 enum class Writer { WriteOnly, WriteAndReadBack };
 
-std::optional<std::string> writeWith(Writer writer, const std::filesystem::path &file,
-                                     double halfLife)
+std::optional<QString> writeWith(Writer writer, const std::filesystem::path &file, double halfLife)
 {
-    if (writer == Writer::WriteOnly)
-        return writeCurveFile(file, halfLife);
-    CurveRead read = writeAndReadBackCurveFile(file, halfLife);
-    if (!read.error.empty())
-        return std::move(read.error);
+    if (writer == Writer::WriteOnly) {
+        if (const auto error = writeCurveFile(file, halfLife))
+            return shown(error);
+        return std::nullopt;
+    }
+    const CurveRead read = writeAndReadBackCurveFile(file, halfLife);
+    if (read.error)
+        return shown(read.error);
     if (read.points.size() != 300)
-        return "the read-back holds " + std::to_string(read.points.size()) + " points";
+        return QString("the read-back holds %1 points").arg(read.points.size());
     return std::nullopt;
 }
 
@@ -174,6 +183,7 @@ bool place(Occupant occupant, const WorkingDirectory &directory, const QTemporar
 
 Q_DECLARE_METATYPE(Writer)
 Q_DECLARE_METATYPE(Occupant)
+Q_DECLARE_METATYPE(CurveFileError)
 
 class CurveFileTest : public QObject {
     Q_OBJECT
@@ -210,7 +220,7 @@ private slots:
         const mode_t previousMask = ::umask(022);
         const auto error = writeWith(writer, curvePath(directory), halfLife);
         ::umask(previousMask);
-        QVERIFY2(!error, error ? error->c_str() : "");
+        QVERIFY2(!error, error ? qPrintable(*error) : "");
         const QByteArray bytes = fileBytes(directory.filePath("plot.dat"));
         QCOMPARE(bytes.count("\r\n"), 300);
         QCOMPARE(bytes.count('\n'), 300);
@@ -243,7 +253,7 @@ private slots:
         QVERIFY(place(occupant, directory, outside));
         const BlockingGuard guard;
         const auto error = writeWith(writer, curvePath(directory), 8);
-        QVERIFY2(!error, error ? error->c_str() : "");
+        QVERIFY2(!error, error ? qPrintable(*error) : "");
         QCOMPARE(linkedMode(directory.filePath("plot.dat")) & S_IFMT, mode_t(S_IFREG));
         QCOMPARE(sha256(fileBytes(directory.filePath("plot.dat"))), HalfLife8Sha256);
         QCOMPARE(strayFiles(directory), QStringList());
@@ -292,7 +302,7 @@ private slots:
         const BlockingGuard guard;
         const CurveRead read = readCurveFile(curvePath(directory));
         QVERIFY(read.points.empty());
-        QCOMPARE(QString::fromStdString(read.error), message(curvePath(directory), "read", reason));
+        QCOMPARE(shown(read.error), message(curvePath(directory), "read", reason));
     }
 
     void failedPlotKeepsTheOldCurveAndLeavesNothing_data()
@@ -331,7 +341,7 @@ private slots:
             QVERIFY(!writeCurveFile(file, 2.45));
             old = fileBytes(directory.filePath("plot.dat"));
         }
-        std::optional<std::string> error;
+        std::optional<QString> error;
         if (failure == "read-only") {
             const ReadOnlyDirectory readOnly(directory.path());
             if (!readOnly.effective())
@@ -344,12 +354,11 @@ private slots:
             error = writeWith(writer, file, 8);
         }
         QVERIFY(error);
-        const QString shown = QString::fromStdString(*error);
         if (reason.isEmpty())
-            QVERIFY2(shown.startsWith(message(file, qPrintable(action), "").chopped(1)),
-                     qPrintable(shown));
+            QVERIFY2(error->startsWith(message(file, qPrintable(action), "").chopped(1)),
+                     qPrintable(*error));
         else
-            QCOMPARE(shown, message(file, qPrintable(action), reason));
+            QCOMPARE(*error, message(file, qPrintable(action), reason));
         if (failure == "folder")
             QVERIFY(QFileInfo(directory.filePath("plot.dat")).isDir());
         else
@@ -402,13 +411,13 @@ private slots:
         QVERIFY(hooked);
         QVERIFY(!inPlaceEarly); // a reader by name never meets the unfinished file
         if (reason.isEmpty()) {
-            QVERIFY2(read.error.empty(), read.error.c_str());
+            QVERIFY2(!read.error, qPrintable(shown(read.error)));
             QCOMPARE(read.points.size(), std::size_t{1});
             QCOMPARE(read.points[0].t, t);
             QCOMPARE(read.points[0].y, y);
         } else {
             QVERIFY(read.points.empty());
-            QCOMPARE(QString::fromStdString(read.error), message(file, "read", reason));
+            QCOMPARE(shown(read.error), message(file, "read", reason));
         }
         // The file left on disk is the one the points came from.
         QCOMPARE(fileBytes(directory.filePath("plot.dat")), text);
@@ -426,7 +435,7 @@ private slots:
                 QVERIFY(::write(descriptor, line.constData(), line.size()) == line.size());
         });
         QVERIFY(read.points.empty());
-        QCOMPARE(QString::fromStdString(read.error), message(file, "read", "it is too large"));
+        QCOMPARE(shown(read.error), message(file, "read", "it is too large"));
         QCOMPARE(sha256(fileBytes(directory.filePath("plot.dat"))), HalfLife245Sha256);
         QCOMPARE(strayFiles(directory), QStringList());
     }
@@ -454,8 +463,8 @@ private slots:
                 writeAndReadBackCurveFile(file, outer, [&](int, const std::filesystem::path &) {
                     innerRead = writeAndReadBackCurveFile(file, inner);
                 });
-            QVERIFY2(outerRead.error.empty(), outerRead.error.c_str());
-            QVERIFY2(innerRead.error.empty(), innerRead.error.c_str());
+            QVERIFY2(!outerRead.error, qPrintable(shown(outerRead.error)));
+            QVERIFY2(!innerRead.error, qPrintable(shown(innerRead.error)));
             QVERIFY(sameCurve(outerRead.points, decayCurve(outer)));
             QVERIFY(sameCurve(innerRead.points, decayCurve(inner)));
             // The last to finish owns the file, whole.
@@ -476,7 +485,7 @@ private slots:
             const std::vector<CurvePoint> own = decayCurve(halfLife);
             for (int i = 0; i < 300; ++i) {
                 const CurveRead read = writeAndReadBackCurveFile(file, halfLife);
-                if (!read.error.empty())
+                if (read.error)
                     ++broken;
                 else if (!sameCurve(read.points, own))
                     ++crossed;
@@ -539,7 +548,7 @@ private slots:
         WorkingDirectory directory;
         QVERIFY(!writeCurveFile(CurveFileName, 2.45));
         const CurveRead read = readCurveFile(CurveFileName);
-        QVERIFY2(read.error.empty(), read.error.c_str());
+        QVERIFY2(!read.error, qPrintable(shown(read.error)));
         const std::vector<CurvePoint> curve = decayCurve(2.45);
         QCOMPARE(read.points.size(), curve.size());
         for (std::size_t i = 0; i < curve.size(); ++i) {
@@ -581,22 +590,66 @@ private slots:
         QFETCH(double, lastY);
         const CurveRead read = parseCurveText(std::string_view(text.constData(), text.size()));
         QCOMPARE(static_cast<int>(read.points.size()), points);
-        QCOMPARE(read.error.empty(), points > 0);
+        QCOMPARE(read.error.has_value(), points == 0);
         if (points > 0)
             QCOMPARE(read.points.back().y, lastY);
+    }
+
+    void messagesNameTheStepTheFileAndTheReason_data()
+    {
+        using Step = CurveFileError::Step;
+        using Reason = CurveFileError::Reason;
+        QTest::addColumn<CurveFileError>("error");
+        QTest::addColumn<QString>("message");
+        const std::filesystem::path file = "/home/ann/plot.dat";
+        const auto row = [&](const char *name, CurveFileError error, const char *message) {
+            error.file = error.file.empty() ? file : error.file;
+            QTest::newRow(name) << error << QString::fromUtf8(message);
+        };
+        row("created, the system's reason", {.step = Step::Create, .systemError = EACCES},
+            "The curve file \"/home/ann/plot.dat\" could not be created: Permission denied.");
+        row("written, the system's reason", {.step = Step::Write, .systemError = ENOSPC},
+            "The curve file \"/home/ann/plot.dat\" could not be written: No space left on "
+            "device.");
+        row("read, the system's reason", {.step = Step::Read, .systemError = EISDIR},
+            "The curve file \"/home/ann/plot.dat\" could not be read: Is a directory.");
+        row("not a regular file", {.reason = Reason::NotRegularFile},
+            "The curve file \"/home/ann/plot.dat\" could not be read: it is not a regular file.");
+        row("too large", {.reason = Reason::TooLarge},
+            "The curve file \"/home/ann/plot.dat\" could not be read: it is too large.");
+        row("no points", {.reason = Reason::NoPoints},
+            "The curve file \"/home/ann/plot.dat\" could not be read: it holds no points.");
+        row("cut off", {.reason = Reason::LineCutOff, .line = 12},
+            "The curve file \"/home/ann/plot.dat\" could not be read: line 12 is cut off.");
+        row("not a pair, numbers without grouping",
+            {.reason = Reason::NotANumberPair, .line = 1234567},
+            "The curve file \"/home/ann/plot.dat\" could not be read: line 1234567 is not a "
+            "pair of numbers.");
+        // The file name is shown as it is, whatever it holds.
+        row("percent signs in the name",
+            {.file = "/tmp/%1 %2/plot.dat", .reason = Reason::LineCutOff, .line = 3},
+            "The curve file \"/tmp/%1 %2/plot.dat\" could not be read: line 3 is cut off.");
+        row("a name beyond ASCII", {.file = "/home/zoë/plot.dat", .reason = Reason::NoPoints},
+            "The curve file \"/home/zoë/plot.dat\" could not be read: it holds no points.");
+    }
+    void messagesNameTheStepTheFileAndTheReason()
+    {
+        QFETCH(CurveFileError, error);
+        QFETCH(QString, message);
+        QCOMPARE(shown(error), message);
     }
 
     void failuresNameTheFileAndTheReason()
     {
         WorkingDirectory directory;
         QVERIFY(QDir(directory.path()).mkdir("plot.dat"));
-        const auto written = writeCurveFile(CurveFileName, 8);
-        QVERIFY(written);
-        QVERIFY2(written->find("plot.dat") != std::string::npos, written->c_str());
-        QVERIFY2(written->find("Is a directory") != std::string::npos, written->c_str());
+        const QString written = shown(writeCurveFile(CurveFileName, 8));
+        QVERIFY(!written.isEmpty());
+        QVERIFY2(written.contains("plot.dat"), qPrintable(written));
+        QVERIFY2(written.contains("Is a directory"), qPrintable(written));
         const CurveRead read = readCurveFile(CurveFileName);
         QVERIFY(read.points.empty());
-        QVERIFY2(read.error.find("Is a directory") != std::string::npos, read.error.c_str());
+        QVERIFY2(shown(read.error).contains("Is a directory"), qPrintable(shown(read.error)));
     }
 
     void missingFileCannotBeRead()
@@ -604,17 +657,16 @@ private slots:
         WorkingDirectory directory;
         const CurveRead read = readCurveFile(CurveFileName);
         QVERIFY(read.points.empty());
-        QVERIFY2(read.error.find("No such file") != std::string::npos, read.error.c_str());
+        QVERIFY2(shown(read.error).contains("No such file"), qPrintable(shown(read.error)));
     }
 
     void failedWriteIsReported()
     {
         WorkingDirectory directory;
         const FileSizeLimit limit(4096); // half a curve
-        const auto written = writeCurveFile(CurveFileName, 8);
-        QVERIFY(written);
-        QVERIFY2(written->find("could not be written: File too large") != std::string::npos,
-                 written->c_str());
+        const QString written = shown(writeCurveFile(CurveFileName, 8));
+        QVERIFY(!written.isEmpty());
+        QVERIFY2(written.contains("could not be written: File too large"), qPrintable(written));
     }
 
     void readOnlyDirectoryIsReported()
@@ -623,10 +675,10 @@ private slots:
         ReadOnlyDirectory readOnly(directory.path());
         if (!readOnly.effective())
             QSKIP("this file system cannot refuse root a new file");
-        const auto written = writeCurveFile(CurveFileName, 8);
-        QVERIFY(written);
-        QVERIFY2(written->find("plot.dat") != std::string::npos, written->c_str());
-        QVERIFY2(written->find("created") != std::string::npos, written->c_str());
+        const QString written = shown(writeCurveFile(CurveFileName, 8));
+        QVERIFY(!written.isEmpty());
+        QVERIFY2(written.contains("plot.dat"), qPrintable(written));
+        QVERIFY2(written.contains("created"), qPrintable(written));
     }
 
     void oversizedFileIsRefused()
@@ -640,7 +692,7 @@ private slots:
         file.close();
         const CurveRead read = readCurveFile(CurveFileName);
         QVERIFY(read.points.empty());
-        QVERIFY2(read.error.find("too large") != std::string::npos, read.error.c_str());
+        QVERIFY2(shown(read.error).contains("too large"), qPrintable(shown(read.error)));
     }
 };
 

@@ -80,7 +80,7 @@ private slots:
         FakeSessionWindow window(Column::Demonstration);
         model.applyIsotopeSelection(window);
         model.plotCurve(window);
-        QVERIFY(window.messages.empty());
+        QVERIFY(window.failures.empty());
         QCOMPARE(window.circles.size(), std::size_t{300});
         QCOMPARE(window.circles.front().x, 1400.0f);
         QCOMPARE(window.circles.front().y, 0.0f);
@@ -101,9 +101,9 @@ private slots:
         FakeSessionWindow window(Column::Demonstration);
         model.applyIsotopeSelection(window);
         model.plotCurve(window);
-        QCOMPARE(window.messages.size(), std::size_t{1});
-        QVERIFY(window.messages.front().find(directory.filePath("plot.dat").toStdString()) !=
-                std::string::npos);
+        QCOMPARE(window.failures.size(), std::size_t{1});
+        QCOMPARE(window.failures.front().file.string(),
+                 directory.filePath("plot.dat").toStdString());
         QVERIFY(window.circles.empty());
     }
 
@@ -121,8 +121,9 @@ private slots:
         model.applyIsotopeSelection(window);
         model.plotCurve(window);
         QVERIFY(window.circles.empty());
-        QCOMPARE(window.messages.size(), std::size_t{1});
-        QVERIFY(window.messages.front().find("line 3") != std::string::npos);
+        QCOMPARE(window.failures.size(), std::size_t{1});
+        QCOMPARE(window.failures.front().reason, CurveFileError::Reason::LineCutOff);
+        QCOMPARE(window.failures.front().line, std::size_t{3});
     }
 
     void demoAgeFillsTheBoxes()

@@ -46,6 +46,13 @@ void setApplicationIdentity(const QString &desktopId, const QString &iconResourc
     QApplication::setWindowIcon(QIcon::fromTheme(desktopId, QIcon(iconResource)));
 }
 
+QString translatedText(const char *context, const char *source)
+{
+    if (!context || !source || !*source)
+        return QString::fromUtf8(source);
+    return QCoreApplication::translate(context, source);
+}
+
 QString applicationTitle()
 {
     return QCoreApplication::applicationName();

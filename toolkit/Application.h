@@ -22,6 +22,10 @@ void initializeApplication();
 // Ties every window to the program's desktop entry and gives it the program's icon.
 void setApplicationIdentity(const QString &desktopId, const QString &iconResource);
 
+// A text of a layout table or menu in the user's language: its translation in the context
+// where the catalogue keeps it, or the English as written. An empty text stays empty.
+QString translatedText(const char *context, const char *source);
+
 QString applicationTitle();
 void setApplicationTitle(const QString &title);
 

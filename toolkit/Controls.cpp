@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "Application.h"
 #include "Form.h"
 
 #include <QAction>
@@ -10,11 +11,12 @@
 
 namespace radovezu::toolkit {
 
-QList<QAction *> createMenu(const std::vector<MenuEntry> &entries, QObject *owner)
+QList<QAction *> createMenu(const std::vector<MenuEntry> &entries, QObject *owner,
+                            const char *context)
 {
     QList<QAction *> menu;
     for (const MenuEntry &entry : entries) {
-        auto *action = new QAction(QString::fromUtf8(entry.caption), owner);
+        auto *action = new QAction(translatedText(context, entry.caption), owner);
         action->setObjectName(QLatin1String(entry.name));
         if (entry.shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));

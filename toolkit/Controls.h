@@ -18,8 +18,10 @@ namespace radovezu::toolkit {
 
 class Form;
 
-// A window's menu: one entry of the menu bar each, owned by the window.
-QList<QAction *> createMenu(const std::vector<MenuEntry> &entries, QObject *owner);
+// A window's menu: one entry of the menu bar each, owned by the window, its captions
+// translated in the window's catalogue context.
+QList<QAction *> createMenu(const std::vector<MenuEntry> &entries, QObject *owner,
+                            const char *context);
 
 // A caption on the window; it may be clicked, and may size itself to its text.
 class Label : public QLabel {

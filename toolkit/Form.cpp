@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "Application.h"
 #include "FrameWindow.h"
 #include "Surface.h"
 
@@ -26,7 +27,7 @@ Form::Form(const FormDesign &design, QWidget *parent)
     , m_design(design)
 {
     setObjectName(QLatin1String(design.name));
-    setWindowTitle(QString::fromUtf8(design.caption));
+    setWindowTitle(translatedText(design.context, design.caption));
     setFont(toQFont(design.font));
     QPalette colors = palette();
     colors.setColor(QPalette::Window, design.back.toQColor(colors));
@@ -49,7 +50,7 @@ void Form::closeForm()
 void Form::setMenu(const std::vector<MenuEntry> &entries)
 {
     qDeleteAll(m_menu);
-    m_menu = createMenu(entries, this);
+    m_menu = createMenu(entries, this, m_design.context);
 }
 
 void Form::setTabOrder(std::initializer_list<const char *> names)
@@ -128,7 +129,8 @@ void Form::build(std::span<const ControlSpec> controls, std::span<const LineSpec
 
 QWidget *Form::createControl(const ControlSpec &row)
 {
-    const QString text = QString::fromUtf8(row.text);
+    const char *context = row.context ? row.context : m_design.context;
+    const QString text = translatedText(context, row.text);
     QWidget *widget = nullptr;
     switch (row.kind) {
     case ControlKind::Label: {
@@ -185,7 +187,7 @@ QWidget *Form::createControl(const ControlSpec &row)
 
     widget->setObjectName(QLatin1String(row.name));
     if (row.accessibleName)
-        widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        widget->setAccessibleName(translatedText(context, row.accessibleName));
     if (row.font)
         widget->setFont(toQFont(*row.font));
     QPalette colors = widget->palette();

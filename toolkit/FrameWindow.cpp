@@ -125,10 +125,10 @@ void FrameWindow::endProgram()
     QCoreApplication::quit();
 }
 
-void FrameWindow::setMainMenu(const std::vector<MenuEntry> &entries)
+void FrameWindow::setMainMenu(const std::vector<MenuEntry> &entries, const char *context)
 {
     qDeleteAll(m_mainMenu);
-    m_mainMenu = createMenu(entries, this);
+    m_mainMenu = createMenu(entries, this, context);
     showMenuOf(m_area->currentSubWindow());
 }
 

@@ -44,7 +44,8 @@ public:
     // Destroys every window at once, running no handler, and stops the program.
     void endProgram();
 
-    void setMainMenu(const std::vector<MenuEntry> &entries);
+    // The frame's own menu; its captions are translated in the catalogue context given.
+    void setMainMenu(const std::vector<MenuEntry> &entries, const char *context = nullptr);
     const QList<QAction *> &mainMenu() const { return m_mainMenu; }
 
     QMdiArea *area() const { return m_area; }

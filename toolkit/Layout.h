@@ -46,6 +46,8 @@ struct ControlSpec {
     ScrollRange range = {}; // scroll bars
     // What assistive technology calls the control where its text does not say it.
     const char *accessibleName = nullptr;
+    // Where the catalogue keeps the row's texts, when not with the window's own.
+    const char *context = nullptr;
 };
 
 enum class LineStyle { Solid, Dot };
@@ -68,6 +70,8 @@ enum class Border { Sizable, FixedDialog };
 // How a window looks when it opens.
 struct FormDesign {
     const char *name;
+    // Where the catalogue keeps the window's caption, texts and menu in other languages.
+    const char *context = nullptr;
     const char *caption = "";
     Color back = White;
     Color fore = SystemColor::WindowText;

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     using namespace radovezu::model;
     const CurveRead read =
         parseCurveText(std::string_view(reinterpret_cast<const char *>(data), size));
-    if (read.error.empty() == read.points.empty())
+    if (read.error.has_value() != read.points.empty())
         std::abort(); // either points or a reason, never both or neither
     std::string written;
     for (const CurvePoint &point : read.points) {

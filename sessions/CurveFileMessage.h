@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace radovezu::model {
+struct CurveFileError;
+}
+
+namespace radovezu::sessions {
+
+// What a session window tells the user when its curve file could not be used, in the
+// user's language: "The curve file "/home/ann/plot.dat" could not be read: line 3 is
+// cut off." The system's own reasons come as the system words them.
+QString curveFileMessage(const model::CurveFileError &error);
+
+} // namespace radovezu::sessions

@@ -1,0 +1,64 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+namespace radovezu::shell {
+
+namespace {
+
+// Marks the translators this file installed, so that the next call finds them.
+constexpr QLatin1String TranslatorName("radovezu-translation");
+
+// Where the build puts the compiled catalogues among the program's resources.
+constexpr QLatin1String CatalogueFolder(":/i18n");
+
+bool isEnglish(const QString &language)
+{
+    // "C", "POSIX" and "C.UTF-8" all mean the untranslated program.
+    const QString primary = language.section(u'-', 0, 0).section(u'_', 0, 0).section(u'.', 0, 0);
+    return primary.compare(u"en", Qt::CaseInsensitive) == 0 || primary == u"C" ||
+           primary == u"POSIX";
+}
+
+void install(QCoreApplication &application, std::unique_ptr<QTranslator> translator)
+{
+    translator->setObjectName(TranslatorName);
+    translator->setParent(&application);
+    QCoreApplication::installTranslator(translator.release());
+}
+
+} // namespace
+
+QString installTranslations(QCoreApplication &application, const QStringList &languages)
+{
+    const auto earlier =
+        application.findChildren<QTranslator *>(TranslatorName, Qt::FindDirectChildrenOnly);
+    qDeleteAll(earlier); // a translator leaves the application as it goes
+
+    for (const QString &language : languages) {
+        if (isEnglish(language))
+            return {};
+        const QLocale locale(language);
+        if (locale.language() == QLocale::C)
+            continue; // a language Qt does not know
+        auto program = std::make_unique<QTranslator>();
+        if (!program->load(locale, QStringLiteral("radovezu"), QStringLiteral("_"),
+                           CatalogueFolder))
+            continue;
+        // Qt's own dialog buttons and messages; without Debian's catalogue they stay English.
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            install(application, std::move(qt));
+        const QString chosen = QLocale(program->language()).bcp47Name();
+        install(application, std::move(program));
+        return chosen;
+    }
+    return {};
+}
+
+} // namespace radovezu::shell

@@ -1,0 +1,393 @@
+#include "ShellFixture.h"
+#include "TestMain.h"
+#include "WindowTexts.h"
+#include "WorkingDirectory.h"
+#include "model/Isotopes.h"
+#include "shell/Translations.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <functional>
+
+using namespace radovezu;
+
+namespace {
+
+// The languages the program speaks besides English, the one its texts are written in.
+const QStringList Translated{"de", "fr", "es"};
+
+// Shows the program's texts in a language from now on: "en" for the texts as written.
+// False when the program does not speak it.
+bool speak(const QString &language)
+{
+    const QString chosen = shell::installTranslations(*qApp, {language});
+    return chosen == (language == u"en" ? QString() : language);
+}
+
+QString sizeText(const QSize &size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// Empty when text of that size fits the room; else how much it lacks.
+QString lack(const QSize &needed, const QRect &room)
+{
+    if (needed.width() <= room.width() && needed.height() <= room.height())
+        return {};
+    return QStringLiteral("needs %1, has %2").arg(sizeText(needed), sizeText(room.size()));
+}
+
+QString rectText(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3").arg(rect.x()).arg(rect.y()).arg(sizeText(rect.size()));
+}
+
+// How a label lays its text out.
+int textFlags(const QLabel *label)
+{
+    const int flags = static_cast<int>(label->alignment());
+    return label->wordWrap() ? flags | Qt::TextWordWrap : flags;
+}
+
+// Where a label's letters draw, in the label's coordinates, were they not cut at the
+// label's edges: laid out as the label lays them out, in its font and at its resolution.
+QRect drawnArea(const QLabel *label)
+{
+    constexpr int Margin = 200;
+    QImage canvas(label->size() + QSize(2 * Margin, 2 * Margin), QImage::Format_ARGB32);
+    canvas.setDotsPerMeterX(qRound(label->logicalDpiX() / 0.0254));
+    canvas.setDotsPerMeterY(qRound(label->logicalDpiY() / 0.0254));
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setFont(label->font());
+    painter.setPen(Qt::black);
+    painter.drawText(label->contentsRect().translated(Margin, Margin),
+                     textFlags(label) | Qt::TextDontClip, label->text());
+    painter.end();
+    QRect drawn;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qAlpha(row[x]) != 0)
+                drawn |= QRect(x - Margin, y - Margin, 1, 1);
+        }
+    }
+    return drawn;
+}
+
+// Empty when all of a control's text shows; else why not. Each text is measured in the
+// control's own font against the room the control gives it: a label's as the label lays
+// it out (wrapped where the label wraps); a button's, an option's and a frame's title by
+// the font's advances on one line, in the room the style leaves inside.
+QString clipping(const QWidget *control)
+{
+    const QFontMetrics metrics = control->fontMetrics();
+    const QStyle *style = control->style();
+    if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        if (label->text().isEmpty())
+            return {};
+        const QRect room = label->contentsRect();
+        const int flags = textFlags(label);
+        // Across, the letters' advances; italic letters may lean past them, as in print.
+        const QRect laidOut =
+            metrics.boundingRect(room.x(), room.y(), room.width(), 10000, flags, label->text());
+        // Down, the letters themselves: the font's line boxes run below them.
+        const QRect drawn = drawnArea(label);
+        if (laidOut.width() <= room.width() && drawn.top() >= room.top() &&
+            drawn.bottom() <= room.bottom())
+            return {};
+        return QStringLiteral("is %1 wide and draws rows %2 to %3, has %4")
+            .arg(laidOut.width())
+            .arg(drawn.top())
+            .arg(drawn.bottom())
+            .arg(rectText(room));
+    }
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const bool isOption = qobject_cast<const QRadioButton *>(button);
+        const QRect room = style->subElementRect(isOption ? QStyle::SE_RadioButtonContents
+                                                          : QStyle::SE_PushButtonContents,
+                                                 &option, button);
+        return lack(metrics.size(Qt::TextShowMnemonic, button->text()), room);
+    }
+    if (const auto *frame = qobject_cast<const QGroupBox *>(control)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.textAlignment = frame->alignment();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect title =
+            style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        if (frame->rect().contains(title))
+            return {};
+        return QStringLiteral("title draws at %1, the frame is %2")
+            .arg(rectText(title), sizeText(frame->size()));
+    }
+    return {};
+}
+
+QStringList clippedTexts(const QWidget *window, const QString &state)
+{
+    QStringList problems;
+    for (const QWidget *control : namedControls(window)) {
+        const QString why = control->isHidden() ? QString() : clipping(control);
+        if (!why.isEmpty())
+            problems << QStringLiteral("%1, %2: \"%3\" %4")
+                            .arg(state, control->objectName(), shownText(control), why);
+    }
+    return problems;
+}
+
+// Calls check with the window as it opens and, in a session window, after a plot of each
+// isotope, when the time axis names that isotope's unit.
+void forEachState(toolkit::Form *window, const std::function<void(const QString &)> &check)
+{
+    check(QStringLiteral("as it opens"));
+    if (!window->findChild<QAbstractButton *>(QStringLiteral("Command2")))
+        return;
+    for (const model::Isotope &isotope : model::Isotopes) {
+        click(window, isotope.buttonName.data());
+        click(window, "Command2");
+        check(QStringLiteral("after plotting ") + QString::fromUtf8(isotope.buttonName.data()));
+    }
+}
+
+using Layout = QMap<QString, QRect>;
+
+// Where each control of a window stands, in pixels, when it opens in a language.
+Layout layoutIn(const QString &language, const QString &name)
+{
+    Layout layout;
+    if (!speak(language))
+        return layout;
+    ShellFixture program;
+    const toolkit::Form *window = program.frame.open(name);
+    for (const QWidget *control : namedControls(window)) {
+        if (!control->isHidden())
+            layout.insert(control->objectName(), control->geometry());
+    }
+    return layout;
+}
+
+qint64 area(const QRect &rect)
+{
+    return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
+}
+
+// Two controls may overlap only where the design lays them over each other in English:
+// one inside the other, as the isotope buttons lie in their frame, or no further than
+// in English.
+QStringList overlapsBeyondDesign(const Layout &english, const Layout &translated)
+{
+    QStringList problems;
+    const QStringList names = translated.keys();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        for (qsizetype j = i + 1; j < names.size(); ++j) {
+            const QRect a = translated.value(names[i]);
+            const QRect b = translated.value(names[j]);
+            const QRect shared = a.intersected(b);
+            if (shared.isEmpty())
+                continue;
+            const QRect designed = english.value(names[i]).intersected(english.value(names[j]));
+            const bool inside = a.contains(b) || b.contains(a);
+            if (designed.isEmpty() || (!inside && area(shared) > area(designed)))
+                problems << QStringLiteral("%1 and %2 overlap at %3; in English at %4")
+                                .arg(names[i], names[j], rectText(shared),
+                                     designed.isEmpty() ? QStringLiteral("nowhere")
+                                                        : rectText(designed));
+        }
+    }
+    return problems;
+}
+
+void addLanguageWindowRows(const QStringList &languages)
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    for (const QString &language : languages) {
+        for (const QString &window : AllWindows)
+            QTest::addRow("%s, %s", qPrintable(language), qPrintable(window)) << language << window;
+    }
+}
+
+// The program started as a user starts it, in an environment that names languages only
+// as the row gives them; what it printed, "where: text" a line.
+QStringList startTexts(const QStringList &environment)
+{
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        variables.remove(QString::fromLatin1(name));
+    for (const QString &setting : environment)
+        variables.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    QProcess program;
+    program.setProcessEnvironment(variables);
+    program.start(QStringLiteral(START_TEXTS_PROGRAM), {});
+    if (!program.waitForFinished(60000) || program.exitCode() != 0) {
+        qWarning("%s", program.readAllStandardError().constData());
+        return {};
+    }
+    return QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// What a student sees of the numbers and leaves on disk after one practice exercise and
+// one demonstration played the same way, in a language.
+QStringList numbersShown(const QString &language)
+{
+    if (!speak(language))
+        return {};
+    const WorkingDirectory directory;
+    ShellFixture program;
+    QStringList shown;
+    for (const QString &name : {shell::names::Practice, shell::names::Demonstration}) {
+        toolkit::Form *window = program.frame.open(name);
+        click(window, "Option1"); // Carbon 14, whose readouts have decimals
+        if (name == shell::names::Practice)
+            click(window, "Command3"); // Get A Sample
+        click(window, "Command2");     // Plot/Re-Plot
+        control<QScrollBar>(window, "VScroll1")->setValue(2345);
+        control<QScrollBar>(window, "HScroll1")->setValue(4321);
+        if (name == shell::names::Practice) {
+            auto *answer = control<QLineEdit>(window, "Text6");
+            answer->clear();
+            QTest::keyClicks(answer, "8700.5");
+            click(window, "Command1"); // Check Answer
+        }
+        for (const char *box : {"Text1", "Text2", "Text3", "Text5", "Text6"}) {
+            if (const auto *text = window->findChild<QLineEdit *>(QLatin1String(box)))
+                shown << name + u'/' + QLatin1String(box) + QStringLiteral(": ") + text->text();
+        }
+        QFile curve(directory.filePath(QStringLiteral("plot.dat")));
+        shown << name + QStringLiteral("/plot.dat: ") +
+                     (curve.open(QIODevice::ReadOnly) ? QString::fromLatin1(curve.readAll().toHex())
+                                                      : QStringLiteral("missing"));
+        program.frame.closeForm(window);
+    }
+    return shown;
+}
+
+QString lineStartingWith(const QStringList &lines, const QString &start)
+{
+    for (const QString &line : lines) {
+        if (line.startsWith(start))
+            return line.mid(start.size());
+    }
+    return {};
+}
+
+} // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { shell::installTranslations(*qApp, {}); }
+
+    void everyTextFitsItsControl_data() { addLanguageWindowRows(QStringList{"en"} + Translated); }
+    void everyTextFitsItsControl()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        const WorkingDirectory directory; // for the plots' curve file
+        QVERIFY(speak(language));
+        ShellFixture program;
+        toolkit::Form *form = program.frame.open(window);
+        QVERIFY(form);
+        QStringList problems;
+        forEachState(form, [&](const QString &state) { problems << clippedTexts(form, state); });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    void controlsOverlapOnlyAsDesigned_data() { addLanguageWindowRows(Translated); }
+    void controlsOverlapOnlyAsDesigned()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        const Layout english = layoutIn(QStringLiteral("en"), window);
+        const Layout translated = layoutIn(language, window);
+        QVERIFY(!english.isEmpty());
+        QCOMPARE(translated.keys(), english.keys());
+        const QStringList problems = overlapsBeyondDesign(english, translated);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    void numbersAreTheSameInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : Translated)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void numbersAreTheSameInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const QStringList english = numbersShown(QStringLiteral("en"));
+        QVERIFY(!english.isEmpty());
+        // The readouts, the sample, the age, the percent error, the typed answer that was
+        // graded, and the curve file byte for byte.
+        QCOMPARE(numbersShown(language), english);
+        QVERIFY2(english.join(u'\n').contains(u'.'), qPrintable(english.join(u'\n')));
+    }
+
+    void startFollowsTheSystemLanguage_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("menu"); // empty: every text exactly as written
+        QTest::addColumn<QString>("qtCancel");
+        const QString german = "Hilfe|Demonstration|Übungsaufgaben|Über|Beenden";
+        const QString french = "Aide|Démonstration|Exercices|À propos|Quitter";
+        const QString spanish = "Ayuda|Demostración|Ejercicios|Acerca de|Salir";
+        QTest::newRow("LANGUAGE=de") << QStringList{"LANGUAGE=de"} << german << "Abbrechen";
+        QTest::newRow("LANGUAGE=de over LC_ALL=C.UTF-8")
+            << QStringList{"LANGUAGE=de", "LC_ALL=C.UTF-8"} << german << "Abbrechen";
+        QTest::newRow("LC_ALL=fr_FR.UTF-8")
+            << QStringList{"LC_ALL=fr_FR.UTF-8", "LANG=de_DE.UTF-8"} << french << "Annuler";
+        QTest::newRow("LC_MESSAGES=es_ES.UTF-8")
+            << QStringList{"LC_MESSAGES=es_ES.UTF-8", "LANG=fr_FR.UTF-8"} << spanish << "Cancelar";
+        QTest::newRow("LANG=de_AT.UTF-8")
+            << QStringList{"LANG=de_AT.UTF-8"} << german << "Abbrechen";
+        QTest::newRow("LANGUAGE=pt_BR:es, first spoken one")
+            << QStringList{"LANGUAGE=pt_BR:es"} << spanish << "Cancelar";
+        QTest::newRow("LC_ALL=C") << QStringList{"LC_ALL=C"} << QString() << "Cancel";
+        QTest::newRow("LANG=C.UTF-8") << QStringList{"LANG=C.UTF-8"} << QString() << "Cancel";
+        QTest::newRow("nothing set") << QStringList() << QString() << "Cancel";
+        QTest::newRow("LANG=en_GB.UTF-8")
+            << QStringList{"LANG=en_GB.UTF-8"} << QString() << "Cancel";
+        QTest::newRow("LANGUAGE=en_US:de, English first")
+            << QStringList{"LANGUAGE=en_US:de", "LANG=de_DE.UTF-8"} << QString() << "Cancel";
+    }
+    void startFollowsTheSystemLanguage()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, menu);
+        QFETCH(QString, qtCancel);
+        const QStringList started = startTexts(environment);
+        QVERIFY(!started.isEmpty());
+        QCOMPARE(lineStartingWith(started, "Qt: "), qtCancel);
+        if (!menu.isEmpty()) {
+            QCOMPARE(lineStartingWith(started, "menu: "), menu);
+            return;
+        }
+        // The texts as written, every one of them, with no catalogue in between.
+        QVERIFY(speak("en"));
+        ShellFixture program;
+        QCOMPARE(started.mid(0, started.size() - 1), windowTexts(program.frame));
+        QCOMPARE(lineStartingWith(started, "menu: "),
+                 "Help|Demonstration|Practice Samples|About|Exit");
+    }
+};
+
+RADOVEZU_TEST_MAIN(LanguagesTest)
+#include "tst_languages.moc"

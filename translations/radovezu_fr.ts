@@ -1,0 +1,449 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Infos &amp;système...</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Les informations système ne sont pas disponibles pour le moment.</translation>
+    </message>
+    <message>
+        <source>Warning: this program is protected by copyright and may not be redistributed.</source>
+        <translation>Avertissement&#xa0;: ce programme est protégé par le droit d’auteur et ne doit pas être redistribué.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Learn radioactive dating with decay curves.
+Started without options, the program opens its window.</source>
+        <translation>Apprendre la datation radiométrique avec des courbes de décroissance.
+Lancé sans option, le programme ouvre sa fenêtre.</translation>
+    </message>
+    <message>
+        <source>Print this usage and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Print the program&apos;s version and exit.</source>
+        <translation>Afficher la version du programme et quitter.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>CurveFile</name>
+    <message>
+        <source>The curve file &quot;%1&quot; could not be created: %2.</source>
+        <translation>Le fichier de courbe «&#xa0;%1&#xa0;» n’a pas pu être créé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The curve file &quot;%1&quot; could not be written: %2.</source>
+        <translation>Le fichier de courbe «&#xa0;%1&#xa0;» n’a pas pu être écrit&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The curve file &quot;%1&quot; could not be read: %2.</source>
+        <translation>Le fichier de courbe «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>il est trop volumineux</translation>
+    </message>
+    <message>
+        <source>it holds no points</source>
+        <translation>il ne contient aucun point</translation>
+    </message>
+    <message>
+        <source>line %1 is cut off</source>
+        <translation>la ligne %1 est incomplète</translation>
+    </message>
+    <message>
+        <source>line %1 is not a pair of numbers</source>
+        <translation>la ligne %1 n’est pas une paire de nombres</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>DemonstrationHelpPage</name>
+    <message>
+        <source>Help Demonstrations</source>
+        <translation>Aide – Démonstration</translation>
+    </message>
+    <message>
+        <source>Directions</source>
+        <translation>Consignes</translation>
+    </message>
+    <message>
+        <source>1. Radovezu is a method which is used to determine the age of a sample. Usually the ratio of carbon 14 to carbon 12 is used for most organic samples. However, other isotope ratios can be used.</source>
+        <translation>1. Radovezu est une méthode qui permet de déterminer l’âge d’un échantillon. Pour la plupart des échantillons organiques, on utilise le rapport du carbone 14 au carbone 12. D’autres rapports isotopiques peuvent cependant être utilisés.</translation>
+    </message>
+    <message>
+        <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. Compare your value with the exact value.</source>
+        <translation>2. Réglez le rapport sur l’échelle verticale. Déplacez l’échelle horizontale jusqu’à la courbe. Comparez votre valeur avec la valeur exacte.</translation>
+    </message>
+    <message>
+        <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. The age of the sample is given on the horizontal scale.</source>
+        <translation>2. Réglez le rapport sur l’échelle verticale. Déplacez l’échelle horizontale jusqu’à la courbe. L’âge de l’échantillon se lit sur l’échelle horizontale.</translation>
+    </message>
+    <message>
+        <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
+        <translation>3. Vous pouvez choisir d’autres échantillons pour expérimenter. Une solution graphique comporte toujours des erreurs. Les nombres s’écrivent avec un point, par&#xa0;ex.&#xa0;4.45.</translation>
+    </message>
+    <message>
+        <source>4. If the graph is erased while you are moving the red lines, it can be re-plotted using the re-plot button.</source>
+        <translation>4. Si la courbe s’efface pendant que vous déplacez les lignes rouges, vous pouvez la retracer avec le bouton «&#xa0;Tracer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>5. Use the CLEAR button to clear the plot in preparation for a next demonstration.</source>
+        <translation>5. Le bouton «&#xa0;Effacer&#xa0;» efface la courbe pour préparer une nouvelle démonstration.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>DemonstrationWindow</name>
+    <message>
+        <source>Radovezu Demonstration</source>
+        <translation>Radovezu – Démonstration</translation>
+    </message>
+    <message>
+        <source>Plot/Re-Plot</source>
+        <translation>Tracer</translation>
+    </message>
+    <message>
+        <source>Clear Plot</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Experimental Values </source>
+        <translation>Valeurs expérimentales</translation>
+    </message>
+    <message>
+        <source>Ratio-Value</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Time-Value</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Actual Values</source>
+        <translation>Valeurs réelles</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Time(Age)</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Experimental Values, Ratio-Value</source>
+        <translation>Valeurs expérimentales, rapport</translation>
+    </message>
+    <message>
+        <source>Experimental Values, Time-Value</source>
+        <translation>Valeurs expérimentales, temps</translation>
+    </message>
+    <message>
+        <source>Actual Values, Ratio</source>
+        <translation>Valeurs réelles, rapport</translation>
+    </message>
+    <message>
+        <source>Actual Values, Time(Age)</source>
+        <translation>Valeurs réelles, âge</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralHelpPage</name>
+    <message>
+        <source>Help 1 -- General Information</source>
+        <translation>Aide 1 – Informations générales</translation>
+    </message>
+    <message>
+        <source>2. Select either the Demonstration or the Practice session.</source>
+        <translation>2. Choisissez soit la démonstration, soit les exercices.</translation>
+    </message>
+    <message>
+        <source>3. Other software is available at:  </source>
+        <translation>3. Autres logiciels disponibles sur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>4. This program was designed by </source>
+        <translation>4. Ce programme a été conçu par </translation>
+    </message>
+    <message>
+        <source>5. Direct all questions to:</source>
+        <translation>5. Adressez vos questions à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>GraphPanel</name>
+    <message>
+        <source>Ratio (relative)</source>
+        <translation>Rapport (relatif)</translation>
+    </message>
+    <message>
+        <source>Time (days)</source>
+        <translation>Temps (jours)</translation>
+    </message>
+    <message>
+        <source>Ratio cursor</source>
+        <translation>Curseur du rapport</translation>
+    </message>
+    <message>
+        <source>Time cursor</source>
+        <translation>Curseur du temps</translation>
+    </message>
+    <message>
+        <source>Decay curve graph</source>
+        <translation>Graphique de la courbe de décroissance</translation>
+    </message>
+    <message>
+        <source>The ratio of the isotope left, 1 at the top and 0 at the bottom, against time in the unit the time axis names; the red dotted lines are the ratio and time cursors.</source>
+        <translation>Le rapport de l’isotope restant, 1 en haut et 0 en bas, en fonction du temps, dans l’unité indiquée sur l’axe du temps&#xa0;; les lignes pointillées rouges sont les curseurs du rapport et du temps.</translation>
+    </message>
+</context>
+<context>
+    <name>Isotopes</name>
+    <message>
+        <source>Select Isotope</source>
+        <translation>Choisissez l’isotope</translation>
+    </message>
+    <message>
+        <source>Iodine 131 (8.04 days)</source>
+        <translation>Iode 131 (8.04 jours)</translation>
+    </message>
+    <message>
+        <source>Phosphorus 32 (14.28 days)</source>
+        <translation>Phosphore 32 (14.28 jours)</translation>
+    </message>
+    <message>
+        <source>Strontium 90 (29.1 yrs.)</source>
+        <translation>Strontium 90 (29.1 ans)</translation>
+    </message>
+    <message>
+        <source>Carbon 14 (5715 yrs)</source>
+        <translation>Carbone 14 (5715 ans)</translation>
+    </message>
+    <message>
+        <source>Cobalt  60 (5.27 yrs)</source>
+        <translation>Cobalt 60 (5.27 ans)</translation>
+    </message>
+    <message>
+        <source>Uranium 234  (245000 yrs)</source>
+        <translation>Uranium 234 (245000 ans)</translation>
+    </message>
+    <message>
+        <source>Time (days)</source>
+        <translation>Temps (jours)</translation>
+    </message>
+    <message>
+        <source>Time x 10 (years)</source>
+        <translation>Temps × 10 (ans)</translation>
+    </message>
+    <message>
+        <source>Time x 1000 (years)</source>
+        <translation>Temps × 1000 (ans)</translation>
+    </message>
+    <message>
+        <source>Time  (years)</source>
+        <translation>Temps (ans)</translation>
+    </message>
+    <message>
+        <source>Time x 100000 (years)</source>
+        <translation>Temps × 100000 (ans)</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Demonstration</source>
+        <translation>Démonstration</translation>
+    </message>
+    <message>
+        <source>Practice Samples</source>
+        <translation>Exercices</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeHelpPage</name>
+    <message>
+        <source>Help Exercises</source>
+        <translation>Aide – Exercices</translation>
+    </message>
+    <message>
+        <source>Directions</source>
+        <translation>Consignes</translation>
+    </message>
+    <message>
+        <source>1. Click the Make Sample button.Plot the graph.</source>
+        <translation>1. Cliquez sur «&#xa0;Prélever&#xa0;», puis sur «&#xa0;Tracer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>2. Set the vertical scale using the Ratio value.</source>
+        <translation>2. Réglez l’échelle verticale sur le rapport réel.</translation>
+    </message>
+    <message>
+        <source>3. Move the horizontal scale until it intersects the graph.</source>
+        <translation>3. Déplacez l’échelle horizontale jusqu’à la courbe.</translation>
+    </message>
+    <message>
+        <source>4. If the graph is erased while moving the lines, use the Re-Plot button.</source>
+        <translation>4. Si la courbe s’efface quand vous déplacez les lignes, cliquez sur «&#xa0;Tracer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>5. When you think you have the exact value for the age of  the sample, click the Check Answer button. The correct answer will be displayed in the box, and your %Error will also be displayed.</source>
+        <translation>5. Quand vous pensez avoir l’âge exact de l’échantillon, cliquez sur «&#xa0;Vérifier&#xa0;» (nombres avec un point, par&#xa0;ex.&#xa0;8726.7). La bonne réponse et votre % d’erreur s’affichent alors.</translation>
+    </message>
+    <message>
+        <source>6. %Error Scale:</source>
+        <translation>6. Barème du % d’erreur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Expert                0 to 2.0</source>
+        <translation>Expert         0 à 2.0</translation>
+    </message>
+    <message>
+        <source>Excellent         2.1 to 5.0</source>
+        <translation>Excellent    2.1 à 5.0</translation>
+    </message>
+    <message>
+        <source>Good              5.1 to 8.0</source>
+        <translation>Bien            5.1 à 8.0</translation>
+    </message>
+    <message>
+        <source>Fair                8.1 to 10.0</source>
+        <translation>Passable    8.1 à 10.0</translation>
+    </message>
+    <message>
+        <source>Poor              10.1 to 15.0</source>
+        <translation>Faible         10.1 à 15.0</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Radovezu Practice</source>
+        <translation>Radovezu – Exercices</translation>
+    </message>
+    <message>
+        <source>Experimental Ratio</source>
+        <translation>Rapport expérimental</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Actual Ratio</source>
+        <translation>Rapport réel</translation>
+    </message>
+    <message>
+        <source>Time(Age)</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>% Error</source>
+        <translation>% Erreur</translation>
+    </message>
+    <message>
+        <source>Plot/Re-Plot</source>
+        <translation>Tracer</translation>
+    </message>
+    <message>
+        <source>Clear Plot</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Get A Sample</source>
+        <translation>Prélever</translation>
+    </message>
+    <message>
+        <source>Check Answer</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Time, your answer</source>
+        <translation>Temps, votre réponse</translation>
+    </message>
+</context>
+<context>
+    <name>VersionLine</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePage</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <translation>Version 2.0</translation>
+    </message>
+</context>
+</TS>
