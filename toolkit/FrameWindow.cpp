@@ -13,6 +13,12 @@
 
 namespace radovezu::toolkit {
 
+namespace {
+
+constexpr Qt::WindowStates shrunkOrGrown = Qt::WindowMinimized | Qt::WindowMaximized;
+
+} // namespace
+
 FrameWindow::FrameWindow(QWidget *parent)
     : QMainWindow(parent)
     , m_area(new QMdiArea(this))
@@ -24,18 +30,21 @@ FrameWindow::FrameWindow(QWidget *parent)
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     // Closing a window gives the activation back to the one that had it before.
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
-    // While a message box has the focus no child is active; the current one still is.
     connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
         if (window)
             restoreDesignState(window);
-        showMenuOf(window ? window : m_area->currentSubWindow());
+        showFront();
     });
 }
 
 FrameWindow::~FrameWindow()
 {
-    // The children go after this part of the frame: their last activations find no menu.
+    // The children go after this part of the frame: their last activations and state
+    // changes find no menu.
     m_area->disconnect(this);
+    const auto windows = m_area->findChildren<QMdiSubWindow *>();
+    for (QMdiSubWindow *window : windows)
+        window->disconnect(this);
 }
 
 void FrameWindow::start()
@@ -45,6 +54,12 @@ void FrameWindow::start()
     if (const QScreen *shown = screen())
         setGeometry(shown->availableGeometry());
     showMaximized();
+}
+
+void FrameWindow::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    showFront();
 }
 
 void FrameWindow::registerForm(const QString &name, Factory factory)
@@ -68,6 +83,7 @@ Form *FrameWindow::open(const QString &name)
     const FormDesign &design = form->design();
     QMdiSubWindow *window = m_area->addSubWindow(form, flagsFor(design));
     window->setAttribute(Qt::WA_DeleteOnClose);
+    watch(window);
     if (design.state == WindowState::Maximized) {
         window->showMaximized();
     } else {
@@ -80,8 +96,18 @@ Form *FrameWindow::open(const QString &name)
             window->setFixedSize(window->size());
     }
     m_area->setActiveSubWindow(window);
-    showMenuOf(window);
+    showFront();
     return form;
+}
+
+void FrameWindow::watch(QMdiSubWindow *window)
+{
+    connect(window, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates before, Qt::WindowStates now) {
+                if ((before ^ now) & shrunkOrGrown)
+                    showFront();
+            });
+    connect(window, &QWidget::windowTitleChanged, this, &FrameWindow::showFront);
 }
 
 Form *FrameWindow::find(const QString &name) const
@@ -108,6 +134,8 @@ void FrameWindow::closeForm(Form *form)
 
 void FrameWindow::forgetForm(Form *form)
 {
+    // The window leaves the menu bar and the title once it is gone.
+    QMetaObject::invokeMethod(this, &FrameWindow::showFront, Qt::QueuedConnection);
     for (auto it = m_open.begin(); it != m_open.end();) {
         if (it.value() == form || it.value().isNull())
             it = m_open.erase(it);
@@ -132,6 +160,40 @@ void FrameWindow::setMainMenu(const std::vector<MenuEntry> &entries)
     showMenuOf(m_area->currentSubWindow());
 }
 
+void FrameWindow::showFront()
+{
+    // While a message box has the focus no child is active; the current one still is.
+    QMdiSubWindow *front = m_area->currentSubWindow();
+    showMenuOf(front);
+    showCornerControlsOf(front);
+    // A maximized child writes its name into the frame's title itself when it comes to
+    // the front, and watches the frame to write it in again whenever the title changes,
+    // even from behind another child. The frame names the window in front on its own.
+    const auto windows = m_area->subWindowList();
+    for (QMdiSubWindow *window : windows)
+        removeEventFilter(window);
+    const QString title = frontTitle();
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+QString FrameWindow::frontTitle() const
+{
+    const QMdiSubWindow *front = m_area->currentSubWindow();
+    if (!front || front->windowTitle().isEmpty())
+        return m_caption;
+    return tr("%1 - [%2]").arg(m_caption, front->windowTitle());
+}
+
+void FrameWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // A maximized child that comes to the front has written its own title: put the
+    // frame's back once it is done.
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() != frontTitle())
+        QMetaObject::invokeMethod(this, &FrameWindow::showFront, Qt::QueuedConnection);
+}
+
 void FrameWindow::showMenuOf(QMdiSubWindow *window)
 {
     const auto *form = window ? qobject_cast<Form *>(window->widget()) : nullptr;
@@ -141,6 +203,25 @@ void FrameWindow::showMenuOf(QMdiSubWindow *window)
         return;
     menuBar()->clear();
     menuBar()->addActions(wanted);
+}
+
+void FrameWindow::showCornerControlsOf(QMdiSubWindow *window)
+{
+    // A maximized child puts its system-menu icon and its minimize, restore and close
+    // boxes into the menu bar when it comes to the front, and leaves them there when a
+    // window that is not maximized comes in front of it, or when it hands them back to
+    // a maximized one behind. Only the window in front keeps its own there.
+    QMenuBar *bar = menuBar();
+    for (const Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner}) {
+        QWidget *shown = bar->cornerWidget(corner);
+        if (!shown)
+            continue;
+        if (window && (shown == window->maximizedSystemMenuIconWidget() ||
+                       shown == window->maximizedButtonsWidget()))
+            continue;
+        shown->hide();
+        bar->setCornerWidget(nullptr, corner);
+    }
 }
 
 void FrameWindow::restoreDesignState(QMdiSubWindow *window)
