@@ -20,6 +20,9 @@ bool isUnderSurface(ControlKind kind)
     return kind == ControlKind::Label || kind == ControlKind::PictureBox;
 }
 
+// The border a window keeps right of and below its controls when it is not maximized.
+constexpr int ContentBorder = 120; // twips
+
 Qt::Alignment alignmentOf(Align align)
 {
     return Qt::AlignTop | (align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
@@ -119,6 +122,32 @@ QRect Form::toPixels(const TwipRect &rect) const
 QSize Form::designSize() const
 {
     return toPixels(TwipRect{0, 0, m_design.width, m_design.height}).size();
+}
+
+QSize Form::sizeHint() const
+{
+    if (m_design.width > 0 && m_design.height > 0)
+        return designSize();
+    // A window designed to fill the frame: what it holds reaches this far right and
+    // down, and a narrow border of the window's colour follows.
+    QSize extent;
+    const auto reach = [&extent](const QRect &rect) {
+        extent = extent.expandedTo(QSize(rect.right() + 1, rect.bottom() + 1));
+    };
+    const auto controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QWidget *control : controls) {
+        if (control != m_surface)
+            reach(control->geometry());
+    }
+    for (const auto &line : m_lines)
+        reach(line->pixelBounds());
+    const int border = qRound(twipsToPixels(ContentBorder, dpi()));
+    return extent + QSize(border, border);
+}
+
+QSize Form::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 void Form::build(std::span<const ControlSpec> controls, std::span<const LineSpec> lines)

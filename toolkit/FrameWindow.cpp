@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -24,17 +23,17 @@ FrameWindow::FrameWindow(QWidget *parent)
     , m_area(new QMdiArea(this))
 {
     m_area->setBackground(Color(SystemColor::AppWorkspace).toQColor(palette()));
+    // A child larger than the part of the workspace that shows, maximized or not, can be
+    // scrolled into view.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
-    // Each child keeps its own design state: a dialog-sized window opened over maximized
-    // ones stays dialog-sized, and a maximized window is maximized again when it returns.
+    // Each child keeps the state it is in: a dialog-sized window opened over maximized
+    // ones stays dialog-sized, and one the user restored stays so when it comes back.
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     // Closing a window gives the activation back to the one that had it before.
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
-    connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
-        if (window)
-            restoreDesignState(window);
-        showFront();
-    });
+    connect(m_area, &QMdiArea::subWindowActivated, this, &FrameWindow::showFront);
 }
 
 FrameWindow::~FrameWindow()
@@ -80,32 +79,51 @@ Form *FrameWindow::open(const QString &name)
     m_open.insert(name, form);
     form->load();
 
-    const FormDesign &design = form->design();
-    QMdiSubWindow *window = m_area->addSubWindow(form, flagsFor(design));
+    QMdiSubWindow *window = m_area->addSubWindow(form, flagsFor(form->design()));
     window->setAttribute(Qt::WA_DeleteOnClose);
     watch(window);
-    if (design.state == WindowState::Maximized) {
-        window->showMaximized();
-    } else {
-        window->show();
-        if (window->layout())
-            window->layout()->activate();
-        // The design size is the client area; the title bar and border come on top.
-        window->resize(form->designSize() + window->size() - form->size());
-        if (design.border == Border::FixedDialog)
-            window->setFixedSize(window->size());
-    }
+    showInDesignState(window, form);
     m_area->setActiveSubWindow(window);
     showFront();
     return form;
 }
 
+void FrameWindow::showInDesignState(QMdiSubWindow *window, Form *form)
+{
+    // Not maximized, the window shows its whole design, with the title bar and border on
+    // top, and lies inside the workspace where it fits there.
+    window->ensurePolished();
+    const QSize normal = form->sizeHint().grownBy(window->contentsMargins());
+    window->resize(normal);
+    placeInside(window);
+    if (form->design().border == Border::FixedDialog)
+        window->setFixedSize(normal);
+    // Maximized, it keeps that size to come back to when the user restores it.
+    if (form->design().state == WindowState::Maximized)
+        window->showMaximized();
+    else
+        window->show();
+}
+
+void FrameWindow::placeInside(QMdiSubWindow *window) const
+{
+    // Where the window is larger than the workspace, its top left shows, and the
+    // workspace scrolls to the rest.
+    const QSize room = m_area->viewport()->size();
+    window->move(qBound(0, window->x(), qMax(0, room.width() - window->width())),
+                 qBound(0, window->y(), qMax(0, room.height() - window->height())));
+}
+
 void FrameWindow::watch(QMdiSubWindow *window)
 {
     connect(window, &QMdiSubWindow::windowStateChanged, this,
-            [this](Qt::WindowStates before, Qt::WindowStates now) {
-                if ((before ^ now) & shrunkOrGrown)
-                    showFront();
+            [this, window](Qt::WindowStates before, Qt::WindowStates now) {
+                if (!((before ^ now) & shrunkOrGrown))
+                    return;
+                // Restored in a frame that has become smaller since it opened.
+                if (!(now & shrunkOrGrown))
+                    placeInside(window);
+                showFront();
             });
     connect(window, &QWidget::windowTitleChanged, this, &FrameWindow::showFront);
 }
@@ -222,14 +240,6 @@ void FrameWindow::showCornerControlsOf(QMdiSubWindow *window)
         shown->hide();
         bar->setCornerWidget(nullptr, corner);
     }
-}
-
-void FrameWindow::restoreDesignState(QMdiSubWindow *window)
-{
-    const auto *form = qobject_cast<Form *>(window->widget());
-    if (form && form->design().state == WindowState::Maximized && !window->isMaximized() &&
-        !window->isMinimized())
-        window->showMaximized();
 }
 
 Qt::WindowFlags FrameWindow::flagsFor(const FormDesign &design)

@@ -60,13 +60,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void showInDesignState(QMdiSubWindow *window, Form *form);
+    void placeInside(QMdiSubWindow *window) const;
     void watch(QMdiSubWindow *window);
     // Menu, corner controls and title for the window now in front.
     void showFront();
     QString frontTitle() const;
     void showMenuOf(QMdiSubWindow *window);
     void showCornerControlsOf(QMdiSubWindow *window);
-    static void restoreDesignState(QMdiSubWindow *window);
     static Qt::WindowFlags flagsFor(const FormDesign &design);
 
     QMdiArea *m_area;
