@@ -190,6 +190,12 @@ void FrameWindow::showFront()
     const auto windows = m_area->subWindowList();
     for (QMdiSubWindow *window : windows)
         removeEventFilter(window);
+    // A minimized child stays within reach: its icon lies above the maximized window in
+    // front, the welcome page above all, which has nothing to step aside with.
+    for (QMdiSubWindow *window : windows) {
+        if (window->isMinimized())
+            window->raise();
+    }
     const QString title = frontTitle();
     if (windowTitle() != title)
         setWindowTitle(title);
