@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -81,6 +82,7 @@ Form *FrameWindow::open(const QString &name)
 
     QMdiSubWindow *window = m_area->addSubWindow(form, flagsFor(form->design()));
     window->setAttribute(Qt::WA_DeleteOnClose);
+    removeExtraSystemMenuEntries(window);
     watch(window);
     showInDesignState(window, form);
     m_area->setActiveSubWindow(window);
@@ -245,6 +247,22 @@ void FrameWindow::showCornerControlsOf(QMdiSubWindow *window)
             continue;
         shown->hide();
         bar->setCornerWidget(nullptr, corner);
+    }
+}
+
+void FrameWindow::removeExtraSystemMenuEntries(QMdiSubWindow *window)
+{
+    // The system menu offers what the title bar does. Keeping one child above the
+    // others, its only entry that can be checked, is no part of the windows' design.
+    QMenu *menu = window->systemMenu();
+    if (!menu)
+        return;
+    const auto entries = menu->actions();
+    for (QAction *entry : entries) {
+        if (entry->isCheckable()) {
+            menu->removeAction(entry);
+            window->removeAction(entry);
+        }
     }
 }
 

@@ -68,6 +68,7 @@ private:
     QString frontTitle() const;
     void showMenuOf(QMdiSubWindow *window);
     void showCornerControlsOf(QMdiSubWindow *window);
+    static void removeExtraSystemMenuEntries(QMdiSubWindow *window);
     static Qt::WindowFlags flagsFor(const FormDesign &design);
 
     QMdiArea *m_area;
