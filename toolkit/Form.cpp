@@ -150,6 +150,11 @@ QSize Form::minimumSizeHint() const
     return sizeHint();
 }
 
+CommandButton *Form::defaultButton() const
+{
+    return buttonWith([](const CommandButton &b) { return b.isDefault(); });
+}
+
 void Form::build(std::span<const ControlSpec> controls, std::span<const LineSpec> lines)
 {
     for (const LineSpec &row : lines)
@@ -291,7 +296,7 @@ void Form::keyPressEvent(QKeyEvent *event)
         // The focused button answers Enter; otherwise the default button does.
         button = qobject_cast<CommandButton *>(focusWidget());
         if (!button)
-            button = buttonWith([](const CommandButton &b) { return b.isDefault(); });
+            button = defaultButton();
     }
     if (button) {
         button->click();

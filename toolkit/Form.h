@@ -68,6 +68,9 @@ public:
     // Any smaller and controls would be cut off; the frame scrolls instead.
     QSize minimumSizeHint() const override;
 
+    // The button Enter presses, which has the focus when the window opens; null if none.
+    CommandButton *defaultButton() const;
+
 signals:
     // The window's own menu asks the frame for its help page, or to leave the window.
     void helpRequested();

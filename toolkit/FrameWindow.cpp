@@ -86,6 +86,8 @@ Form *FrameWindow::open(const QString &name)
     watch(window);
     showInDesignState(window, form);
     m_area->setActiveSubWindow(window);
+    if (CommandButton *button = form->defaultButton())
+        button->setFocus(Qt::OtherFocusReason);
     showFront();
     return form;
 }
