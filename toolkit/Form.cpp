@@ -277,7 +277,12 @@ void Form::paintEvent(QPaintEvent *event)
         pen.setStyle(row.style == LineStyle::Dot ? Qt::DotLine : Qt::SolidLine);
         pen.setCapStyle(Qt::FlatCap);
         painter.setPen(pen);
-        painter.drawLine(toPixels(row.x1, row.y1), toPixels(row.x2, row.y2));
+        // A line wider than a pixel grows right of and below its end points, not both
+        // ways: two lines at one height, a wide light one under a thin dark one, show
+        // as an etched groove.
+        const double grow = row.width > 1 ? row.width / 2.0 : 0.0;
+        const QPointF shift(row.y1 == row.y2 ? 0.0 : grow, row.x1 == row.x2 ? 0.0 : grow);
+        painter.drawLine(toPixels(row.x1, row.y1) + shift, toPixels(row.x2, row.y2) + shift);
     }
 }
 
