@@ -10,6 +10,8 @@ void makeLinkLabel(toolkit::Label *label, const char *address, Platform &platfor
     label->setText(QString::fromUtf8(address));
     label->setTextColor(toolkit::Blue);
     label->setUnderline(true);
+    // Room for the dotted rectangle that shows the link has the focus.
+    label->setContentsMargins(2, 1, 2, 1);
     label->setAutoSize(true);
     label->setCursor(Qt::PointingHandCursor);
     label->setFocusPolicy(Qt::StrongFocus);

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 namespace radovezu::toolkit {
 
@@ -22,6 +23,21 @@ public:
         if (hint == SH_MenuBar_AltKeyNavigation)
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        // Fusion marks a menu-bar entry only while its menu is open. The entry that Alt
+        // and the arrow keys select, or the mouse points at, is marked the same way.
+        const auto *entry = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (element == CE_MenuBarItem && entry && (entry->state & State_Selected)) {
+            QStyleOptionMenuItem selected = *entry;
+            selected.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &selected, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 

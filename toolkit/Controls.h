@@ -40,6 +40,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     // A label that takes the focus, as a link does, is clicked with Space or Enter.
     void keyPressEvent(QKeyEvent *event) override;
+    // ...and shows that it has the focus with a dotted rectangle around its text.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_autoSize = false;

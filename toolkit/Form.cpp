@@ -15,6 +15,9 @@ namespace radovezu::toolkit {
 
 namespace {
 
+// The border a window keeps right of and below its controls when it is not maximized.
+constexpr int ContentBorder = 120; // twips
+
 Qt::Alignment alignmentOf(Align align)
 {
     return Qt::AlignTop | (align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
@@ -115,6 +118,37 @@ QRect Form::toPixels(const TwipRect &rect) const
 QSize Form::designSize() const
 {
     return toPixels(TwipRect{0, 0, m_design.width, m_design.height}).size();
+}
+
+QSize Form::sizeHint() const
+{
+    if (m_design.width > 0 && m_design.height > 0)
+        return designSize();
+    // A window designed to fill the frame: what it holds reaches this far right and
+    // down, and a narrow border of the window's colour follows.
+    QSize extent;
+    const auto reach = [&extent](const QRect &rect) {
+        extent = extent.expandedTo(QSize(rect.right() + 1, rect.bottom() + 1));
+    };
+    const auto controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QWidget *control : controls) {
+        if (control != m_surface)
+            reach(control->geometry());
+    }
+    for (const auto &line : m_lines)
+        reach(line->pixelBounds());
+    const int border = qRound(twipsToPixels(ContentBorder, dpi()));
+    return extent + QSize(border, border);
+}
+
+QSize Form::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+CommandButton *Form::defaultButton() const
+{
+    return buttonWith([](const CommandButton &b) { return b.isDefault(); });
 }
 
 void Form::build(std::span<const ControlSpec> controls, std::span<const LineSpec> lines)
@@ -241,7 +275,12 @@ void Form::paintEvent(QPaintEvent *event)
         pen.setStyle(row.style == LineStyle::Dot ? Qt::DotLine : Qt::SolidLine);
         pen.setCapStyle(Qt::FlatCap);
         painter.setPen(pen);
-        painter.drawLine(toPixels(row.x1, row.y1), toPixels(row.x2, row.y2));
+        // A line wider than a pixel grows right of and below its end points, not both
+        // ways: two lines at one height, a wide light one under a thin dark one, show
+        // as an etched groove.
+        const double grow = row.width > 1 ? row.width / 2.0 : 0.0;
+        const QPointF shift(row.y1 == row.y2 ? 0.0 : grow, row.x1 == row.x2 ? 0.0 : grow);
+        painter.drawLine(toPixels(row.x1, row.y1) + shift, toPixels(row.x2, row.y2) + shift);
     }
 }
 
@@ -260,7 +299,7 @@ void Form::keyPressEvent(QKeyEvent *event)
         // The focused button answers Enter; otherwise the default button does.
         button = qobject_cast<CommandButton *>(focusWidget());
         if (!button)
-            button = buttonWith([](const CommandButton &b) { return b.isDefault(); });
+            button = defaultButton();
     }
     if (button) {
         button->click();

@@ -68,6 +68,14 @@ public:
     QRect toPixels(const TwipRect &rect) const;
     // The client size the design asks for, in pixels.
     QSize designSize() const;
+    // The client size that shows the whole design when the window is not maximized: the
+    // design size, or where the design fills the frame, what its controls and lines cover.
+    QSize sizeHint() const override;
+    // Any smaller and controls would be cut off; the frame scrolls instead.
+    QSize minimumSizeHint() const override;
+
+    // The button Enter presses, which has the focus when the window opens; null if none.
+    CommandButton *defaultButton() const;
 
 signals:
     // The window's own menu asks the frame for its help page, or to leave the window.

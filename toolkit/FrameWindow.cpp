@@ -5,37 +5,46 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 
 namespace radovezu::toolkit {
+
+namespace {
+
+constexpr Qt::WindowStates shrunkOrGrown = Qt::WindowMinimized | Qt::WindowMaximized;
+
+} // namespace
 
 FrameWindow::FrameWindow(QWidget *parent)
     : QMainWindow(parent)
     , m_area(new QMdiArea(this))
 {
     m_area->setBackground(Color(SystemColor::AppWorkspace).toQColor(palette()));
+    // A child larger than the part of the workspace that shows, maximized or not, can be
+    // scrolled into view.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
-    // Each child keeps its own design state: a dialog-sized window opened over maximized
-    // ones stays dialog-sized, and a maximized window is maximized again when it returns.
+    // Each child keeps the state it is in: a dialog-sized window opened over maximized
+    // ones stays dialog-sized, and one the user restored stays so when it comes back.
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     // Closing a window gives the activation back to the one that had it before.
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
-    // While a message box has the focus no child is active; the current one still is.
-    connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
-        if (window)
-            restoreDesignState(window);
-        showMenuOf(window ? window : m_area->currentSubWindow());
-    });
+    connect(m_area, &QMdiArea::subWindowActivated, this, &FrameWindow::showFront);
 }
 
 FrameWindow::~FrameWindow()
 {
-    // The children go after this part of the frame: their last activations find no menu.
+    // The children go after this part of the frame: their last activations and state
+    // changes find no menu.
     m_area->disconnect(this);
+    const auto windows = m_area->findChildren<QMdiSubWindow *>();
+    for (QMdiSubWindow *window : windows)
+        window->disconnect(this);
 }
 
 void FrameWindow::start()
@@ -45,6 +54,12 @@ void FrameWindow::start()
     if (const QScreen *shown = screen())
         setGeometry(shown->availableGeometry());
     showMaximized();
+}
+
+void FrameWindow::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    showFront();
 }
 
 void FrameWindow::registerForm(const QString &name, Factory factory)
@@ -65,23 +80,56 @@ Form *FrameWindow::open(const QString &name)
     m_open.insert(name, form);
     form->load();
 
-    const FormDesign &design = form->design();
-    QMdiSubWindow *window = m_area->addSubWindow(form, flagsFor(design));
+    QMdiSubWindow *window = m_area->addSubWindow(form, flagsFor(form->design()));
     window->setAttribute(Qt::WA_DeleteOnClose);
-    if (design.state == WindowState::Maximized) {
-        window->showMaximized();
-    } else {
-        window->show();
-        if (window->layout())
-            window->layout()->activate();
-        // The design size is the client area; the title bar and border come on top.
-        window->resize(form->designSize() + window->size() - form->size());
-        if (design.border == Border::FixedDialog)
-            window->setFixedSize(window->size());
-    }
+    removeExtraSystemMenuEntries(window);
+    watch(window);
+    showInDesignState(window, form);
     m_area->setActiveSubWindow(window);
-    showMenuOf(window);
+    if (CommandButton *button = form->defaultButton())
+        button->setFocus(Qt::OtherFocusReason);
+    showFront();
     return form;
+}
+
+void FrameWindow::showInDesignState(QMdiSubWindow *window, Form *form)
+{
+    // Not maximized, the window shows its whole design, with the title bar and border on
+    // top, and lies inside the workspace where it fits there.
+    window->ensurePolished();
+    const QSize normal = form->sizeHint().grownBy(window->contentsMargins());
+    window->resize(normal);
+    placeInside(window);
+    if (form->design().border == Border::FixedDialog)
+        window->setFixedSize(normal);
+    // Maximized, it keeps that size to come back to when the user restores it.
+    if (form->design().state == WindowState::Maximized)
+        window->showMaximized();
+    else
+        window->show();
+}
+
+void FrameWindow::placeInside(QMdiSubWindow *window) const
+{
+    // Where the window is larger than the workspace, its top left shows, and the
+    // workspace scrolls to the rest.
+    const QSize room = m_area->viewport()->size();
+    window->move(qBound(0, window->x(), qMax(0, room.width() - window->width())),
+                 qBound(0, window->y(), qMax(0, room.height() - window->height())));
+}
+
+void FrameWindow::watch(QMdiSubWindow *window)
+{
+    connect(window, &QMdiSubWindow::windowStateChanged, this,
+            [this, window](Qt::WindowStates before, Qt::WindowStates now) {
+                if (!((before ^ now) & shrunkOrGrown))
+                    return;
+                // Restored in a frame that has become smaller since it opened.
+                if (!(now & shrunkOrGrown))
+                    placeInside(window);
+                showFront();
+            });
+    connect(window, &QWidget::windowTitleChanged, this, &FrameWindow::showFront);
 }
 
 Form *FrameWindow::find(const QString &name) const
@@ -108,6 +156,8 @@ void FrameWindow::closeForm(Form *form)
 
 void FrameWindow::forgetForm(Form *form)
 {
+    // The window leaves the menu bar and the title once it is gone.
+    QMetaObject::invokeMethod(this, &FrameWindow::showFront, Qt::QueuedConnection);
     for (auto it = m_open.begin(); it != m_open.end();) {
         if (it.value() == form || it.value().isNull())
             it = m_open.erase(it);
@@ -132,6 +182,46 @@ void FrameWindow::setMainMenu(const std::vector<MenuEntry> &entries, const char 
     showMenuOf(m_area->currentSubWindow());
 }
 
+void FrameWindow::showFront()
+{
+    // While a message box has the focus no child is active; the current one still is.
+    QMdiSubWindow *front = m_area->currentSubWindow();
+    showMenuOf(front);
+    showCornerControlsOf(front);
+    // A maximized child writes its name into the frame's title itself when it comes to
+    // the front, and watches the frame to write it in again whenever the title changes,
+    // even from behind another child. The frame names the window in front on its own.
+    const auto windows = m_area->subWindowList();
+    for (QMdiSubWindow *window : windows)
+        removeEventFilter(window);
+    // A minimized child stays within reach: its icon lies above the maximized window in
+    // front, the welcome page above all, which has nothing to step aside with.
+    for (QMdiSubWindow *window : windows) {
+        if (window->isMinimized())
+            window->raise();
+    }
+    const QString title = frontTitle();
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+QString FrameWindow::frontTitle() const
+{
+    const QMdiSubWindow *front = m_area->currentSubWindow();
+    if (!front || front->windowTitle().isEmpty())
+        return m_caption;
+    return tr("%1 - [%2]").arg(m_caption, front->windowTitle());
+}
+
+void FrameWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // A maximized child that comes to the front has written its own title: put the
+    // frame's back once it is done.
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() != frontTitle())
+        QMetaObject::invokeMethod(this, &FrameWindow::showFront, Qt::QueuedConnection);
+}
+
 void FrameWindow::showMenuOf(QMdiSubWindow *window)
 {
     const auto *form = window ? qobject_cast<Form *>(window->widget()) : nullptr;
@@ -143,12 +233,39 @@ void FrameWindow::showMenuOf(QMdiSubWindow *window)
     menuBar()->addActions(wanted);
 }
 
-void FrameWindow::restoreDesignState(QMdiSubWindow *window)
+void FrameWindow::showCornerControlsOf(QMdiSubWindow *window)
 {
-    const auto *form = qobject_cast<Form *>(window->widget());
-    if (form && form->design().state == WindowState::Maximized && !window->isMaximized() &&
-        !window->isMinimized())
-        window->showMaximized();
+    // A maximized child puts its system-menu icon and its minimize, restore and close
+    // boxes into the menu bar when it comes to the front, and leaves them there when a
+    // window that is not maximized comes in front of it, or when it hands them back to
+    // a maximized one behind. Only the window in front keeps its own there.
+    QMenuBar *bar = menuBar();
+    for (const Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner}) {
+        QWidget *shown = bar->cornerWidget(corner);
+        if (!shown)
+            continue;
+        if (window && (shown == window->maximizedSystemMenuIconWidget() ||
+                       shown == window->maximizedButtonsWidget()))
+            continue;
+        shown->hide();
+        bar->setCornerWidget(nullptr, corner);
+    }
+}
+
+void FrameWindow::removeExtraSystemMenuEntries(QMdiSubWindow *window)
+{
+    // The system menu offers what the title bar does. Keeping one child above the
+    // others, its only entry that can be checked, is no part of the windows' design.
+    QMenu *menu = window->systemMenu();
+    if (!menu)
+        return;
+    const auto entries = menu->actions();
+    for (QAction *entry : entries) {
+        if (entry->isCheckable()) {
+            menu->removeAction(entry);
+            window->removeAction(entry);
+        }
+    }
 }
 
 Qt::WindowFlags FrameWindow::flagsFor(const FormDesign &design)

@@ -18,6 +18,7 @@ class Form;
 // The frame that holds every other window of the program as a child. Windows are
 // known by name: opening one that exists leaves it alone, closing destroys it, and the
 // menu bar shows the active child's own menu, or the frame's when the child has none.
+// The window in front alone has its controls in the menu bar and its name in the title.
 class FrameWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -30,6 +31,9 @@ public:
     virtual void load() {}
     // Runs the load handler and shows the frame maximized.
     void start();
+
+    // The frame's own caption; the title adds the name of the window in front.
+    void setCaption(const QString &caption);
 
     // How to create a window the first time it is opened.
     void registerForm(const QString &name, Factory factory);
@@ -53,15 +57,26 @@ public:
     // Called by a child that is closing by any road.
     void forgetForm(Form *form);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void showInDesignState(QMdiSubWindow *window, Form *form);
+    void placeInside(QMdiSubWindow *window) const;
+    void watch(QMdiSubWindow *window);
+    // Menu, corner controls and title for the window now in front.
+    void showFront();
+    QString frontTitle() const;
     void showMenuOf(QMdiSubWindow *window);
-    static void restoreDesignState(QMdiSubWindow *window);
+    void showCornerControlsOf(QMdiSubWindow *window);
+    static void removeExtraSystemMenuEntries(QMdiSubWindow *window);
     static Qt::WindowFlags flagsFor(const FormDesign &design);
 
     QMdiArea *m_area;
     QHash<QString, Factory> m_factories;
     QHash<QString, QPointer<Form>> m_open;
     QList<QAction *> m_mainMenu;
+    QString m_caption;
 };
 
 } // namespace radovezu::toolkit
