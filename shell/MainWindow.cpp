@@ -25,7 +25,7 @@ MainWindow::MainWindow(model::DatingModel &model, Platform &platform, QWidget *p
     , m_platform(platform)
 {
     setObjectName(QStringLiteral("MDIForm1"));
-    setCaption(QStringLiteral("Radovezu"));
+    setProgramTitle(QStringLiteral("Radovezu"));
     registerWindows();
     const std::vector<toolkit::MenuEntry> menu{
         {"mnuHelp", QT_TRANSLATE_NOOP("MainWindow", "Help"), [this] { open(names::GeneralHelp); },

@@ -121,8 +121,8 @@ private slots:
         QCOMPARE(textOf(demo, "Text6"), "4");
         QCOMPARE(demo->line("Line18")->y1(), 2000);
         QCOMPARE(demo->line("Line19")->x1(), 3000);
-        // The page covered the points; they come back with the window, no re-plot needed.
-        QVERIFY(blackAround(screenImage(demo), point));
+        // The page covered the points; the repaint that uncovered them removed them.
+        QVERIFY(!blackAround(screenImage(demo), point));
     }
 
     void aboutBox()

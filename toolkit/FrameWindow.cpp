@@ -56,9 +56,9 @@ void FrameWindow::start()
     showMaximized();
 }
 
-void FrameWindow::setCaption(const QString &caption)
+void FrameWindow::setProgramTitle(const QString &title)
 {
-    m_caption = caption;
+    m_programTitle = title;
     showFront();
 }
 
@@ -188,6 +188,7 @@ void FrameWindow::showFront()
     QMdiSubWindow *front = m_area->currentSubWindow();
     showMenuOf(front);
     showCornerControlsOf(front);
+    wipeWhatIsCoveredBy(front);
     // A maximized child writes its name into the frame's title itself when it comes to
     // the front, and watches the frame to write it in again whenever the title changes,
     // even from behind another child. The frame names the window in front on its own.
@@ -205,12 +206,32 @@ void FrameWindow::showFront()
         setWindowTitle(title);
 }
 
+void FrameWindow::wipeWhatIsCoveredBy(const QMdiSubWindow *front) const
+{
+    // A child of the frame that comes in front passes over the others: what they had
+    // drawn under it is gone when they show again, as on a window that keeps no drawings.
+    // Windows of other programs leave the drawings be: the windowing system keeps the
+    // window's image for them.
+    if (!front || front->isMinimized())
+        return;
+    const auto windows = m_area->subWindowList();
+    for (const QMdiSubWindow *window : windows) {
+        auto *form = qobject_cast<Form *>(window->widget());
+        if (window == front || !form || window->isMinimized() || !window->isVisible())
+            continue;
+        const QRect covered = front->geometry() & window->geometry();
+        if (!covered.isEmpty())
+            form->repaintArea(
+                QRect(form->mapFrom(m_area->viewport(), covered.topLeft()), covered.size()));
+    }
+}
+
 QString FrameWindow::frontTitle() const
 {
     const QMdiSubWindow *front = m_area->currentSubWindow();
     if (!front || front->windowTitle().isEmpty())
-        return m_caption;
-    return tr("%1 - [%2]").arg(m_caption, front->windowTitle());
+        return m_programTitle;
+    return QStringLiteral("%1 - [%2]").arg(m_programTitle, front->windowTitle());
 }
 
 void FrameWindow::changeEvent(QEvent *event)

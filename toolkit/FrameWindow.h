@@ -33,7 +33,7 @@ public:
     void start();
 
     // The frame's own caption; the title adds the name of the window in front.
-    void setCaption(const QString &caption);
+    void setProgramTitle(const QString &title);
 
     // How to create a window the first time it is opened.
     void registerForm(const QString &name, Factory factory);
@@ -69,6 +69,7 @@ private:
     QString frontTitle() const;
     void showMenuOf(QMdiSubWindow *window);
     void showCornerControlsOf(QMdiSubWindow *window);
+    void wipeWhatIsCoveredBy(const QMdiSubWindow *front) const;
     static void removeExtraSystemMenuEntries(QMdiSubWindow *window);
     static Qt::WindowFlags flagsFor(const FormDesign &design);
 
@@ -76,7 +77,7 @@ private:
     QHash<QString, Factory> m_factories;
     QHash<QString, QPointer<Form>> m_open;
     QList<QAction *> m_mainMenu;
-    QString m_caption;
+    QString m_programTitle;
 };
 
 } // namespace radovezu::toolkit
