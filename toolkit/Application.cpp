@@ -7,10 +7,14 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
+#include <QTimer>
 
 namespace radovezu::toolkit {
 
 namespace {
+
+// Long enough for the first window to have painted, short enough to go unseen.
+constexpr int StartedDelay = 500; // milliseconds
 
 // The one look the layouts are designed for, with the menu bar reachable by Alt.
 class ProgramStyle : public QProxyStyle {
@@ -59,7 +63,13 @@ void initializeApplication()
 void setApplicationIdentity(const QString &desktopId, const QString &iconResource)
 {
     QGuiApplication::setDesktopFileName(desktopId);
-    QApplication::setWindowIcon(QIcon::fromTheme(desktopId, QIcon(iconResource)));
+    QApplication::setWindowIcon(QIcon(iconResource));
+    // The desktop's icon theme may carry the program's icon in more sizes, or the look a
+    // distribution gives it. Finding it means reading the theme's folders: that waits
+    // until the program has shown itself.
+    QTimer::singleShot(StartedDelay, qApp, [desktopId, iconResource] {
+        QApplication::setWindowIcon(QIcon::fromTheme(desktopId, QIcon(iconResource)));
+    });
 }
 
 QString translatedText(const char *context, const char *source)
