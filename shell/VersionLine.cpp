@@ -1,7 +1,7 @@
 #include "VersionLine.h"
 
 #include "model/NumberText.h"
-#include "toolkit/Application.h"
+#include "toolkit/Version.h"
 
 #include <QCoreApplication>
 
@@ -18,9 +18,8 @@ QString part(int number)
 
 QString versionLine()
 {
-    const toolkit::Version version = toolkit::ProgramVersion;
     return QCoreApplication::translate("VersionLine", "Version %1")
-        .arg(part(version.major) + '.' + part(version.minor) + '.' + part(version.revision));
+        .arg(part(VersionMajor) + '.' + part(VersionMinor) + '.' + part(VersionPatch));
 }
 
 } // namespace radovezu::shell

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Style.h"
+#include "toolkit/Version.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -54,10 +55,7 @@ void initializeApplication()
     QApplication::setStyle(new ProgramStyle(QStringLiteral("Fusion")));
     // Menus and message boxes in the controls' face: one family less to load.
     QApplication::setFont(toQFont(RegularFont));
-    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                                .arg(ProgramVersion.major)
-                                                .arg(ProgramVersion.minor)
-                                                .arg(ProgramVersion.revision));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(VersionText));
 }
 
 void setApplicationIdentity(const QString &desktopId, const QString &iconResource)

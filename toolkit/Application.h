@@ -1,20 +1,10 @@
 #pragma once
 
-#include "toolkit/Version.h"
-
 #include <QString>
 
 class QWidget;
 
 namespace radovezu::toolkit {
-
-// The program's version, as the frame and the About box show it.
-struct Version {
-    int major;
-    int minor;
-    int revision;
-};
-inline constexpr Version ProgramVersion{VersionMajor, VersionMinor, VersionPatch};
 
 // Sets up the look every window is designed for. Call once, before any window exists.
 void initializeApplication();
