@@ -2,10 +2,10 @@
 // would, and saves what the screen shows after each plot. Run it under a real X server
 // (scripts/screenshots does); the pictures go to the folder given as its argument.
 #include "model/DatingModel.h"
+#include "sessions/IsotopeOptions.h"
 #include "shell/MainWindow.h"
 #include "shell/Platform.h"
 #include "shell/Translations.h"
-#include "shell/WindowNames.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 
@@ -81,8 +81,8 @@ int main(int argc, char *argv[])
     settle();
 
     // The demonstration: Carbon 14 and its fixed sample.
-    toolkit::Form *demo = frame.open(shell::names::Demonstration);
-    click(demo, "Option1"); // Carbon 14
+    toolkit::Form *demo = frame.open(shell::MainWindow::Window::Demonstration);
+    click(demo, sessions::isotopeButtonName(model::Isotope::Carbon14));
     placeCursors(demo, 0.25, 11.42);
     settle();
     click(demo, "Command2");
@@ -91,8 +91,8 @@ int main(int argc, char *argv[])
 
     // The practice: a drawn Carbon 14 sample, dated on the curve and checked.
     demo->closeForm();
-    toolkit::Form *practice = frame.open(shell::names::Practice);
-    click(practice, "Option1");  // Carbon 14
+    toolkit::Form *practice = frame.open(shell::MainWindow::Window::Practice);
+    click(practice, sessions::isotopeButtonName(model::Isotope::Carbon14));
     click(practice, "Command3"); // Get A Sample
     const double ratio = control<QLineEdit>(practice, "Text1")->text().toDouble();
     placeCursors(practice, ratio, std::log(ratio) * 5.715 / std::log(0.5));

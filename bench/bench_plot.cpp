@@ -4,7 +4,6 @@
 #include "model/DatingModel.h"
 #include "shell/MainWindow.h"
 #include "shell/Platform.h"
-#include "shell/WindowNames.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 
@@ -35,7 +34,7 @@ void PlotReplot(benchmark::State &state)
     const auto platform = shell::createDesktopPlatform();
     shell::MainWindow frame(model, *platform);
     frame.start();
-    toolkit::Form *demo = frame.open(shell::names::Demonstration);
+    toolkit::Form *demo = frame.open(shell::MainWindow::Window::Demonstration);
     auto *plot = demo->findChild<QPushButton *>(QStringLiteral("Command2"));
     QCoreApplication::processEvents();
     windowSize = demo->size();

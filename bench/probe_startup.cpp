@@ -6,7 +6,6 @@
 #include "shell/MainWindow.h"
 #include "shell/Platform.h"
 #include "shell/ProgramIdentity.h"
-#include "shell/WindowNames.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 
@@ -23,21 +22,21 @@ int main(int argc, char *argv[])
     model::DatingModel model;
     const auto platform = shell::createDesktopPlatform();
     shell::MainWindow frame(model, *platform);
+    using Window = shell::MainWindow::Window;
     frame.start();
 
     const bool allWindows = argc > 1 && qstrcmp(argv[1], "all") == 0;
     if (!allWindows) {
-        const FirstPaint painted(frame.find(shell::names::Welcome),
+        const FirstPaint painted(frame.openWindow(Window::Welcome),
                                  [] { reportAndQuit("program"); });
         return QApplication::exec();
     }
     QTimer::singleShot(0, [&frame] {
-        for (const QString &name :
-             {shell::names::Demonstration, shell::names::Practice, shell::names::GeneralHelp,
-              shell::names::DemonstrationHelp, shell::names::PracticeHelp})
-            frame.open(name);
-        frame.open(shell::names::About); // closes the welcome page, as the menu does
-        frame.open(shell::names::Welcome);
+        for (const Window window : {Window::Demonstration, Window::Practice, Window::GeneralHelp,
+                                    Window::DemonstrationHelp, Window::PracticeHelp})
+            frame.open(window);
+        frame.open(Window::About); // closes the welcome page, as the menu does
+        frame.open(Window::Welcome);
         QTimer::singleShot(200, [] { reportAndQuit("program-all-windows"); });
     });
     return QApplication::exec();

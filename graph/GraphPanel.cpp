@@ -120,12 +120,16 @@ const LineChange PracticeLines[] = {
     {"Line18", 200, 0, 11880, 0},
 };
 
-template <class Row> Row *named(std::vector<Row> &rows, const char *name)
+// The row of the demonstration's table that a practice change names; a change that
+// names no row would leave the practice graph wrong, so it stops the program at once.
+template <class Row> Row &named(std::vector<Row> &rows, const char *name)
 {
     const auto found = std::find_if(rows.begin(), rows.end(), [name](const Row &row) {
         return std::strcmp(row.name, name) == 0;
     });
-    return found == rows.end() ? nullptr : &*found;
+    if (found == rows.end())
+        qFatal("The graph has no row %s for the practice window to change", name);
+    return *found;
 }
 
 } // namespace
@@ -137,7 +141,7 @@ std::vector<ControlSpec> graphControls(Variant variant)
         row.context = TextContext;
     if (variant == Variant::Practice) {
         for (const RectChange &change : PracticeRects)
-            named(controls, change.name)->rect = change.rect;
+            named(controls, change.name).rect = change.rect;
     }
     return controls;
 }
@@ -147,11 +151,11 @@ std::vector<LineSpec> graphLines(Variant variant)
     std::vector<LineSpec> lines(std::begin(Lines), std::end(Lines));
     if (variant == Variant::Practice) {
         for (const LineChange &change : PracticeLines) {
-            LineSpec *line = named(lines, change.name);
-            line->x1 = change.x1;
-            line->y1 = change.y1;
-            line->x2 = change.x2;
-            line->y2 = change.y2;
+            LineSpec &line = named(lines, change.name);
+            line.x1 = change.x1;
+            line.y1 = change.y1;
+            line.x2 = change.x2;
+            line.y2 = change.y2;
         }
     }
     return lines;

@@ -1,15 +1,10 @@
 #include "CurveFile.h"
 
-#include "NumberText.h"
-
 #include <cerrno>
-#include <charconv>
-#include <chrono>
-#include <cmath>
-#include <cstdint>
+#include <random>
+#include <string>
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -98,26 +93,18 @@ std::optional<CurveFileError> readAll(int descriptor, const std::filesystem::pat
     }
 }
 
-std::string randomSuffix(int attempt)
+// Six letters or digits: the exclusive create keeps names apart, the randomness only
+// makes a clash with another copy of the program unlikely.
+std::string randomSuffix()
 {
     static constexpr std::string_view Letters =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    unsigned char bytes[6] = {};
-    if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
-        // Without the kernel's randomness the exclusive create still keeps names apart;
-        // this only makes a clash with another process unlikely.
-        auto mix = static_cast<std::uint64_t>(
-                       std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                   (static_cast<std::uint64_t>(::getpid()) << 32) ^
-                   static_cast<std::uint64_t>(attempt);
-        for (unsigned char &byte : bytes) {
-            mix = mix * 6364136223846793005ULL + 1442695040888963407ULL;
-            byte = static_cast<unsigned char>(mix >> 56);
-        }
-    }
-    std::string suffix;
-    for (const unsigned char byte : bytes)
-        suffix += Letters[byte % Letters.size()];
+    static constexpr std::size_t Length = 6;
+    std::random_device source;
+    std::uniform_int_distribution<std::size_t> pick(0, Letters.size() - 1);
+    std::string suffix(Length, ' ');
+    for (char &letter : suffix)
+        letter = Letters[pick(source)];
     return suffix;
 }
 
@@ -141,7 +128,7 @@ public:
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             std::filesystem::path candidate = m_file;
-            candidate += "." + randomSuffix(attempt);
+            candidate += "." + randomSuffix();
             // Exclusive: never an existing file, never through a link. The mode is the one
             // any new file gets, so the curve file keeps the permissions it always had.
             const int descriptor =
@@ -197,16 +184,6 @@ private:
     Descriptor m_descriptor;
 };
 
-std::string curveText(double halfLife)
-{
-    const std::vector<CurvePoint> curve = decayCurve(halfLife);
-    std::string text;
-    text.reserve(curve.size() * 48);
-    for (const CurvePoint &point : curve)
-        appendCurveLine(text, point);
-    return text;
-}
-
 CurveRead parseCurveFile(const std::filesystem::path &file, std::string_view text)
 {
     CurveRead result = parseCurveText(text);
@@ -222,141 +199,7 @@ CurveRead readFailure(CurveFileError error)
     return result;
 }
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-void skipBlanks(std::string_view line, std::size_t &i)
-{
-    while (i < line.size() && isBlank(line[i]))
-        ++i;
-}
-
-bool readNumber(std::string_view line, std::size_t &i, double &value)
-{
-    const char *first = line.data() + i;
-    const char *last = line.data() + line.size();
-    if (first != last && *first == '+')
-        ++first; // from_chars takes no plus sign
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || !std::isfinite(value))
-        return false;
-    i = static_cast<std::size_t>(end - line.data());
-    return true;
-}
-
-bool parseLine(std::string_view line, CurvePoint &point)
-{
-    std::size_t i = 0;
-    skipBlanks(line, i);
-    if (!readNumber(line, i, point.t))
-        return false;
-    const std::size_t afterFirst = i;
-    skipBlanks(line, i);
-    if (i < line.size() && line[i] == ',') {
-        ++i;
-        skipBlanks(line, i);
-    } else if (i == afterFirst) {
-        return false; // the numbers must be kept apart
-    }
-    if (!readNumber(line, i, point.y))
-        return false;
-    skipBlanks(line, i);
-    return i == line.size();
-}
-
 } // namespace
-
-std::vector<CurvePoint> decayCurve(double halfLife)
-{
-    std::vector<CurvePoint> points;
-    points.reserve(300);
-    const double k = std::log(0.5) / halfLife;
-    for (double t = 0; t <= 30; t += 0.1) {
-        const double e = t * -k;
-        points.push_back({t, 5 * std::exp(-e)});
-    }
-    return points;
-}
-
-std::string curveLine(const CurvePoint &point)
-{
-    std::string line;
-    appendCurveLine(line, point);
-    return line;
-}
-
-void appendCurveLine(std::string &text, const CurvePoint &point)
-{
-    appendGeneralNumberText(text, point.t);
-    text += ' ';
-    appendGeneralNumberText(text, point.y);
-    text += "\r\n";
-}
-
-CurveRead parseCurveText(std::string_view text)
-{
-    CurveRead result;
-    if (text.empty()) {
-        result.error = CurveFileError{.reason = Reason::NoPoints};
-        return result;
-    }
-    std::size_t lineNumber = 0;
-    while (!text.empty()) {
-        ++lineNumber;
-        const std::size_t end = text.find('\n');
-        if (end == std::string_view::npos) {
-            result.points.clear();
-            result.error = CurveFileError{.reason = Reason::LineCutOff, .line = lineNumber};
-            return result;
-        }
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        CurvePoint point;
-        if (!parseLine(line, point)) {
-            result.points.clear();
-            result.error = CurveFileError{.reason = Reason::NotANumberPair, .line = lineNumber};
-            return result;
-        }
-        result.points.push_back(point);
-        text.remove_prefix(end + 1);
-    }
-    return result;
-}
-
-std::optional<CurveFileError> writeCurveFile(const std::filesystem::path &file, double halfLife)
-{
-    NewCurveFile out(file);
-    if (auto error = out.create())
-        return error;
-    if (auto error = out.write(curveText(halfLife)))
-        return error;
-    return out.moveIntoPlace();
-}
-
-CurveRead readCurveFile(const std::filesystem::path &file)
-{
-    // Looked at before it is opened: opening a device can have effects of its own. The
-    // descriptor is checked again in case the name was replaced in between.
-    struct stat status = {};
-    if (::lstat(file.c_str(), &status) != 0)
-        return readFailure(failure(file, Step::Read, errno));
-    if (!S_ISREG(status.st_mode))
-        return readFailure(notRegularFailure(file, status.st_mode));
-    const Descriptor in(
-        ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (in.get() < 0) {
-        // A link put there since the look is refused as any other non-regular file.
-        return readFailure(errno == ELOOP ? notRegularFailure(file, S_IFLNK)
-                                          : failure(file, Step::Read, errno));
-    }
-    std::string text;
-    if (auto error = readAll(in.get(), file, text))
-        return readFailure(std::move(*error));
-    return parseCurveFile(file, text);
-}
 
 CurveRead writeAndReadBackCurveFile(const std::filesystem::path &file, double halfLife,
                                     const CurveWrittenHook &afterWrite)

@@ -26,21 +26,10 @@ double widened(const Number &value)
 
 } // namespace
 
-double DatingModel::demoRatio(int sampleIndex) const
-{
-    return m_record.demoRatios.at(static_cast<std::size_t>(sampleIndex - 1));
-}
-
-void DatingModel::loadDemoRatios()
-{
-    m_record.demoRatios = DemoRatioValues;
-}
-
 void DatingModel::loadPracticeSample()
 {
     m_record.sampleRatio = 0.5;
-    m_record.exactAge = 8.04;
-    m_record.practiceExactAge = m_record.exactAge;
+    m_record.practiceExactAge = 8.04; // Iodine 131's age at one half
 }
 
 void DatingModel::applyIsotopeSelection(SessionWindow &window)
@@ -48,8 +37,8 @@ void DatingModel::applyIsotopeSelection(SessionWindow &window)
     if (const Isotope *selected = selectedIsotope(window)) {
         const Column column = window.isotopeColumn();
         m_record.halfLife = selected->halfLife(column);
-        m_record.sampleIndex = selected->sampleIndex;
-        window.setTimeAxisCaption(selected->axisCaption(column));
+        m_record.demoRatio = selected->demoRatio;
+        window.setTimeAxisCaption(selected->axisCaption);
     }
 }
 
@@ -69,35 +58,25 @@ void DatingModel::plotCurve(SessionWindow &window)
         return;
     }
     for (const CurvePoint &point : curve.points) {
-        m_record.curvePointT = point.t;
-        m_record.curvePointY = point.y;
-        m_record.pointRadius = 20;
-        m_record.pointColor = 0;
-        curveToWindow();
-        window.drawCircle(static_cast<float>(m_record.plotX), static_cast<float>(m_record.plotY),
-                          m_record.pointRadius, m_record.pointColor);
+        window.drawCurvePoint(static_cast<float>(plotXFor(point.t)),
+                              static_cast<float>(plotYFor(point.y)));
     }
 }
 
-void DatingModel::curveToWindow()
+void DatingModel::showDemoAge(SessionWindow &window) const
 {
-    m_record.plotX = plotXFor(m_record.curvePointT);
-    m_record.plotY = plotYFor(m_record.curvePointY);
-}
-
-void DatingModel::showDemoAge(SessionWindow &window)
-{
-    const double ratio = demoRatio(m_record.sampleIndex);
-    m_record.exactAge = scaledAge(ageFromRatio(ratio, m_record.halfLife), selectedIsotope(window));
-    window.setBoxText(Box::ExactAge, signedNumberText(m_record.exactAge));
+    const double ratio = m_record.demoRatio;
+    const double exactAge =
+        scaledAge(ageFromRatio(ratio, m_record.halfLife), selectedIsotope(window));
+    window.setBoxText(Box::ExactAge, signedNumberText(exactAge));
     window.setBoxText(Box::SampleRatio, generalNumberText(ratio));
 }
 
 void DatingModel::showPracticeAge(SessionWindow &window)
 {
     const double ratio = widened(m_record.sampleRatio);
-    m_record.exactAge = scaledAge(ageFromRatio(ratio, m_record.halfLife), selectedIsotope(window));
-    m_record.practiceExactAge = m_record.exactAge;
+    m_record.practiceExactAge =
+        scaledAge(ageFromRatio(ratio, m_record.halfLife), selectedIsotope(window));
     window.setBoxText(Box::SampleRatio, generalNumberText(m_record.sampleRatio));
 }
 
@@ -109,12 +88,12 @@ void DatingModel::drawPracticeSample()
     m_record.sampleRatio = *sample;
 }
 
-void DatingModel::checkAnswer(SessionWindow &window)
+void DatingModel::checkAnswer(SessionWindow &window) const
 {
     const double answer = leadingNumber(window.boxText(Box::TimeReadout));
-    m_record.answerDifference = m_record.practiceExactAge - answer;
-    m_record.percentError = (m_record.answerDifference * 100) / m_record.practiceExactAge;
-    window.setBoxText(Box::PercentError, generalNumberText(m_record.percentError));
+    const double difference = m_record.practiceExactAge - answer;
+    const double percentError = (difference * 100) / m_record.practiceExactAge;
+    window.setBoxText(Box::PercentError, generalNumberText(percentError));
     window.setBoxText(Box::ExactAge, generalNumberText(m_record.practiceExactAge));
 }
 

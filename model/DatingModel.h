@@ -18,14 +18,11 @@ public:
     ModelRecord &record() { return m_record; }
     const ModelRecord &record() const { return m_record; }
 
-    // The demonstration's sample ratio by sample index 1..6.
-    double demoRatio(int sampleIndex) const;
-
-    // What the session windows put into the record when they open.
-    void loadDemoRatios();
+    // What the practice window puts into the record when it opens.
     void loadPracticeSample();
 
-    // Half-life, sample index and time-axis caption of the window's selected isotope.
+    // Half-life, demonstration sample and time-axis caption of the window's selected
+    // isotope.
     void applyIsotopeSelection(SessionWindow &window);
 
     // Writes the curve file of the current half-life, reads back what it wrote and draws
@@ -33,12 +30,11 @@ public:
     void plotCurve(SessionWindow &window);
     // Lets a test change what a plot wrote before it is read back.
     void setCurveWrittenHook(CurveWrittenHook hook) { m_curveWritten = std::move(hook); }
-    void curveToWindow();
 
-    void showDemoAge(SessionWindow &window);
+    void showDemoAge(SessionWindow &window) const;
     void showPracticeAge(SessionWindow &window);
     void drawPracticeSample();
-    void checkAnswer(SessionWindow &window);
+    void checkAnswer(SessionWindow &window) const;
 
     // The readouts the scroll bars show, as text.
     static std::string ratioReadoutText(std::int16_t v);

@@ -20,29 +20,53 @@ constexpr std::string_view HundredThousandsOfYears =
 } // namespace
 
 const std::array<Isotope, 6> Isotopes{{
-    {Isotope::Iodine131, "Option4", RADOVEZU_TRANSLATABLE("Isotopes", "Iodine 131 (8.04 days)"), 4,
-     8, 8.04, Days, Days, 1},
-    {Isotope::Phosphorus32, "Option3",
-     RADOVEZU_TRANSLATABLE("Isotopes", "Phosphorus 32 (14.28 days)"), 3, 14.28, 14.28, Days, Days,
-     1},
-    {Isotope::Strontium90, "Option2", RADOVEZU_TRANSLATABLE("Isotopes", "Strontium 90 (29.1 yrs.)"),
-     2, 2.9, 2.91, TensOfYears, TensOfYears, 10},
-    {Isotope::Carbon14, "Option1", RADOVEZU_TRANSLATABLE("Isotopes", "Carbon 14 (5715 yrs)"), 1,
-     5.71, 5.715, ThousandsOfYears, ThousandsOfYears, 1000},
-    {Isotope::Cobalt60, "Option5", RADOVEZU_TRANSLATABLE("Isotopes", "Cobalt  60 (5.27 yrs)"), 5,
-     5.27, 5.27, Years, Years, 1},
-    {Isotope::Uranium234, "Option6", RADOVEZU_TRANSLATABLE("Isotopes", "Uranium 234  (245000 yrs)"),
-     6, 2.45, 2.45, HundredThousandsOfYears, HundredThousandsOfYears, 100000},
+    {.id = Isotope::Iodine131,
+     .caption = RADOVEZU_TRANSLATABLE("Isotopes", "Iodine 131 (8.04 days)"),
+     .demoHalfLife = 8,
+     .practiceHalfLife = 8.04,
+     .demoRatio = 0.68,
+     .axisCaption = Days,
+     .timeFactor = 1},
+    {.id = Isotope::Phosphorus32,
+     .caption = RADOVEZU_TRANSLATABLE("Isotopes", "Phosphorus 32 (14.28 days)"),
+     .demoHalfLife = 14.28,
+     .practiceHalfLife = 14.28,
+     .demoRatio = 0.55,
+     .axisCaption = Days,
+     .timeFactor = 1},
+    {.id = Isotope::Strontium90,
+     .caption = RADOVEZU_TRANSLATABLE("Isotopes", "Strontium 90 (29.1 yrs.)"),
+     .demoHalfLife = 2.9,
+     .practiceHalfLife = 2.91,
+     .demoRatio = 0.31,
+     .axisCaption = TensOfYears,
+     .timeFactor = 10},
+    {.id = Isotope::Carbon14,
+     .caption = RADOVEZU_TRANSLATABLE("Isotopes", "Carbon 14 (5715 yrs)"),
+     .demoHalfLife = 5.71,
+     .practiceHalfLife = 5.715,
+     .demoRatio = 0.25,
+     .axisCaption = ThousandsOfYears,
+     .timeFactor = 1000},
+    {.id = Isotope::Cobalt60,
+     .caption = RADOVEZU_TRANSLATABLE("Isotopes", "Cobalt  60 (5.27 yrs)"),
+     .demoHalfLife = 5.27,
+     .practiceHalfLife = 5.27,
+     .demoRatio = 0.82,
+     .axisCaption = Years,
+     .timeFactor = 1},
+    {.id = Isotope::Uranium234,
+     .caption = RADOVEZU_TRANSLATABLE("Isotopes", "Uranium 234  (245000 yrs)"),
+     .demoHalfLife = 2.45,
+     .practiceHalfLife = 2.45,
+     .demoRatio = 0.71,
+     .axisCaption = HundredThousandsOfYears,
+     .timeFactor = 100000},
 }};
 
 double Isotope::halfLife(Column column) const
 {
     return column == Column::Demonstration ? demoHalfLife : practiceHalfLife;
-}
-
-std::string_view Isotope::axisCaption(Column column) const
-{
-    return column == Column::Demonstration ? demoAxisCaption : practiceAxisCaption;
 }
 
 const Isotope &isotope(Isotope::Id id)

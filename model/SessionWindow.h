@@ -1,9 +1,8 @@
 #pragma once
 
-#include "CurveFile.h"
+#include "CurveText.h"
 #include "Isotopes.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,8 +26,8 @@ public:
     virtual void setTimeAxisCaption(std::string_view caption) = 0;
     virtual std::string boxText(Box box) const = 0;
     virtual void setBoxText(Box box, std::string_view text) = 0;
-    // A circle outline in window twips; colour is an RGB value packed as 0xBBGGRR.
-    virtual void drawCircle(float x, float y, std::int16_t radius, std::int32_t color) = 0;
+    // One point of the decay curve, at window twips; how a point looks is the window's.
+    virtual void drawCurvePoint(float x, float y) = 0;
     // Tells the user why the curve could not be plotted.
     virtual void showCurveFileError(const CurveFileError &error) = 0;
 

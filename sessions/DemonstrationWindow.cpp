@@ -94,8 +94,9 @@ std::vector<ControlSpec> controls()
 DemonstrationWindow::DemonstrationWindow(model::DatingModel &model)
     : PlotWindow(Design, graph::Variant::Demonstration, controls(), model)
 {
-    setTabOrder({"VScroll1", "Command2", "cmdClear", "Option4", "Option3", "Option2", "Option1",
-                 "Option5", "Option6", "Text5", "Text6", "Text1", "Text2", "HScroll1"});
+    setSessionFocusChain({plotButton(), clearButton()},
+                         {box(model::Box::RatioReadout), box(model::Box::TimeReadout),
+                          box(model::Box::SampleRatio), box(model::Box::ExactAge)});
     setSessionMenu(QT_TRANSLATE_NOOP("DemonstrationWindow", "Help"),
                    QT_TRANSLATE_NOOP("DemonstrationWindow", "Exit"));
     connect(plotButton(), &CommandButton::clicked, this, &DemonstrationWindow::plot);
@@ -103,7 +104,6 @@ DemonstrationWindow::DemonstrationWindow(model::DatingModel &model)
 
 void DemonstrationWindow::load()
 {
-    model().loadDemoRatios();
     placeOpeningCursor();
 }
 

@@ -1,7 +1,5 @@
 #include "IsotopeOptions.h"
 
-#include "model/Isotopes.h"
-
 #include <QtGlobal>
 
 namespace radovezu::sessions {
@@ -25,7 +23,7 @@ std::array<toolkit::ControlSpec, 7> isotopeOptions(int frameX, int frameY)
         const model::Isotope &isotope = model::Isotopes[i];
         const TwipRect &offset = Offsets[i];
         controls[i + 1] = {
-            .name = isotope.buttonName.data(),
+            .name = isotopeButtonName(isotope.id),
             .kind = ControlKind::OptionButton,
             .text = isotope.caption.data(),
             .rect = {frameX + offset.x, frameY + offset.y, offset.width, offset.height},
@@ -34,6 +32,26 @@ std::array<toolkit::ControlSpec, 7> isotopeOptions(int frameX, int frameY)
             .context = model::IsotopeTextContext};
     }
     return controls;
+}
+
+const char *isotopeButtonName(model::Isotope::Id isotope)
+{
+    using model::Isotope;
+    switch (isotope) {
+    case Isotope::Iodine131:
+        return "Option4";
+    case Isotope::Phosphorus32:
+        return "Option3";
+    case Isotope::Strontium90:
+        return "Option2";
+    case Isotope::Carbon14:
+        return "Option1";
+    case Isotope::Cobalt60:
+        return "Option5";
+    case Isotope::Uranium234:
+        break;
+    }
+    return "Option6";
 }
 
 } // namespace radovezu::sessions

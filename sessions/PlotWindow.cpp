@@ -1,21 +1,27 @@
 #include "PlotWindow.h"
 
 #include "CurveFileMessage.h"
+#include "IsotopeOptions.h"
 #include "model/DatingModel.h"
 #include "model/NumberText.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
-#include "toolkit/FrameWindow.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QRadioButton>
+
+#include <vector>
 
 namespace radovezu::sessions {
 
 namespace {
 
 using namespace toolkit;
+
+// How every point of a curve looks, in twips and colour.
+constexpr float CurvePointRadius = 20;
+constexpr Color CurvePointColor = Black;
 
 QString fromModel(std::string_view text)
 {
@@ -33,20 +39,21 @@ PlotWindow::PlotWindow(const FormDesign &design, graph::Variant variant,
     build(graph::graphControls(variant), graph::graphLines(variant));
     build(ownControls);
 
-    m_timeAxisTitle = control<Label>("Label12");
-    m_ratioScrollBar = control<ScrollBar>("VScroll1");
-    m_timeScrollBar = control<ScrollBar>("HScroll1");
-    m_sampleRatio = control<TextBox>("Text1");
-    m_exactAge = control<TextBox>("Text2");
-    m_percentError = control<TextBox>("Text3");
-    m_ratioReadout = control<TextBox>("Text5");
-    m_timeReadout = control<TextBox>("Text6");
-    m_plotButton = control<CommandButton>("Command2");
-    m_clearButton = control<CommandButton>("cmdClear");
+    m_timeAxisTitle = bind<Label>("Label12");
+    m_ratioScrollBar = bind<ScrollBar>("VScroll1");
+    m_timeScrollBar = bind<ScrollBar>("HScroll1");
+    m_sampleRatio = bind<TextBox>("Text1");
+    m_exactAge = bind<TextBox>("Text2");
+    if (variant == graph::Variant::Practice)
+        m_percentError = bind<TextBox>("Text3");
+    m_ratioReadout = bind<TextBox>("Text5");
+    m_timeReadout = bind<TextBox>("Text6");
+    m_plotButton = bind<CommandButton>("Command2");
+    m_clearButton = bind<CommandButton>("cmdClear");
     for (std::size_t i = 0; i < m_isotopeButtons.size(); ++i)
-        m_isotopeButtons[i] = control<QRadioButton>(model::Isotopes[i].buttonName.data());
-    m_ratioCursor = line("Line18");
-    m_timeCursor = line("Line19");
+        m_isotopeButtons[i] = bind<QRadioButton>(isotopeButtonName(model::Isotopes[i].id));
+    m_ratioCursor = bindLine("Line18");
+    m_timeCursor = bindLine("Line19");
 
     describeDrawing(QCoreApplication::translate("GraphPanel", "Decay curve graph"),
                     QCoreApplication::translate(
@@ -109,9 +116,9 @@ void PlotWindow::setBoxText(model::Box role, std::string_view text)
         textBox->setText(fromModel(text));
 }
 
-void PlotWindow::drawCircle(float x, float y, std::int16_t radius, std::int32_t color)
+void PlotWindow::drawCurvePoint(float x, float y)
 {
-    Form::drawCircle(x, y, radius, Color::fromPacked(color));
+    Form::drawCircle(x, y, CurvePointRadius, CurvePointColor);
 }
 
 void PlotWindow::showCurveFileError(const model::CurveFileError &error)
@@ -139,7 +146,18 @@ bool PlotWindow::applySelectionAndLetEventsRun()
     m_model.applyIsotopeSelection(*this);
     const QPointer<PlotWindow> alive(this);
     processPendingEvents();
-    return !alive.isNull() && (!frame() || frame()->find(objectName()) == this);
+    return !alive.isNull() && !isClosing();
+}
+
+void PlotWindow::setSessionFocusChain(std::initializer_list<QWidget *> beforeIsotopes,
+                                      std::initializer_list<QWidget *> afterIsotopes)
+{
+    std::vector<QWidget *> chain{m_ratioScrollBar};
+    chain.insert(chain.end(), beforeIsotopes.begin(), beforeIsotopes.end());
+    chain.insert(chain.end(), m_isotopeButtons.begin(), m_isotopeButtons.end());
+    chain.insert(chain.end(), afterIsotopes.begin(), afterIsotopes.end());
+    chain.push_back(m_timeScrollBar);
+    setFocusChain(chain);
 }
 
 void PlotWindow::moveRatioCursor(int value)

@@ -5,6 +5,7 @@
 #include "toolkit/Form.h"
 
 #include <array>
+#include <initializer_list>
 #include <span>
 
 class QRadioButton;
@@ -37,7 +38,7 @@ public:
     void setTimeAxisCaption(std::string_view caption) override;
     std::string boxText(model::Box box) const override;
     void setBoxText(model::Box box, std::string_view text) override;
-    void drawCircle(float x, float y, std::int16_t radius, std::int32_t color) override;
+    void drawCurvePoint(float x, float y) override;
     void showCurveFileError(const model::CurveFileError &error) override;
 
 protected:
@@ -54,6 +55,11 @@ protected:
     // The step every command takes before it computes; false when the window was closed
     // while the waiting events ran.
     bool applySelectionAndLetEventsRun();
+    // Tab walks the ratio scroll bar first, then the window's controls before the isotope
+    // buttons, the buttons, the controls after them, and the time scroll bar last.
+    void setSessionFocusChain(std::initializer_list<QWidget *> beforeIsotopes,
+                              std::initializer_list<QWidget *> afterIsotopes);
+    toolkit::CommandButton *clearButton() const { return m_clearButton; }
 
 private:
     void moveRatioCursor(int value);

@@ -100,12 +100,13 @@ std::vector<ControlSpec> controls()
 
 PracticeWindow::PracticeWindow(model::DatingModel &model)
     : PlotWindow(Design, graph::Variant::Practice, controls(), model)
-    , m_sampleButton(control<CommandButton>("Command3"))
-    , m_checkButton(control<CommandButton>("Command1"))
+    , m_sampleButton(bind<CommandButton>("Command3"))
+    , m_checkButton(bind<CommandButton>("Command1"))
 {
-    setTabOrder({"VScroll1", "Text5", "Text6", "Text1", "Text2", "Text3", "Option4", "Option3",
-                 "Option2", "Option1", "Option5", "Option6", "Command2", "cmdClear", "Command3",
-                 "Command1", "HScroll1"});
+    using model::Box;
+    setSessionFocusChain({box(Box::RatioReadout), box(Box::TimeReadout), box(Box::SampleRatio),
+                          box(Box::ExactAge), box(Box::PercentError)},
+                         {plotButton(), clearButton(), m_sampleButton, m_checkButton});
     setSessionMenu(QT_TRANSLATE_NOOP("PracticeWindow", "Help"),
                    QT_TRANSLATE_NOOP("PracticeWindow", "Exit"));
     connect(plotButton(), &CommandButton::clicked, this, &PracticeWindow::plot);

@@ -75,16 +75,15 @@ AboutBox::AboutBox(Platform &platform, QWidget *parent)
     , m_platform(platform)
 {
     build(Controls, Lines);
-    m_icon = control<PictureBox>("picIcon");
-    m_title = control<Label>("lblTitle");
-    m_version = control<Label>("lblVersion");
-    m_description = control<Label>("lblDescription");
-    m_link = control<Label>("lblLink");
-    m_notice = control<Label>("lblDisclaimer");
+    m_icon = bind<PictureBox>("picIcon");
+    m_title = bind<Label>("lblTitle");
+    m_version = bind<Label>("lblVersion");
+    m_description = bind<Label>("lblDescription");
+    m_link = bind<Label>("lblLink");
+    m_notice = bind<Label>("lblDisclaimer");
     m_icon->setPicture(QString::fromLatin1(identity::Icon));
-    connect(control<CommandButton>("cmdOK"), &CommandButton::clicked, this,
-            &AboutBox::exitRequested);
-    connect(control<CommandButton>("cmdSysInfo"), &CommandButton::clicked, this,
+    connect(bind<CommandButton>("cmdOK"), &CommandButton::clicked, this, &AboutBox::exitRequested);
+    connect(bind<CommandButton>("cmdSysInfo"), &CommandButton::clicked, this,
             &AboutBox::startSystemInformation);
 }
 

@@ -22,7 +22,7 @@ HelpPage::HelpPage(const char *name, const char *context, const char *caption,
 
 Label *HelpPage::label(const char *name) const
 {
-    return control<Label>(name);
+    return bind<Label>(name);
 }
 
 ControlSpec directionsHeading(const char *name, const char *text, TwipRect rect)

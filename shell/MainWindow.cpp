@@ -6,7 +6,6 @@
 #include "PracticeHelpPage.h"
 #include "VersionLine.h"
 #include "WelcomePage.h"
-#include "WindowNames.h"
 #include "sessions/DemonstrationWindow.h"
 #include "sessions/PracticeWindow.h"
 #include "toolkit/Application.h"
@@ -17,6 +16,11 @@ namespace {
 
 using toolkit::Form;
 
+std::size_t slotOf(MainWindow::Window which)
+{
+    return static_cast<std::size_t>(which);
+}
+
 } // namespace
 
 MainWindow::MainWindow(model::DatingModel &model, Platform &platform, QWidget *parent)
@@ -26,18 +30,17 @@ MainWindow::MainWindow(model::DatingModel &model, Platform &platform, QWidget *p
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setProgramTitle(QStringLiteral("Radovezu"));
-    registerWindows();
     const std::vector<toolkit::MenuEntry> menu{
-        {"mnuHelp", QT_TRANSLATE_NOOP("MainWindow", "Help"), [this] { open(names::GeneralHelp); },
+        {"mnuHelp", QT_TRANSLATE_NOOP("MainWindow", "Help"), [this] { open(Window::GeneralHelp); },
          "F1"},
         {"mnuDemo", QT_TRANSLATE_NOOP("MainWindow", "Demonstration"),
-         [this] { open(names::Demonstration); }},
+         [this] { open(Window::Demonstration); }},
         {"mnuPractice", QT_TRANSLATE_NOOP("MainWindow", "Practice Samples"),
-         [this] { open(names::Practice); }},
+         [this] { open(Window::Practice); }},
         {"mnuAbout", QT_TRANSLATE_NOOP("MainWindow", "About"),
          [this] {
-             close(names::Welcome);
-             open(names::About);
+             close(Window::Welcome);
+             open(Window::About);
          }},
         {"mnuExit", QT_TRANSLATE_NOOP("MainWindow", "Exit"), [this] { endProgram(); }},
     };
@@ -47,46 +50,72 @@ MainWindow::MainWindow(model::DatingModel &model, Platform &platform, QWidget *p
 void MainWindow::load()
 {
     toolkit::setApplicationTitle(QStringLiteral("Radovezu"));
-    if (auto *welcome = qobject_cast<WelcomePage *>(open(names::Welcome)))
+    if (auto *welcome = qobject_cast<WelcomePage *>(open(Window::Welcome)))
         welcome->showVersion(versionLine());
 }
 
-void MainWindow::registerWindows()
+Form *MainWindow::open(Window which)
+{
+    if (Form *existing = openWindow(which))
+        return existing;
+    Form *form = create(which);
+    // A closing window of the same kind may still be on its way out; this one takes its
+    // place at once.
+    m_windows[slotOf(which)] = form;
+    showForm(form);
+    return form;
+}
+
+Form *MainWindow::openWindow(Window which) const
+{
+    Form *form = m_windows[slotOf(which)];
+    return form && !form->isClosing() ? form : nullptr;
+}
+
+void MainWindow::close(Window which)
+{
+    if (Form *form = openWindow(which))
+        form->closeForm();
+}
+
+Form *MainWindow::create(Window which)
 {
     // A session window's help leads to its own page; leaving it, or the About box, leads
     // back to the welcome page; leaving a help page only closes it.
-    const auto session = [this](Form *window, const QString &help) {
+    const auto session = [this](Form *window, Window help) {
         connect(window, &Form::helpRequested, this, [this, help] { open(help); });
         connect(window, &Form::exitRequested, this, [this, window] { returnToWelcome(window); });
         return window;
     };
-    const auto helpPage = [this](Form *page) {
-        connect(page, &Form::exitRequested, this, [this, page] { closeForm(page); });
+    const auto helpPage = [](Form *page) {
+        connect(page, &Form::exitRequested, page, &Form::closeForm);
         return page;
     };
-    registerForm(names::Welcome, [] { return new WelcomePage; });
-    registerForm(names::Demonstration, [this, session] {
-        return session(new sessions::DemonstrationWindow(m_model), names::DemonstrationHelp);
-    });
-    registerForm(names::Practice, [this, session] {
-        return session(new sessions::PracticeWindow(m_model), names::PracticeHelp);
-    });
-    registerForm(names::GeneralHelp,
-                 [this, helpPage] { return helpPage(new GeneralHelpPage(m_platform)); });
-    registerForm(names::DemonstrationHelp,
-                 [helpPage] { return helpPage(new DemonstrationHelpPage); });
-    registerForm(names::PracticeHelp, [helpPage] { return helpPage(new PracticeHelpPage); });
-    registerForm(names::About, [this] {
-        auto *about = new AboutBox(m_platform);
-        connect(about, &Form::exitRequested, this, [this, about] { returnToWelcome(about); });
-        return about;
-    });
+    switch (which) {
+    case Window::Welcome:
+        return new WelcomePage;
+    case Window::Demonstration:
+        return session(new sessions::DemonstrationWindow(m_model), Window::DemonstrationHelp);
+    case Window::Practice:
+        return session(new sessions::PracticeWindow(m_model), Window::PracticeHelp);
+    case Window::GeneralHelp:
+        return helpPage(new GeneralHelpPage(m_platform));
+    case Window::DemonstrationHelp:
+        return helpPage(new DemonstrationHelpPage);
+    case Window::PracticeHelp:
+        return helpPage(new PracticeHelpPage);
+    case Window::About:
+        break;
+    }
+    auto *about = new AboutBox(m_platform);
+    connect(about, &Form::exitRequested, this, [this, about] { returnToWelcome(about); });
+    return about;
 }
 
 void MainWindow::returnToWelcome(Form *leaving)
 {
-    closeForm(leaving);
-    open(names::Welcome);
+    leaving->closeForm();
+    open(Window::Welcome);
 }
 
 } // namespace radovezu::shell

@@ -2,8 +2,16 @@
 
 #include "toolkit/FrameWindow.h"
 
+#include <QPointer>
+
+#include <array>
+
 namespace radovezu::model {
 class DatingModel;
+}
+
+namespace radovezu::toolkit {
+class Form;
 }
 
 namespace radovezu::shell {
@@ -15,17 +23,37 @@ class Platform;
 class MainWindow : public toolkit::FrameWindow {
     Q_OBJECT
 public:
+    // Each child window the program has; at most one of each is open at a time.
+    enum class Window {
+        Welcome,
+        Demonstration,
+        Practice,
+        GeneralHelp,
+        DemonstrationHelp,
+        PracticeHelp,
+        About,
+    };
+    Q_ENUM(Window)
+
     MainWindow(model::DatingModel &model, Platform &platform, QWidget *parent = nullptr);
 
     void load() override;
 
+    // Creates the window, runs its load handler and shows it in its design state. A window
+    // that is already open is neither reloaded nor raised.
+    toolkit::Form *open(Window which);
+    // The window while it is open; null once it is closing.
+    toolkit::Form *openWindow(Window which) const;
+    void close(Window which);
+
 private:
-    void registerWindows();
+    toolkit::Form *create(Window which);
     // Closes a window that asked to leave and shows the welcome page in its place.
     void returnToWelcome(toolkit::Form *leaving);
 
     model::DatingModel &m_model;
     Platform &m_platform;
+    std::array<QPointer<toolkit::Form>, 7> m_windows;
 };
 
 } // namespace radovezu::shell

@@ -56,12 +56,12 @@ WelcomePage::WelcomePage(QWidget *parent)
     : Form(Design, parent)
 {
     build(Controls);
+    m_version = bind<Label>("Label5");
 }
 
 void WelcomePage::showVersion(const QString &versionLine)
 {
-    if (auto *version = control<Label>("Label5"))
-        version->setText(versionLine);
+    m_version->setText(versionLine);
 }
 
 } // namespace radovezu::shell

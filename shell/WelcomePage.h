@@ -2,6 +2,10 @@
 
 #include "toolkit/Form.h"
 
+namespace radovezu::toolkit {
+class Label;
+}
+
 namespace radovezu::shell {
 
 // The welcome page (frmWelcome) that stays behind the other windows; the user cannot
@@ -13,6 +17,9 @@ public:
 
     // Replaces the designed "Version 2.0" by the full version line.
     void showVersion(const QString &versionLine);
+
+private:
+    toolkit::Label *m_version = nullptr;
 };
 
 } // namespace radovezu::shell

@@ -10,11 +10,9 @@
 // A session window without widgets: records what the dating procedures show on it.
 class FakeSessionWindow final : public radovezu::model::SessionWindow {
 public:
-    struct Circle {
+    struct Point {
         float x;
         float y;
-        std::int16_t radius;
-        std::int32_t color;
     };
 
     using Isotope = radovezu::model::Isotope;
@@ -41,10 +39,7 @@ public:
     {
         boxes[box] = std::string(text);
     }
-    void drawCircle(float x, float y, std::int16_t radius, std::int32_t color) override
-    {
-        circles.push_back({x, y, radius, color});
-    }
+    void drawCurvePoint(float x, float y) override { points.push_back({x, y}); }
     void showCurveFileError(const radovezu::model::CurveFileError &error) override
     {
         failures.push_back(error);
@@ -54,6 +49,6 @@ public:
     std::vector<Isotope::Id> selected;
     std::string axisCaption = "Time (days)";
     std::map<radovezu::model::Box, std::string> boxes;
-    std::vector<Circle> circles;
+    std::vector<Point> points;
     std::vector<radovezu::model::CurveFileError> failures;
 };

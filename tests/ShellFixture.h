@@ -1,8 +1,10 @@
 #pragma once
 
+#include "AllWindows.h"
 #include "FakePlatform.h"
 #include "FindControl.h"
 #include "model/DatingModel.h"
+#include "sessions/IsotopeOptions.h"
 #include "shell/MainWindow.h"
 #include "toolkit/Form.h"
 
@@ -14,6 +16,12 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+
+// Picks an isotope in a session window the way a student does, by its button.
+inline void chooseIsotope(const QWidget *window, radovezu::model::Isotope::Id isotope)
+{
+    click(window, radovezu::sessions::isotopeButtonName(isotope));
+}
 
 // The whole program as it starts: a fresh working record and the frame, shown.
 struct ShellFixture {
@@ -49,15 +57,15 @@ struct ShellFixture {
         QFAIL(qPrintable("no menu entry " + caption));
     }
 
-    template <class W> W *window(const QString &name) const
+    template <class W> W *window(Window which) const
     {
-        return qobject_cast<W *>(frame.find(name));
+        return qobject_cast<W *>(frame.openWindow(which));
     }
 
-    QString activeName() const
+    bool isActive(Window which) const
     {
         const QMdiSubWindow *active = frame.area()->currentSubWindow();
-        return active ? active->widget()->objectName() : QString();
+        return active && active->widget() == frame.openWindow(which);
     }
 
     radovezu::model::DatingModel model;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "shell/MainWindow.h"
-#include "shell/WindowNames.h"
+#include "AllWindows.h"
 #include "toolkit/Form.h"
 
 #include <QAbstractButton>
@@ -11,15 +10,6 @@
 #include <QStringList>
 
 #include <algorithm>
-
-// Every window of the program, in the order a student meets them.
-inline const QStringList AllWindows{radovezu::shell::names::Welcome,
-                                    radovezu::shell::names::Demonstration,
-                                    radovezu::shell::names::Practice,
-                                    radovezu::shell::names::GeneralHelp,
-                                    radovezu::shell::names::DemonstrationHelp,
-                                    radovezu::shell::names::PracticeHelp,
-                                    radovezu::shell::names::About};
 
 // The controls a layout table made on a window, in name order.
 inline QList<QWidget *> namedControls(const QWidget *window)
@@ -62,8 +52,9 @@ inline QString menuLine(const QList<QAction *> &actions)
 inline QStringList windowTexts(radovezu::shell::MainWindow &frame)
 {
     QStringList lines{QStringLiteral("menu: ") + menuLine(frame.mainMenu())};
-    for (const QString &name : AllWindows) {
-        const radovezu::toolkit::Form *window = frame.open(name);
+    for (const Window which : AllWindows) {
+        const QString name = nameOf(which);
+        const radovezu::toolkit::Form *window = frame.open(which);
         if (!window) {
             lines << name + QStringLiteral(": does not open");
             continue;

@@ -2,7 +2,6 @@
 #include "TestMain.h"
 #include "WorkingDirectory.h"
 #include "sessions/DemonstrationWindow.h"
-#include "shell/WindowNames.h"
 #include "toolkit/Application.h"
 
 #include <QAbstractButton>
@@ -14,7 +13,6 @@
 #include <QStyle>
 
 using namespace radovezu;
-namespace names = radovezu::shell::names;
 
 namespace {
 
@@ -31,10 +29,6 @@ bool isInteractive(const QWidget *widget)
            widget->focusPolicy() != Qt::NoFocus;
 }
 
-const QStringList AllWindows{names::Welcome,     names::Demonstration,     names::Practice,
-                             names::GeneralHelp, names::DemonstrationHelp, names::PracticeHelp,
-                             names::About};
-
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -44,15 +38,15 @@ private slots:
     void everyControlHasAName()
     {
         ShellFixture program;
-        for (const QString &name : AllWindows) {
-            toolkit::Form *form = program.frame.open(name);
-            QVERIFY2(form, qPrintable(name));
+        for (const Window window : AllWindows) {
+            toolkit::Form *form = program.frame.open(window);
+            QVERIFY2(form, qPrintable(nameOf(window)));
             QVERIFY(!accessibleName(form->window()).isEmpty());
             for (QWidget *widget : form->findChildren<QWidget *>()) {
                 if (!isInteractive(widget))
                     continue;
                 QVERIFY2(!accessibleName(widget).isEmpty(),
-                         qPrintable(name + '.' + widget->objectName()));
+                         qPrintable(nameOf(window) + '.' + widget->objectName()));
             }
         }
         QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(program.frame.menuBar());
@@ -65,7 +59,7 @@ private slots:
     {
         ShellFixture program;
         program.choose("Demonstration");
-        auto *demo = program.window<sessions::DemonstrationWindow>(names::Demonstration);
+        auto *demo = program.window<sessions::DemonstrationWindow>(Window::Demonstration);
         QCOMPARE(accessibleName(control<QLineEdit>(demo, "Text2")), "Actual Values, Time(Age)");
         QCOMPARE(accessibleName(control<QScrollBar>(demo, "VScroll1")), "Ratio cursor");
         QCOMPARE(accessibleName(control<QScrollBar>(demo, "HScroll1")), "Time cursor");
@@ -77,13 +71,13 @@ private slots:
 
     void tabReachesEveryControlOfASessionWindow_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::newRow("demonstration") << names::Demonstration;
-        QTest::newRow("practice") << names::Practice;
+        QTest::addColumn<Window>("window");
+        QTest::newRow("demonstration") << Window::Demonstration;
+        QTest::newRow("practice") << Window::Practice;
     }
     void tabReachesEveryControlOfASessionWindow()
     {
-        QFETCH(QString, window);
+        QFETCH(Window, window);
         ShellFixture program;
         toolkit::Form *form = program.frame.open(window);
         QSet<QWidget *> focusable;
@@ -105,15 +99,15 @@ private slots:
     {
         ShellFixture program;
         program.choose("Demonstration");
-        auto *demo = program.window<sessions::DemonstrationWindow>(names::Demonstration);
+        auto *demo = program.window<sessions::DemonstrationWindow>(Window::Demonstration);
         control<QScrollBar>(demo, "VScroll1")->setFocus();
         QTest::keyClick(control<QScrollBar>(demo, "VScroll1"), Qt::Key_Down);
         QTest::keyClick(control<QScrollBar>(demo, "VScroll1"), Qt::Key_Down);
-        QCOMPARE(demo->line("Line18")->y1(), 2);
+        QCOMPARE(demo->bindLine("Line18")->y1(), 2);
         QCOMPARE(textOf(demo, "Text5"), "0.999714285714286");
         control<QScrollBar>(demo, "HScroll1")->setFocus();
         QTest::keyClick(control<QScrollBar>(demo, "HScroll1"), Qt::Key_Right);
-        QCOMPARE(demo->line("Line19")->x1(), 1441);
+        QCOMPARE(demo->bindLine("Line19")->x1(), 1441);
         QCOMPARE(textOf(demo, "Text6"), "0.1025");
     }
 
@@ -125,8 +119,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&program.frame));
         QTest::keyClick(&program.frame, Qt::Key_F1);
         QCoreApplication::processEvents();
-        QVERIFY(program.frame.find(names::GeneralHelp));
-        auto *link = control<toolkit::Label>(program.frame.find(names::GeneralHelp), "lblLink");
+        QVERIFY(program.frame.openWindow(Window::GeneralHelp));
+        auto *link =
+            control<toolkit::Label>(program.frame.openWindow(Window::GeneralHelp), "lblLink");
         link->setFocus();
         QTest::keyClick(link, Qt::Key_Space);
         QCOMPARE(program.platform.openedLinks.size(), 1);

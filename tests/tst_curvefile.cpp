@@ -2,6 +2,7 @@
 #include "ReadOnlyDirectory.h"
 #include "WorkingDirectory.h"
 #include "model/CurveFile.h"
+#include "model/CurveText.h"
 #include "model/Dating.h"
 #include "model/Isotopes.h"
 #include "sessions/CurveFileMessage.h"
@@ -91,16 +92,9 @@ QString shown(const std::optional<CurveFileError> &error)
     return error ? radovezu::sessions::curveFileMessage(*error) : QString();
 }
 
-// The two ways of writing the curve file, seen the same way by the tests.
-enum class Writer { WriteOnly, WriteAndReadBack };
-
-std::optional<QString> writeWith(Writer writer, const std::filesystem::path &file, double halfLife)
+// Plots the curve into the file; what the window would tell the user, or nothing.
+std::optional<QString> plot(const std::filesystem::path &file, double halfLife)
 {
-    if (writer == Writer::WriteOnly) {
-        if (const auto error = writeCurveFile(file, halfLife))
-            return shown(error);
-        return std::nullopt;
-    }
     const CurveRead read = writeAndReadBackCurveFile(file, halfLife);
     if (read.error)
         return shown(read.error);
@@ -109,14 +103,11 @@ std::optional<QString> writeWith(Writer writer, const std::filesystem::path &fil
     return std::nullopt;
 }
 
-void addWriterRows(const char *name, const std::function<void(QTestData &)> &columns)
+// The curve a reader of the file by name finds there now.
+CurveRead readByName(const QString &path)
 {
-    for (const Writer writer : {Writer::WriteOnly, Writer::WriteAndReadBack}) {
-        QTestData &row = QTest::addRow(
-            "%s, %s", name, writer == Writer::WriteOnly ? "written" : "written and read back");
-        row << writer;
-        columns(row);
-    }
+    const QByteArray bytes = fileBytes(path);
+    return parseCurveText(std::string_view(bytes.constData(), bytes.size()));
 }
 
 bool sameCurve(const std::vector<CurvePoint> &read, const std::vector<CurvePoint> &written)
@@ -181,7 +172,6 @@ bool place(Occupant occupant, const WorkingDirectory &directory, const QTemporar
 
 } // namespace
 
-Q_DECLARE_METATYPE(Writer)
 Q_DECLARE_METATYPE(Occupant)
 Q_DECLARE_METATYPE(CurveFileError)
 
@@ -194,7 +184,7 @@ private slots:
         WorkingDirectory directory;
         for (const Isotope &isotope : Isotopes) {
             for (const double halfLife : {isotope.demoHalfLife, isotope.practiceHalfLife}) {
-                QVERIFY(!writeCurveFile(CurveFileName, halfLife));
+                QVERIFY(!plot(CurveFileName, halfLife));
                 const QStringList lines = fileLines(directory.filePath("plot.dat"));
                 QCOMPARE(lines.size(), 300);
                 QCOMPARE(lines.first(), "0 5");
@@ -205,20 +195,18 @@ private slots:
 
     void contentIsAsAlwaysWritten_data()
     {
-        QTest::addColumn<Writer>("writer");
         QTest::addColumn<double>("halfLife");
         QTest::addColumn<QByteArray>("digest");
-        addWriterRows("Iodine 131", [](QTestData &row) { row << 8.0 << HalfLife8Sha256; });
-        addWriterRows("Uranium 234", [](QTestData &row) { row << 2.45 << HalfLife245Sha256; });
+        QTest::newRow("Iodine 131") << 8.0 << HalfLife8Sha256;
+        QTest::newRow("Uranium 234") << 2.45 << HalfLife245Sha256;
     }
     void contentIsAsAlwaysWritten()
     {
-        QFETCH(Writer, writer);
         QFETCH(double, halfLife);
         QFETCH(QByteArray, digest);
         WorkingDirectory directory;
         const mode_t previousMask = ::umask(022);
-        const auto error = writeWith(writer, curvePath(directory), halfLife);
+        const auto error = plot(curvePath(directory), halfLife);
         ::umask(previousMask);
         QVERIFY2(!error, error ? qPrintable(*error) : "");
         const QByteArray bytes = fileBytes(directory.filePath("plot.dat"));
@@ -232,27 +220,25 @@ private slots:
 
     void whateverStandsAtTheNameIsReplacedNotFollowed_data()
     {
-        QTest::addColumn<Writer>("writer");
         QTest::addColumn<Occupant>("occupant");
-        addWriterRows("link to a file in another folder",
-                      [](QTestData &row) { row << Occupant::LinkToFile; });
-        addWriterRows("dangling link", [](QTestData &row) { row << Occupant::DanglingLink; });
-        addWriterRows("link to a folder", [](QTestData &row) { row << Occupant::LinkToDirectory; });
-        addWriterRows("link to a full device",
-                      [](QTestData &row) { row << Occupant::LinkToFullDevice; });
-        addWriterRows("link to a named pipe",
-                      [](QTestData &row) { row << Occupant::LinkToNamedPipe; });
-        addWriterRows("named pipe", [](QTestData &row) { row << Occupant::NamedPipe; });
+        QTest::newRow("link to a file in another folder") << Occupant::LinkToFile;
+        QTest::newRow("dangling link") << Occupant::DanglingLink;
+        QTest::newRow("link to a folder") << Occupant::LinkToDirectory;
+        QTest::newRow("link to a full device") << Occupant::LinkToFullDevice;
+        QTest::newRow("link to a named pipe") << Occupant::LinkToNamedPipe;
+        QTest::newRow("named pipe") << Occupant::NamedPipe;
+        QTest::newRow("device node") << Occupant::DeviceNode;
+        QTest::newRow("link to a device") << Occupant::LinkToDevice;
     }
     void whateverStandsAtTheNameIsReplacedNotFollowed()
     {
-        QFETCH(Writer, writer);
         QFETCH(Occupant, occupant);
         WorkingDirectory directory;
         QTemporaryDir outside;
-        QVERIFY(place(occupant, directory, outside));
+        if (!place(occupant, directory, outside))
+            QSKIP("this system does not let the test make that file");
         const BlockingGuard guard;
-        const auto error = writeWith(writer, curvePath(directory), 8);
+        const auto error = plot(curvePath(directory), 8);
         QVERIFY2(!error, error ? qPrintable(*error) : "");
         QCOMPARE(linkedMode(directory.filePath("plot.dat")) & S_IFMT, mode_t(S_IFREG));
         QCOMPARE(sha256(fileBytes(directory.filePath("plot.dat"))), HalfLife8Sha256);
@@ -278,57 +264,22 @@ private slots:
         }
     }
 
-    void readerTakesOnlyARegularFile_data()
-    {
-        QTest::addColumn<Occupant>("occupant");
-        QTest::addColumn<QString>("reason");
-        const QString notRegular = "it is not a regular file";
-        QTest::newRow("named pipe") << Occupant::NamedPipe << notRegular;
-        QTest::newRow("link to a named pipe") << Occupant::LinkToNamedPipe << notRegular;
-        QTest::newRow("folder") << Occupant::Directory << "Is a directory";
-        QTest::newRow("device") << Occupant::DeviceNode << notRegular;
-        QTest::newRow("link to a device") << Occupant::LinkToDevice << notRegular;
-        QTest::newRow("link to a curve") << Occupant::LinkToCurve << notRegular;
-        QTest::newRow("dangling link") << Occupant::DanglingLink << notRegular;
-    }
-    void readerTakesOnlyARegularFile()
-    {
-        QFETCH(Occupant, occupant);
-        QFETCH(QString, reason);
-        WorkingDirectory directory;
-        QTemporaryDir outside;
-        if (!place(occupant, directory, outside))
-            QSKIP("this system does not let the test make that file");
-        const BlockingGuard guard;
-        const CurveRead read = readCurveFile(curvePath(directory));
-        QVERIFY(read.points.empty());
-        QCOMPARE(shown(read.error), message(curvePath(directory), "read", reason));
-    }
-
     void failedPlotKeepsTheOldCurveAndLeavesNothing_data()
     {
-        QTest::addColumn<Writer>("writer");
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("reason");
-        addWriterRows("folder at the name", [](QTestData &row) {
-            row << "folder"
-                << "created"
-                << "Is a directory";
-        });
-        addWriterRows("read-only folder", [](QTestData &row) {
-            row << "read-only"
-                << "created" << QString();
-        });
-        addWriterRows("write cut short", [](QTestData &row) {
-            row << "size limit"
-                << "written"
-                << "File too large";
-        });
+        QTest::newRow("folder at the name") << "folder"
+                                            << "created"
+                                            << "Is a directory";
+        QTest::newRow("read-only folder") << "read-only"
+                                          << "created" << QString();
+        QTest::newRow("write cut short") << "size limit"
+                                         << "written"
+                                         << "File too large";
     }
     void failedPlotKeepsTheOldCurveAndLeavesNothing()
     {
-        QFETCH(Writer, writer);
         QFETCH(QString, failure);
         QFETCH(QString, action);
         QFETCH(QString, reason);
@@ -338,7 +289,7 @@ private slots:
         if (failure == "folder") {
             QVERIFY(QDir(directory.path()).mkdir("plot.dat"));
         } else {
-            QVERIFY(!writeCurveFile(file, 2.45));
+            QVERIFY(!plot(file, 2.45));
             old = fileBytes(directory.filePath("plot.dat"));
         }
         std::optional<QString> error;
@@ -346,12 +297,12 @@ private slots:
             const ReadOnlyDirectory readOnly(directory.path());
             if (!readOnly.effective())
                 QSKIP("this file system cannot refuse root a new file");
-            error = writeWith(writer, file, 8);
+            error = plot(file, 8);
         } else if (failure == "size limit") {
             const FileSizeLimit limit(4096);
-            error = writeWith(writer, file, 8);
+            error = plot(file, 8);
         } else {
-            error = writeWith(writer, file, 8);
+            error = plot(file, 8);
         }
         QVERIFY(error);
         if (reason.isEmpty())
@@ -428,7 +379,7 @@ private slots:
     {
         WorkingDirectory directory;
         const std::filesystem::path file = curvePath(directory);
-        QVERIFY(!writeCurveFile(file, 2.45));
+        QVERIFY(!plot(file, 2.45));
         const CurveRead read = writeAndReadBackCurveFile(file, 8, [](int descriptor, const auto &) {
             const QByteArray line("0 5\r\n");
             for (int i = 0; i < (2 << 20) / line.size(); ++i)
@@ -468,7 +419,8 @@ private slots:
             QVERIFY(sameCurve(outerRead.points, decayCurve(outer)));
             QVERIFY(sameCurve(innerRead.points, decayCurve(inner)));
             // The last to finish owns the file, whole.
-            QVERIFY(sameCurve(readCurveFile(file).points, decayCurve(outer)));
+            QVERIFY(
+                sameCurve(readByName(directory.filePath("plot.dat")).points, decayCurve(outer)));
         }
         QCOMPARE(strayFiles(directory), QStringList());
     }
@@ -477,7 +429,7 @@ private slots:
     {
         WorkingDirectory directory;
         const std::filesystem::path file = curvePath(directory);
-        QVERIFY(!writeCurveFile(file, 8));
+        QVERIFY(!plot(file, 8));
         std::atomic<int> crossed = 0;
         std::atomic<int> broken = 0;
         std::atomic<bool> plotting = true;
@@ -496,7 +448,7 @@ private slots:
         // A reader of the file by name finds one whole curve or the other, never a mix.
         std::thread reader([&] {
             while (plotting) {
-                const CurveRead read = readCurveFile(file);
+                const CurveRead read = readByName(directory.filePath("plot.dat"));
                 if (read.points.size() != 300)
                     ++broken;
             }
@@ -514,7 +466,7 @@ private slots:
     {
         WorkingDirectory directory;
         const std::filesystem::path file = curvePath(directory);
-        QVERIFY(!writeCurveFile(file, 8));
+        QVERIFY(!plot(file, 8));
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
         if (child == 0) {
@@ -536,7 +488,9 @@ private slots:
         QVERIFY(qAbs(curve[80].y - 2.5) < 1e-9);
         // The step is added to a running value, not multiplied from the index.
         QCOMPARE(curve[3].t, 0.1 + 0.1 + 0.1);
-        QCOMPARE(QString::fromStdString(curveLine(curve[3])).left(4), "0.3 ");
+        std::string line;
+        appendCurveLine(line, curve[3]);
+        QCOMPARE(QString::fromStdString(line).left(4), "0.3 ");
         QCOMPARE(plotXFor(curve[0].t), 1400.0);
         QCOMPARE(plotYFor(curve[0].y), 0.0);
         QVERIFY(qAbs(plotXFor(curve[80].t) - 4600) < 1e-6);
@@ -546,8 +500,7 @@ private slots:
     void writtenFileReadsBackAsTheCurve()
     {
         WorkingDirectory directory;
-        QVERIFY(!writeCurveFile(CurveFileName, 2.45));
-        const CurveRead read = readCurveFile(CurveFileName);
+        const CurveRead read = writeAndReadBackCurveFile(CurveFileName, 2.45);
         QVERIFY2(!read.error, qPrintable(shown(read.error)));
         const std::vector<CurvePoint> curve = decayCurve(2.45);
         QCOMPARE(read.points.size(), curve.size());
@@ -637,62 +590,6 @@ private slots:
         QFETCH(CurveFileError, error);
         QFETCH(QString, message);
         QCOMPARE(shown(error), message);
-    }
-
-    void failuresNameTheFileAndTheReason()
-    {
-        WorkingDirectory directory;
-        QVERIFY(QDir(directory.path()).mkdir("plot.dat"));
-        const QString written = shown(writeCurveFile(CurveFileName, 8));
-        QVERIFY(!written.isEmpty());
-        QVERIFY2(written.contains("plot.dat"), qPrintable(written));
-        QVERIFY2(written.contains("Is a directory"), qPrintable(written));
-        const CurveRead read = readCurveFile(CurveFileName);
-        QVERIFY(read.points.empty());
-        QVERIFY2(shown(read.error).contains("Is a directory"), qPrintable(shown(read.error)));
-    }
-
-    void missingFileCannotBeRead()
-    {
-        WorkingDirectory directory;
-        const CurveRead read = readCurveFile(CurveFileName);
-        QVERIFY(read.points.empty());
-        QVERIFY2(shown(read.error).contains("No such file"), qPrintable(shown(read.error)));
-    }
-
-    void failedWriteIsReported()
-    {
-        WorkingDirectory directory;
-        const FileSizeLimit limit(4096); // half a curve
-        const QString written = shown(writeCurveFile(CurveFileName, 8));
-        QVERIFY(!written.isEmpty());
-        QVERIFY2(written.contains("could not be written: File too large"), qPrintable(written));
-    }
-
-    void readOnlyDirectoryIsReported()
-    {
-        WorkingDirectory directory;
-        ReadOnlyDirectory readOnly(directory.path());
-        if (!readOnly.effective())
-            QSKIP("this file system cannot refuse root a new file");
-        const QString written = shown(writeCurveFile(CurveFileName, 8));
-        QVERIFY(!written.isEmpty());
-        QVERIFY2(written.contains("plot.dat"), qPrintable(written));
-        QVERIFY2(written.contains("created"), qPrintable(written));
-    }
-
-    void oversizedFileIsRefused()
-    {
-        WorkingDirectory directory;
-        QFile file(directory.filePath("plot.dat"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray line("0 5\r\n");
-        for (int i = 0; i < (2 << 20) / line.size(); ++i)
-            file.write(line);
-        file.close();
-        const CurveRead read = readCurveFile(CurveFileName);
-        QVERIFY(read.points.empty());
-        QVERIFY2(shown(read.error).contains("too large"), qPrintable(shown(read.error)));
     }
 };
 

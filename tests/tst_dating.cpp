@@ -94,9 +94,8 @@ private slots:
         QFETCH(Isotope::Id, isotope);
         QFETCH(QString, text);
         const Isotope &row = radovezu::model::isotope(isotope);
-        const double ratio = DemoRatioValues.at(static_cast<std::size_t>(row.sampleIndex - 1));
         const double age =
-            scaledAge(ageFromRatio(ratio, row.halfLife(Column::Demonstration)), &row);
+            scaledAge(ageFromRatio(row.demoRatio, row.halfLife(Column::Demonstration)), &row);
         QCOMPARE(QString::fromStdString(signedNumberText(age)), text);
     }
 

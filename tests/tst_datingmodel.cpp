@@ -23,43 +23,44 @@ private slots:
         QTest::addColumn<Column>("column");
         QTest::addColumn<Isotope::Id>("isotope");
         QTest::addColumn<double>("halfLife");
-        QTest::addColumn<int>("sampleIndex");
+        QTest::addColumn<double>("demoRatio");
         QTest::addColumn<QString>("caption");
         const auto demo = Column::Demonstration;
         const auto practice = Column::Practice;
-        QTest::newRow("demo Iodine") << demo << Isotope::Iodine131 << 8.0 << 4 << "Time (days)";
+        QTest::newRow("demo Iodine") << demo << Isotope::Iodine131 << 8.0 << 0.68 << "Time (days)";
         QTest::newRow("practice Iodine")
-            << practice << Isotope::Iodine131 << 8.04 << 4 << "Time (days)";
+            << practice << Isotope::Iodine131 << 8.04 << 0.68 << "Time (days)";
         QTest::newRow("demo Carbon")
-            << demo << Isotope::Carbon14 << 5.71 << 1 << "Time x 1000 (years)";
+            << demo << Isotope::Carbon14 << 5.71 << 0.25 << "Time x 1000 (years)";
         QTest::newRow("practice Carbon")
-            << practice << Isotope::Carbon14 << 5.715 << 1 << "Time x 1000 (years)";
+            << practice << Isotope::Carbon14 << 5.715 << 0.25 << "Time x 1000 (years)";
         QTest::newRow("demo Strontium")
-            << demo << Isotope::Strontium90 << 2.9 << 2 << "Time x 10 (years)";
+            << demo << Isotope::Strontium90 << 2.9 << 0.31 << "Time x 10 (years)";
         QTest::newRow("practice Strontium")
-            << practice << Isotope::Strontium90 << 2.91 << 2 << "Time x 10 (years)";
+            << practice << Isotope::Strontium90 << 2.91 << 0.31 << "Time x 10 (years)";
         QTest::newRow("demo Phosphorus")
-            << demo << Isotope::Phosphorus32 << 14.28 << 3 << "Time (days)";
-        QTest::newRow("demo Cobalt") << demo << Isotope::Cobalt60 << 5.27 << 5 << "Time  (years)";
+            << demo << Isotope::Phosphorus32 << 14.28 << 0.55 << "Time (days)";
+        QTest::newRow("demo Cobalt")
+            << demo << Isotope::Cobalt60 << 5.27 << 0.82 << "Time  (years)";
         QTest::newRow("practice Cobalt")
-            << practice << Isotope::Cobalt60 << 5.27 << 5 << "Time  (years)";
+            << practice << Isotope::Cobalt60 << 5.27 << 0.82 << "Time  (years)";
         QTest::newRow("demo Uranium")
-            << demo << Isotope::Uranium234 << 2.45 << 6 << "Time x 100000 (years)";
+            << demo << Isotope::Uranium234 << 2.45 << 0.71 << "Time x 100000 (years)";
         QTest::newRow("practice Uranium")
-            << practice << Isotope::Uranium234 << 2.45 << 6 << "Time x 100000 (years)";
+            << practice << Isotope::Uranium234 << 2.45 << 0.71 << "Time x 100000 (years)";
     }
     void isotopeSelection()
     {
         QFETCH(Column, column);
         QFETCH(Isotope::Id, isotope);
         QFETCH(double, halfLife);
-        QFETCH(int, sampleIndex);
+        QFETCH(double, demoRatio);
         QFETCH(QString, caption);
         DatingModel model;
         FakeSessionWindow window(column, isotope);
         model.applyIsotopeSelection(window);
         QCOMPARE(model.record().halfLife, halfLife);
-        QCOMPARE(model.record().sampleIndex, sampleIndex);
+        QCOMPARE(model.record().demoRatio, demoRatio);
         QCOMPARE(QString::fromStdString(window.axisCaption), caption);
     }
 
@@ -70,7 +71,7 @@ private slots:
         // tested in table order: Iodine, ..., Carbon, Cobalt, Uranium: Uranium is last
         window.selected = {Isotope::Uranium234, Isotope::Iodine131, Isotope::Carbon14};
         model.applyIsotopeSelection(window);
-        QCOMPARE(model.record().sampleIndex, 6);
+        QCOMPARE(model.record().demoRatio, 0.71);
     }
 
     void plotDrawsEveryPointInFileOrder()
@@ -81,15 +82,13 @@ private slots:
         model.applyIsotopeSelection(window);
         model.plotCurve(window);
         QVERIFY(window.failures.empty());
-        QCOMPARE(window.circles.size(), std::size_t{300});
-        QCOMPARE(window.circles.front().x, 1400.0f);
-        QCOMPARE(window.circles.front().y, 0.0f);
-        QCOMPARE(window.circles.front().radius, 20);
-        QCOMPARE(window.circles.front().color, 0);
-        QVERIFY(qAbs(window.circles[80].x - 4600) < 0.01f);
-        QVERIFY(qAbs(window.circles[80].y - 3500) < 0.01f);
-        for (std::size_t i = 1; i < window.circles.size(); ++i)
-            QVERIFY(window.circles[i].x > window.circles[i - 1].x);
+        QCOMPARE(window.points.size(), std::size_t{300});
+        QCOMPARE(window.points.front().x, 1400.0f);
+        QCOMPARE(window.points.front().y, 0.0f);
+        QVERIFY(qAbs(window.points[80].x - 4600) < 0.01f);
+        QVERIFY(qAbs(window.points[80].y - 3500) < 0.01f);
+        for (std::size_t i = 1; i < window.points.size(); ++i)
+            QVERIFY(window.points[i].x > window.points[i - 1].x);
         QVERIFY(QFile::exists(directory.filePath("plot.dat"))); // left on disk
     }
 
@@ -104,7 +103,7 @@ private slots:
         QCOMPARE(window.failures.size(), std::size_t{1});
         QCOMPARE(window.failures.front().file.string(),
                  directory.filePath("plot.dat").toStdString());
-        QVERIFY(window.circles.empty());
+        QVERIFY(window.points.empty());
     }
 
     void truncatedFileDrawsNothing()
@@ -120,7 +119,7 @@ private slots:
         FakeSessionWindow window(Column::Practice);
         model.applyIsotopeSelection(window);
         model.plotCurve(window);
-        QVERIFY(window.circles.empty());
+        QVERIFY(window.points.empty());
         QCOMPARE(window.failures.size(), std::size_t{1});
         QCOMPARE(window.failures.front().reason, CurveFileError::Reason::LineCutOff);
         QCOMPARE(window.failures.front().line, std::size_t{3});
@@ -129,13 +128,11 @@ private slots:
     void demoAgeFillsTheBoxes()
     {
         DatingModel model;
-        model.loadDemoRatios();
         FakeSessionWindow window(Column::Demonstration, Isotope::Carbon14);
         model.applyIsotopeSelection(window);
         model.showDemoAge(window);
         QCOMPARE(window.boxText(Box::SampleRatio), "0.25");
         QCOMPARE(window.boxText(Box::ExactAge), " 11420");
-        QCOMPARE(model.record().exactAge, 11420.0);
     }
 
     void practiceSampleAndAge()
@@ -146,12 +143,12 @@ private slots:
         model.applyIsotopeSelection(window);
         model.showPracticeAge(window);
         QCOMPARE(window.boxText(Box::SampleRatio), "0.5");
-        QCOMPARE(model.record().exactAge, 5715.0);
+        QCOMPARE(model.record().practiceExactAge, 5715.0);
 
         model.record().sampleRatio = 0.347f;
         model.showPracticeAge(window);
         QCOMPARE(window.boxText(Box::SampleRatio), "0.347");
-        QVERIFY(qAbs(model.record().exactAge - 8726.7617) < 1e-3);
+        QVERIFY(qAbs(model.record().practiceExactAge - 8726.7617) < 1e-3);
         QVERIFY(window.boxText(Box::ExactAge).empty()); // the age stays hidden
     }
 
@@ -206,11 +203,9 @@ private slots:
     {
         DatingModel model;
         model.loadPracticeSample();
-        model.loadDemoRatios();
         FakeSessionWindow demo(Column::Demonstration, Isotope::Carbon14);
         model.applyIsotopeSelection(demo);
-        model.showDemoAge(demo); // the shared exact age becomes the demonstration's
-        QCOMPARE(model.record().exactAge, 11420.0);
+        model.showDemoAge(demo);
         FakeSessionWindow practice(Column::Practice);
         practice.setBoxText(Box::TimeReadout, "8");
         model.checkAnswer(practice);

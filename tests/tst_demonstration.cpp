@@ -6,7 +6,6 @@
 #include "WorkingDirectory.h"
 #include "sessions/DemonstrationWindow.h"
 #include "shell/WelcomePage.h"
-#include "shell/WindowNames.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -19,7 +18,6 @@
 
 using namespace radovezu;
 using radovezu::sessions::DemonstrationWindow;
-namespace names = radovezu::shell::names;
 
 namespace {
 
@@ -37,6 +35,8 @@ bool redAround(const QImage &image, QPoint centre, int radius = 2)
 
 } // namespace
 
+Q_DECLARE_METATYPE(radovezu::model::Isotope::Id)
+
 class DemonstrationTest : public QObject {
     Q_OBJECT
 
@@ -45,10 +45,10 @@ private:
         Fixture()
         {
             program.choose("Demonstration");
-            demo = program.window<DemonstrationWindow>(names::Demonstration);
+            demo = program.window<DemonstrationWindow>(Window::Demonstration);
             settle();
         }
-        void select(int option) { click(demo, qPrintable(QStringLiteral("Option%1").arg(option))); }
+        void select(model::Isotope::Id isotope) { chooseIsotope(demo, isotope); }
         void plot()
         {
             click(demo, "Command2");
@@ -69,18 +69,19 @@ private slots:
         QCOMPARE(f.demo->windowTitle(), "Radovezu Demonstration");
         QVERIFY(f.demo->parentWidget()->isMaximized());
         QCOMPARE(f.program.menuTexts(), QStringList({"Help", "Exit"}));
-        QVERIFY(control<QRadioButton>(f.demo, "Option4")->isChecked());
+        QVERIFY(
+            control<QRadioButton>(f.demo, sessions::isotopeButtonName(model::Isotope::Iodine131))
+                ->isChecked());
         QCOMPARE(textOf(f.demo, "Label12"), "Time (days)");
         QCOMPARE(textOf(f.demo, "Text5"), "0.99");
         QVERIFY(textOf(f.demo, "Text1").isEmpty());
         QVERIFY(textOf(f.demo, "Text2").isEmpty());
         QVERIFY(textOf(f.demo, "Text6").isEmpty());
-        QCOMPARE(f.demo->line("Line18")->y1(), 100);
-        QCOMPARE(f.demo->line("Line18")->y2(), 100);
+        QCOMPARE(f.demo->bindLine("Line18")->y1(), 100);
+        QCOMPARE(f.demo->bindLine("Line18")->y2(), 100);
         QCOMPARE(control<QScrollBar>(f.demo, "VScroll1")->value(), 0);
         QCOMPARE(control<QScrollBar>(f.demo, "HScroll1")->value(), 1440);
-        QCOMPARE(f.demo->line("Line19")->x1(), 1440);
-        QCOMPARE(f.program.model.demoRatio(6), 0.71);
+        QCOMPARE(f.demo->bindLine("Line19")->x1(), 1440);
     }
 
     void openingTwiceOpensOnce()
@@ -88,43 +89,43 @@ private slots:
         Fixture f;
         control<QLineEdit>(f.demo, "Text5")->setText("kept");
         f.program.frame.mainMenu().at(1)->trigger(); // "Demonstration" once more
-        QCOMPARE(f.program.window<DemonstrationWindow>(names::Demonstration), f.demo);
+        QCOMPARE(f.program.window<DemonstrationWindow>(Window::Demonstration), f.demo);
         QCOMPARE(textOf(f.demo, "Text5"), "kept");
     }
 
     void plotShowsTheSampleOfEachIsotope_data()
     {
-        QTest::addColumn<int>("option");
+        QTest::addColumn<model::Isotope::Id>("isotope");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("ratio");
         QTest::addColumn<QString>("age");
-        QTest::newRow("Iodine 131") << 4 << "Time (days)"
+        QTest::newRow("Iodine 131") << model::Isotope::Iodine131 << "Time (days)"
                                     << "0.68"
                                     << " 4.45114678819508";
-        QTest::newRow("Phosphorus 32") << 3 << "Time (days)"
+        QTest::newRow("Phosphorus 32") << model::Isotope::Phosphorus32 << "Time (days)"
                                        << "0.55"
                                        << " 12.3164496808509";
-        QTest::newRow("Strontium 90") << 2 << "Time x 10 (years)"
+        QTest::newRow("Strontium 90") << model::Isotope::Strontium90 << "Time x 10 (years)"
                                       << "0.31"
                                       << " 49.0001365022476";
-        QTest::newRow("Carbon 14") << 1 << "Time x 1000 (years)"
+        QTest::newRow("Carbon 14") << model::Isotope::Carbon14 << "Time x 1000 (years)"
                                    << "0.25"
                                    << " 11420";
-        QTest::newRow("Cobalt 60") << 5 << "Time  (years)"
+        QTest::newRow("Cobalt 60") << model::Isotope::Cobalt60 << "Time  (years)"
                                    << "0.82"
                                    << " 1.5088230557755";
-        QTest::newRow("Uranium 234") << 6 << "Time x 100000 (years)"
+        QTest::newRow("Uranium 234") << model::Isotope::Uranium234 << "Time x 100000 (years)"
                                      << "0.71"
                                      << " 121056.72221616";
     }
     void plotShowsTheSampleOfEachIsotope()
     {
-        QFETCH(int, option);
+        QFETCH(model::Isotope::Id, isotope);
         QFETCH(QString, caption);
         QFETCH(QString, ratio);
         QFETCH(QString, age);
         Fixture f;
-        f.select(option);
+        f.select(isotope);
         f.plot();
         QCOMPARE(textOf(f.demo, "Label12"), caption);
         QCOMPARE(textOf(f.demo, "Text1"), ratio);
@@ -150,7 +151,7 @@ private slots:
     void uraniumFallsBelowTheTimeAxis()
     {
         Fixture f;
-        f.select(6);
+        f.select(model::Isotope::Uranium234);
         f.plot();
         const QImage shown = f.shown();
         // t = 13 and 18: ratio about 0.025 and 0.006, below the axis line at 6765.
@@ -205,7 +206,7 @@ private slots:
     void sweptScaleLabelsLookAsBeforeThePlot()
     {
         Fixture f;
-        f.select(6); // Uranium 234: its curve runs under the labels "15" and "20"
+        f.select(model::Isotope::Uranium234); // its curve runs under the labels "15" and "20"
         settle();
         // What shows of each label: the time scroll bar, whose thumb moves, covers its foot.
         const int barTop = control(f.demo, "HScroll1")->geometry().top();
@@ -231,7 +232,8 @@ private slots:
     {
         Fixture f;
         // Chosen without the focus, so that nothing but the drawing may change the frame.
-        control<QRadioButton>(f.demo, "Option3")->setChecked(true); // Phosphorus 32
+        control<QRadioButton>(f.demo, sessions::isotopeButtonName(model::Isotope::Phosphorus32))
+            ->setChecked(true);
         settle();
         const QRect frame = control(f.demo, "Frame1")->geometry();
         const QImage before = f.shown().copy(frame);
@@ -252,7 +254,7 @@ private slots:
         WorkingDirectory directory;
         ShellFixture program;
         // No event runs between the window's opening and the plot.
-        toolkit::Form *demo = program.frame.open(names::Demonstration);
+        toolkit::Form *demo = program.frame.open(Window::Demonstration);
         click(demo, "Command2");
         settle();
         const QImage shown = screenImage(demo);
@@ -264,12 +266,12 @@ private slots:
     {
         Fixture f;
         control<QScrollBar>(f.demo, "VScroll1")->setValue(3500);
-        QCOMPARE(f.demo->line("Line18")->y1(), 3500);
-        QCOMPARE(f.demo->line("Line18")->y2(), 3500);
+        QCOMPARE(f.demo->bindLine("Line18")->y1(), 3500);
+        QCOMPARE(f.demo->bindLine("Line18")->y2(), 3500);
         QCOMPARE(textOf(f.demo, "Text5"), "0.5");
         control<QScrollBar>(f.demo, "VScroll1")
             ->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        QCOMPARE(f.demo->line("Line18")->y1(), 3499);
+        QCOMPARE(f.demo->bindLine("Line18")->y1(), 3499);
         QCOMPARE(textOf(f.demo, "Text5"), "0.500142857142857");
     }
 
@@ -277,10 +279,10 @@ private slots:
     {
         Fixture f;
         control<QScrollBar>(f.demo, "HScroll1")->setValue(3400);
-        QCOMPARE(f.demo->line("Line19")->x1(), 3400);
-        QCOMPARE(f.demo->line("Line19")->x2(), 3400);
+        QCOMPARE(f.demo->bindLine("Line19")->x1(), 3400);
+        QCOMPARE(f.demo->bindLine("Line19")->x2(), 3400);
         QCOMPARE(textOf(f.demo, "Text6"), "5");
-        f.select(1);
+        f.select(model::Isotope::Carbon14);
         f.plot();
         control<QScrollBar>(f.demo, "HScroll1")->setValue(5968);
         QCOMPARE(textOf(f.demo, "Text6"), "11420");
@@ -292,7 +294,7 @@ private slots:
     {
         Fixture f;
         f.plot();
-        f.select(1); // Carbon 14, not plotted
+        f.select(model::Isotope::Carbon14); // not plotted
         QCOMPARE(textOf(f.demo, "Label12"), "Time (days)");
         QCOMPARE(textOf(f.demo, "Text1"), "0.68");
         QCOMPARE(textOf(f.demo, "Text2"), " 4.45114678819508");
@@ -305,11 +307,11 @@ private slots:
     void exitReturnsToTheWelcomePage()
     {
         Fixture f;
-        f.program.frame.close(names::Welcome);
+        f.program.frame.close(Window::Welcome);
         QPointer<DemonstrationWindow> demo = f.demo;
         f.program.choose("Exit");
-        QVERIFY(!f.program.frame.find(names::Demonstration));
-        auto *welcome = f.program.window<shell::WelcomePage>(names::Welcome);
+        QVERIFY(!f.program.frame.openWindow(Window::Demonstration));
+        auto *welcome = f.program.window<shell::WelcomePage>(Window::Welcome);
         QVERIFY(welcome);
         QCOMPARE(textOf(welcome, "Label5"), "Version 2.0");
         QCOMPARE(f.program.menuTexts().size(), 5);
@@ -319,14 +321,14 @@ private slots:
     void closeBoxDoesNotOpenTheWelcomePage()
     {
         Fixture f;
-        f.program.frame.close(names::Welcome);
+        f.program.frame.close(Window::Welcome);
         f.demo->parentWidget()->close();
         settle();
-        QVERIFY(!f.program.frame.find(names::Demonstration));
-        QVERIFY(!f.program.frame.find(names::Welcome));
+        QVERIFY(!f.program.frame.openWindow(Window::Demonstration));
+        QVERIFY(!f.program.frame.openWindow(Window::Welcome));
         // Opened again, it starts afresh.
         f.program.choose("Demonstration");
-        QCOMPARE(textOf(f.program.window<DemonstrationWindow>(names::Demonstration), "Text5"),
+        QCOMPARE(textOf(f.program.window<DemonstrationWindow>(Window::Demonstration), "Text5"),
                  "0.99");
     }
 

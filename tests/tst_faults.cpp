@@ -7,7 +7,6 @@
 #include "TestMain.h"
 #include "WorkingDirectory.h"
 #include "model/CurveFile.h"
-#include "shell/WindowNames.h"
 
 #include <QApplication>
 #include <QFile>
@@ -20,7 +19,6 @@
 #include <unistd.h>
 
 using namespace radovezu;
-namespace names = radovezu::shell::names;
 
 namespace {
 
@@ -52,9 +50,9 @@ QByteArray fileText(const QString &path)
 
 // One copy of the program with one session window open in a working directory.
 struct Session {
-    explicit Session(const QString &window)
-        : window(program.frame.open(window))
-        , halfLife(window == names::Demonstration ? 8 : 8.04)
+    explicit Session(Window which)
+        : window(program.frame.open(which))
+        , halfLife(which == Window::Demonstration ? 8 : 8.04)
     {
         settle();
     }
@@ -84,23 +82,23 @@ private slots:
     void curveFileFailures_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<QString>("window");
+        QTest::addColumn<Window>("window");
         QTest::addColumn<QString>("reason");
-        for (const QString &window : {names::Demonstration, names::Practice}) {
-            QTest::addRow("read-only directory, %s", qPrintable(window))
+        for (const Window window : {Window::Demonstration, Window::Practice}) {
+            QTest::addRow("read-only directory, %s", qPrintable(nameOf(window)))
                 << "read-only" << window << "could not be created";
-            QTest::addRow("directory named plot.dat, %s", qPrintable(window))
+            QTest::addRow("directory named plot.dat, %s", qPrintable(nameOf(window)))
                 << "directory" << window << "Is a directory";
-            QTest::addRow("write cut short, %s", qPrintable(window))
+            QTest::addRow("write cut short, %s", qPrintable(nameOf(window)))
                 << "short" << window << "could not be written";
-            QTest::addRow("cut off between writing and reading, %s", qPrintable(window))
+            QTest::addRow("cut off between writing and reading, %s", qPrintable(nameOf(window)))
                 << "changed" << window << "line 2 is cut off";
         }
     }
     void curveFileFailures()
     {
         QFETCH(QString, fault);
-        QFETCH(QString, window);
+        QFETCH(Window, window);
         QFETCH(QString, reason);
         WorkingDirectory directory;
         Session session(window);
@@ -158,7 +156,7 @@ private slots:
         QVERIFY(outside.isValid());
         const QString target = outside.filePath("notes.txt");
         const QString curveFile = directory.filePath("plot.dat");
-        Session session(names::Demonstration);
+        Session session(Window::Demonstration);
 
         if (threat == "link to a file outside") {
             QFile notes(target);
@@ -196,9 +194,9 @@ private slots:
     void twoCopiesPlotIntoOneFolder()
     {
         WorkingDirectory directory;
-        Session first(names::Demonstration);
-        Session second(names::Practice);
-        click(first.window, "Option6"); // Uranium 234
+        Session first(Window::Demonstration);
+        Session second(Window::Practice);
+        chooseIsotope(first.window, model::Isotope::Uranium234);
         first.program.model.setCurveWrittenHook(
             [&second](int, const std::filesystem::path &) { second.plot(); });
 

@@ -14,7 +14,6 @@
 #include "shell/PracticeHelpPage.h"
 #include "shell/SystemInfo.h"
 #include "shell/WelcomePage.h"
-#include "shell/WindowNames.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -42,7 +41,7 @@ private slots:
     {
         ShellFixture program;
         program.choose("Help");
-        auto *help = program.window<GeneralHelpPage>(names::GeneralHelp);
+        auto *help = program.window<GeneralHelpPage>(Window::GeneralHelp);
         QVERIFY(help);
         QCOMPARE(help->windowTitle(), "Help 1 -- General Information");
         QVERIFY(help->parentWidget()->isMaximized());
@@ -67,7 +66,7 @@ private slots:
         program.chooseMain("Help");
         int pages = 0;
         for (const QMdiSubWindow *window : program.frame.area()->subWindowList())
-            pages += window->widget()->objectName() == names::GeneralHelp;
+            pages += window->widget() == program.frame.openWindow(Window::GeneralHelp);
         QCOMPARE(pages, 1);
     }
 
@@ -76,7 +75,7 @@ private slots:
         ShellFixture program;
         program.choose("Demonstration");
         program.choose("Help");
-        auto *demoHelp = program.window<DemonstrationHelpPage>(names::DemonstrationHelp);
+        auto *demoHelp = program.window<DemonstrationHelpPage>(Window::DemonstrationHelp);
         QVERIFY(demoHelp);
         QCOMPARE(demoHelp->windowTitle(), "Help Demonstrations");
         QCOMPARE(textOf(demoHelp, "Label2"),
@@ -84,11 +83,11 @@ private slots:
                  "intersect the graph. The age of the sample is given on the horizontal scale.");
         QCOMPARE(program.menuTexts(), QStringList({"Exit"}));
         program.choose("Exit");
-        QVERIFY(!program.frame.find(names::DemonstrationHelp));
+        QVERIFY(!program.frame.openWindow(Window::DemonstrationHelp));
 
         program.chooseMain("Practice Samples");
         program.choose("Help");
-        auto *practiceHelp = program.window<PracticeHelpPage>(names::PracticeHelp);
+        auto *practiceHelp = program.window<PracticeHelpPage>(Window::PracticeHelp);
         QVERIFY(practiceHelp);
         QCOMPARE(practiceHelp->windowTitle(), "Help Exercises");
         QCOMPARE(textOf(practiceHelp, "Label8"), "Expert                0 to 2.0");
@@ -99,7 +98,7 @@ private slots:
         WorkingDirectory directory;
         ShellFixture program;
         program.choose("Demonstration");
-        auto *demo = program.window<sessions::DemonstrationWindow>(names::Demonstration);
+        auto *demo = program.window<sessions::DemonstrationWindow>(Window::Demonstration);
         click(demo, "Command2");
         control<QScrollBar>(demo, "VScroll1")->setValue(2000);
         control<QScrollBar>(demo, "HScroll1")->setValue(3000);
@@ -113,14 +112,14 @@ private slots:
         settle();
         program.choose("Exit");
         settle();
-        QCOMPARE(program.activeName(), names::Demonstration);
+        QVERIFY(program.isActive(Window::Demonstration));
         QVERIFY(demo->parentWidget()->isMaximized());
         QCOMPARE(program.menuTexts(), QStringList({"Help", "Exit"}));
         QCOMPARE(textOf(demo, "Text2"), " 4.45114678819508");
         QCOMPARE(textOf(demo, "Text5"), "0.714285714285714");
         QCOMPARE(textOf(demo, "Text6"), "4");
-        QCOMPARE(demo->line("Line18")->y1(), 2000);
-        QCOMPARE(demo->line("Line19")->x1(), 3000);
+        QCOMPARE(demo->bindLine("Line18")->y1(), 2000);
+        QCOMPARE(demo->bindLine("Line19")->x1(), 3000);
         // The page covered the points; the repaint that uncovered them removed them.
         QVERIFY(!blackAround(screenImage(demo), point));
     }
@@ -129,9 +128,9 @@ private slots:
     {
         ShellFixture program;
         program.choose("About");
-        auto *about = program.window<AboutBox>(names::About);
+        auto *about = program.window<AboutBox>(Window::About);
         QVERIFY(about);
-        QVERIFY(!program.frame.find(names::Welcome));
+        QVERIFY(!program.frame.openWindow(Window::Welcome));
         QCOMPARE(about->windowTitle(), "About Radovezu");
         QCOMPARE(control<QLabel>(about, "lblTitle")->text(), "Radovezu");
         QCOMPARE(control<QLabel>(about, "lblVersion")->text(), "Version 2.0.0");
@@ -155,7 +154,7 @@ private slots:
         QFETCH(int, key);
         ShellFixture program;
         program.choose("About");
-        auto *about = program.window<AboutBox>(names::About);
+        auto *about = program.window<AboutBox>(Window::About);
         if (key == 0) {
             click(about, "cmdOK");
         } else {
@@ -163,8 +162,8 @@ private slots:
             QTest::keyClick(about, Qt::Key(key));
         }
         settle();
-        QVERIFY(!program.frame.find(names::About));
-        auto *welcome = program.window<WelcomePage>(names::Welcome);
+        QVERIFY(!program.frame.openWindow(Window::About));
+        auto *welcome = program.window<WelcomePage>(Window::Welcome);
         QVERIFY(welcome);
         QCOMPARE(textOf(welcome, "Label5"), "Version 2.0");
     }
@@ -203,7 +202,7 @@ private slots:
             program.platform.files << R"(C:\Shared\MSINFO32.EXE)";
         program.platform.programsStart = starts;
         program.choose("About");
-        auto *about = program.window<AboutBox>(names::About);
+        auto *about = program.window<AboutBox>(Window::About);
 
         MessageBoxWatcher messages;
         click(about, "cmdSysInfo");
@@ -214,7 +213,7 @@ private slots:
             QCOMPARE(messages.texts.first(), "System Information Is Unavailable At This Time");
             QCOMPARE(messages.captions.first(), "Radovezu");
         }
-        QCOMPARE(program.window<AboutBox>(names::About), about); // stays open
+        QCOMPARE(program.window<AboutBox>(Window::About), about); // stays open
     }
 
     void keyValues()

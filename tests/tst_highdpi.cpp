@@ -3,7 +3,6 @@
 #include "TestMain.h"
 #include "WorkingDirectory.h"
 #include "sessions/DemonstrationWindow.h"
-#include "shell/WindowNames.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -22,7 +21,7 @@ private slots:
         WorkingDirectory directory;
         ShellFixture program;
         program.choose("Demonstration");
-        auto *demo = program.window<sessions::DemonstrationWindow>(shell::names::Demonstration);
+        auto *demo = program.window<sessions::DemonstrationWindow>(Window::Demonstration);
         QCoreApplication::processEvents();
         click(demo, "Command2");
         // Rendered at once, while the points just drawn are still on the surface.

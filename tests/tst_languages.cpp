@@ -160,22 +160,22 @@ void forEachState(toolkit::Form *window, const std::function<void(const QString 
     if (!window->findChild<QAbstractButton *>(QStringLiteral("Command2")))
         return;
     for (const model::Isotope &isotope : model::Isotopes) {
-        click(window, isotope.buttonName.data());
+        chooseIsotope(window, isotope.id);
         click(window, "Command2");
-        check(QStringLiteral("after plotting ") + QString::fromUtf8(isotope.buttonName.data()));
+        check(QStringLiteral("after plotting ") + QString::fromUtf8(isotope.caption.data()));
     }
 }
 
 using Layout = QMap<QString, QRect>;
 
 // Where each control of a window stands, in pixels, when it opens in a language.
-Layout layoutIn(const QString &language, const QString &name)
+Layout layoutIn(const QString &language, Window which)
 {
     Layout layout;
     if (!speak(language))
         return layout;
     ShellFixture program;
-    const toolkit::Form *window = program.frame.open(name);
+    const toolkit::Form *window = program.frame.open(which);
     for (const QWidget *control : namedControls(window)) {
         if (!control->isHidden())
             layout.insert(control->objectName(), control->geometry());
@@ -217,10 +217,11 @@ QStringList overlapsBeyondDesign(const Layout &english, const Layout &translated
 void addLanguageWindowRows(const QStringList &languages)
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<Window>("window");
     for (const QString &language : languages) {
-        for (const QString &window : AllWindows)
-            QTest::addRow("%s, %s", qPrintable(language), qPrintable(window)) << language << window;
+        for (const Window window : AllWindows)
+            QTest::addRow("%s, %s", qPrintable(language), qPrintable(nameOf(window)))
+                << language << window;
     }
 }
 
@@ -252,15 +253,16 @@ QStringList numbersShown(const QString &language)
     const WorkingDirectory directory;
     ShellFixture program;
     QStringList shown;
-    for (const QString &name : {shell::names::Practice, shell::names::Demonstration}) {
-        toolkit::Form *window = program.frame.open(name);
-        click(window, "Option1"); // Carbon 14, whose readouts have decimals
-        if (name == shell::names::Practice)
+    for (const Window which : {Window::Practice, Window::Demonstration}) {
+        toolkit::Form *window = program.frame.open(which);
+        const QString name = window->objectName();
+        chooseIsotope(window, model::Isotope::Carbon14); // its readouts have decimals
+        if (which == Window::Practice)
             click(window, "Command3"); // Get A Sample
         click(window, "Command2");     // Plot/Re-Plot
         control<QScrollBar>(window, "VScroll1")->setValue(2345);
         control<QScrollBar>(window, "HScroll1")->setValue(4321);
-        if (name == shell::names::Practice) {
+        if (which == Window::Practice) {
             auto *answer = control<QLineEdit>(window, "Text6");
             answer->clear();
             QTest::keyClicks(answer, "8700.5");
@@ -274,7 +276,7 @@ QStringList numbersShown(const QString &language)
         shown << name + QStringLiteral("/plot.dat: ") +
                      (curve.open(QIODevice::ReadOnly) ? QString::fromLatin1(curve.readAll().toHex())
                                                       : QStringLiteral("missing"));
-        program.frame.closeForm(window);
+        window->closeForm();
     }
     return shown;
 }
@@ -300,7 +302,7 @@ private slots:
     void everyTextFitsItsControl()
     {
         QFETCH(QString, language);
-        QFETCH(QString, window);
+        QFETCH(Window, window);
         const WorkingDirectory directory; // for the plots' curve file
         QVERIFY(speak(language));
         ShellFixture program;
@@ -315,7 +317,7 @@ private slots:
     void controlsOverlapOnlyAsDesigned()
     {
         QFETCH(QString, language);
-        QFETCH(QString, window);
+        QFETCH(Window, window);
         const Layout english = layoutIn(QStringLiteral("en"), window);
         const Layout translated = layoutIn(language, window);
         QVERIFY(!english.isEmpty());

@@ -6,7 +6,6 @@
 #include "model/Dating.h"
 #include "sessions/DemonstrationWindow.h"
 #include "sessions/PracticeWindow.h"
-#include "shell/WindowNames.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -17,7 +16,6 @@
 
 using namespace radovezu;
 using radovezu::sessions::PracticeWindow;
-namespace names = radovezu::shell::names;
 
 namespace {
 
@@ -36,7 +34,7 @@ private:
         Fixture()
         {
             program.chooseMain("Practice Samples");
-            practice = program.window<PracticeWindow>(names::Practice);
+            practice = program.window<PracticeWindow>(Window::Practice);
             settle();
         }
         void click(QAbstractButton *button)
@@ -66,8 +64,10 @@ private slots:
         QCOMPARE(f.program.menuTexts(), QStringList({"Help", "Exit"}));
         QCOMPARE(textOf(f.practice, "Text1"), "0.5");
         QCOMPARE(textOf(f.practice, "Text5"), "0.99");
-        QCOMPARE(f.practice->line("Line18")->y1(), 100);
-        QVERIFY(control<QRadioButton>(f.practice, "Option4")->isChecked());
+        QCOMPARE(f.practice->bindLine("Line18")->y1(), 100);
+        QVERIFY(control<QRadioButton>(f.practice,
+                                      sessions::isotopeButtonName(model::Isotope::Iodine131))
+                    ->isChecked());
         QCOMPARE(textOf(f.practice, "Label12"), "Time (days)");
     }
 
@@ -131,7 +131,8 @@ private slots:
     void typicalExercise()
     {
         Fixture f;
-        f.click(control<QRadioButton>(f.practice, "Option1")); // Carbon 14
+        f.click(control<QRadioButton>(f.practice,
+                                      sessions::isotopeButtonName(model::Isotope::Carbon14)));
         f.click(control<QPushButton>(f.practice, "Command3"));
         QCOMPARE(textOf(f.practice, "Label12"), "Time x 1000 (years)");
         const double ratio = f.sample();
@@ -157,7 +158,8 @@ private slots:
     void checkingRightAfterThePlotKeepsTheCurve()
     {
         Fixture f;
-        f.click(control<QRadioButton>(f.practice, "Option1")); // Carbon 14
+        f.click(control<QRadioButton>(f.practice,
+                                      sessions::isotopeButtonName(model::Isotope::Carbon14)));
         f.click(control<QPushButton>(f.practice, "Command3"));
         const double ratio = f.sample();
         const double exact = ageOf(static_cast<float>(ratio), 5.715);
@@ -198,7 +200,8 @@ private slots:
         Fixture f;
         f.click(control<QPushButton>(f.practice, "Command3"));
         const QString sample = textOf(f.practice, "Text1");
-        f.click(control<QRadioButton>(f.practice, "Option6")); // Uranium 234
+        f.click(control<QRadioButton>(f.practice,
+                                      sessions::isotopeButtonName(model::Isotope::Uranium234)));
         f.click(control<QPushButton>(f.practice, "Command2"));
         QCOMPARE(textOf(f.practice, "Text1"), sample);
         QCOMPARE(textOf(f.practice, "Label12"), "Time x 100000 (years)");
@@ -214,7 +217,7 @@ private slots:
         f.click(control<QPushButton>(f.practice, "Command3"));
         const double sample = textOf(f.practice, "Text1").toFloat();
         f.program.chooseMain("Demonstration");
-        auto *demo = f.program.window<sessions::DemonstrationWindow>(names::Demonstration);
+        auto *demo = f.program.window<sessions::DemonstrationWindow>(Window::Demonstration);
         f.click(control<QPushButton>(demo, "Command2"));
         QCOMPARE(textOf(demo, "Text2"), " 4.45114678819508");
 
@@ -230,10 +233,10 @@ private slots:
     void exitReturnsToTheWelcomePage()
     {
         Fixture f;
-        f.program.frame.close(names::Welcome);
+        f.program.frame.close(Window::Welcome);
         f.program.choose("Exit");
-        QVERIFY(!f.program.frame.find(names::Practice));
-        QVERIFY(f.program.frame.find(names::Welcome));
+        QVERIFY(!f.program.frame.openWindow(Window::Practice));
+        QVERIFY(f.program.frame.openWindow(Window::Welcome));
     }
 };
 

@@ -4,7 +4,6 @@
 #include "WorkingDirectory.h"
 #include "model/DatingModel.h"
 #include "sessions/PracticeWindow.h"
-#include "shell/WindowNames.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -13,10 +12,10 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include <map>
 #include <random>
 
 using namespace radovezu;
-namespace names = radovezu::shell::names;
 
 namespace {
 
@@ -87,8 +86,8 @@ public:
                                               : m_program.frame.mainMenu();
         QCOMPARE(m_program.frame.menuBar()->actions(), expected);
 
-        for (const QString &name : {names::Demonstration, names::Practice})
-            checkReadouts(readoutsOf(name));
+        for (const Window window : {Window::Demonstration, Window::Practice})
+            checkReadouts(readoutsOf(window));
     }
 
 private:
@@ -129,7 +128,7 @@ private:
         toolkit::Form *form = activeWindow();
         if (auto *session = qobject_cast<sessions::PlotWindow *>(form))
             useSession(session);
-        else if (form && form->objectName() == names::About)
+        else if (form && form == m_program.frame.openWindow(Window::About))
             useAbout(form);
         else
             chooseMenuEntry(); // nothing to use on the welcome page or a help page
@@ -137,7 +136,9 @@ private:
 
     void useSession(sessions::PlotWindow *session)
     {
-        Readouts &readouts = readoutsOf(session->objectName());
+        Readouts &readouts = readoutsOf(session == m_program.frame.openWindow(Window::Practice)
+                                            ? Window::Practice
+                                            : Window::Demonstration);
         auto *practice = qobject_cast<sessions::PracticeWindow *>(session);
         switch (pick(9)) {
         case 0:
@@ -221,10 +222,10 @@ private:
     }
 
     // The readouts of the window of that name, started afresh when the window is new.
-    Readouts &readoutsOf(const QString &name)
+    Readouts &readoutsOf(Window which)
     {
-        Readouts &readouts = m_readouts[name];
-        auto *window = qobject_cast<sessions::PlotWindow *>(m_program.frame.find(name));
+        Readouts &readouts = m_readouts[which];
+        auto *window = qobject_cast<sessions::PlotWindow *>(m_program.frame.openWindow(which));
         if (window != readouts.window)
             readouts = Readouts{window, false, QString()};
         return readouts;
@@ -235,18 +236,19 @@ private:
         const sessions::PlotWindow *window = readouts.window;
         if (!window)
             return;
-        QCOMPARE(window->line("Line18")->y1(), window->line("Line18")->y2());
+        QCOMPARE(window->bindLine("Line18")->y1(), window->bindLine("Line18")->y2());
         if (readouts.ratioMoved) {
-            QCOMPARE(window->line("Line18")->y1(),
+            QCOMPARE(window->bindLine("Line18")->y1(),
                      control<QScrollBar>(window, "VScroll1")->value());
             QCOMPARE(textOf(window, "Text5").toStdString(),
                      model::DatingModel::ratioReadoutText(static_cast<std::int16_t>(
                          control<QScrollBar>(window, "VScroll1")->value())));
         } else {
-            QCOMPARE(window->line("Line18")->y1(), 100);
+            QCOMPARE(window->bindLine("Line18")->y1(), 100);
             QCOMPARE(textOf(window, "Text5"), "0.99");
         }
-        QCOMPARE(window->line("Line19")->x1(), control<QScrollBar>(window, "HScroll1")->value());
+        QCOMPARE(window->bindLine("Line19")->x1(),
+                 control<QScrollBar>(window, "HScroll1")->value());
         QCOMPARE(textOf(window, "Text6"), readouts.time);
         if (qobject_cast<const sessions::PracticeWindow *>(window)) {
             const double ratio = textOf(window, "Text1").toDouble();
@@ -256,7 +258,7 @@ private:
 
     ShellFixture &m_program;
     std::mt19937 m_random{20261213u}; // a fixed seed: every run takes the same actions
-    QHash<QString, Readouts> m_readouts;
+    std::map<Window, Readouts> m_readouts;
 };
 
 } // namespace

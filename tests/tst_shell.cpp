@@ -1,7 +1,6 @@
 #include "ShellFixture.h"
 #include "TestMain.h"
 #include "shell/WelcomePage.h"
-#include "shell/WindowNames.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -9,7 +8,6 @@
 
 using namespace radovezu;
 using radovezu::shell::WelcomePage;
-namespace names = radovezu::shell::names;
 
 class ShellTest : public QObject {
     Q_OBJECT
@@ -22,7 +20,7 @@ private slots:
         QCOMPARE(toolkit::applicationTitle(), "Radovezu");
         QCOMPARE(program.menuTexts(),
                  QStringList({"Help", "Demonstration", "Practice Samples", "About", "Exit"}));
-        auto *welcome = program.window<WelcomePage>(names::Welcome);
+        auto *welcome = program.window<WelcomePage>(Window::Welcome);
         QVERIFY(welcome);
         QCOMPARE(welcome->windowTitle(), "Welcome");
         QVERIFY(welcome->parentWidget()->isMaximized());
@@ -33,21 +31,34 @@ private slots:
         QVERIFY(!(welcome->parentWidget()->windowFlags() & Qt::WindowMinimizeButtonHint));
         // Nor any key: a close the program did not ask for is refused.
         welcome->parentWidget()->close();
-        QCOMPARE(program.window<WelcomePage>(names::Welcome), welcome);
+        QCOMPARE(program.window<WelcomePage>(Window::Welcome), welcome);
         QVERIFY(welcome->isVisible());
     }
 
     void welcomeReopenedShowsItsDesignText()
     {
         ShellFixture program;
-        QPointer<WelcomePage> first = program.window<WelcomePage>(names::Welcome);
+        QPointer<WelcomePage> first = program.window<WelcomePage>(Window::Welcome);
         program.choose("About");
-        QVERIFY(!program.frame.find(names::Welcome));
+        QVERIFY(!program.frame.openWindow(Window::Welcome));
         QTRY_VERIFY(first.isNull());
-        auto *again = qobject_cast<WelcomePage *>(program.frame.open(names::Welcome));
+        auto *again = qobject_cast<WelcomePage *>(program.frame.open(Window::Welcome));
         QVERIFY(again);
         QCOMPARE(textOf(again, "Label5"), "Version 2.0");
         QVERIFY(again->parentWidget()->isMaximized());
+    }
+
+    void openingAnOpenWindowLeavesItAsItIs()
+    {
+        ShellFixture program;
+        program.chooseMain("Demonstration");
+        toolkit::Form *demo = program.frame.openWindow(Window::Demonstration);
+        control<QLineEdit>(demo, "Text5")->setText("changed");
+        program.chooseMain("Practice Samples");
+        program.chooseMain("Demonstration");
+        QCOMPARE(program.frame.openWindow(Window::Demonstration), demo);
+        QCOMPARE(textOf(demo, "Text5"), "changed");  // not loaded again
+        QVERIFY(program.isActive(Window::Practice)); // nor raised
     }
 
     void exitEndsAtOnceWithChildrenOpen()

@@ -124,21 +124,22 @@ private:
     struct Fixture {
         Fixture()
         {
-            frame.registerForm("WithMenu", [this] {
-                ++created;
-                return new TestForm("WithMenu", true);
-            });
-            frame.registerForm("Plain", [] { return new TestForm("Plain", false); });
-            frame.registerForm("Small",
-                               [] { return new TestForm("Small", false, WindowState::Normal); });
             frame.setMainMenu(
                 {{"mnuHelp", "Help", [] {}}, {"mnuExit", "Exit", [this] { frame.endProgram(); }}});
             frame.resize(1000, 700);
             frame.show();
             QVERIFY(QTest::qWaitForWindowExposed(&frame));
         }
+        // A new window of one of three kinds, shown in the frame.
+        TestForm *open(const QString &kind)
+        {
+            auto *form = kind == "Small" ? new TestForm("Small", false, WindowState::Normal)
+                                         : new TestForm(qPrintable(kind), kind == "WithMenu");
+            frame.showForm(form);
+            return form;
+        }
+
         FrameWindow frame;
-        int created = 0;
     };
 
 private slots:
@@ -175,25 +176,21 @@ private slots:
         QCOMPARE(toPixelRect({1320, 7080, 8535, 255}, 192), QRect(176, 944, 1138, 34));
     }
 
-    void openingTwiceOpensOnce()
+    void showingLoadsOnceAndBringsToTheFront()
     {
         Fixture fixture;
-        auto *first = qobject_cast<TestForm *>(fixture.frame.open("WithMenu"));
-        QVERIFY(first);
-        fixture.frame.open("Plain");
-        QCOMPARE(fixture.frame.open("WithMenu"), first);
-        QCOMPARE(fixture.created, 1);
+        TestForm *first = fixture.open("WithMenu");
         QCOMPARE(first->loads, 1);
-        // Left where it is: the window opened last stays active.
+        fixture.open("Plain");
+        QCOMPARE(first->loads, 1);
         QCOMPARE(fixture.frame.area()->activeSubWindow()->widget()->objectName(), "Plain");
-        QVERIFY(!fixture.frame.open("Unknown"));
     }
 
     void designState()
     {
         Fixture fixture;
-        Form *maximized = fixture.frame.open("Plain");
-        Form *small = fixture.frame.open("Small");
+        Form *maximized = fixture.open("Plain");
+        Form *small = fixture.open("Small");
         QVERIFY(maximized->parentWidget()->isMaximized());
         QVERIFY(!small->parentWidget()->isMaximized());
         QCOMPARE(small->size(), QSize(400, 267)); // 6000 x 4000 twips
@@ -203,23 +200,22 @@ private slots:
     void closingDestroysAndReopensAfresh()
     {
         Fixture fixture;
-        QPointer<Form> first = fixture.frame.open("WithMenu");
+        QPointer<Form> first = fixture.open("WithMenu");
         control<Label>(first, "Label1")->setText("changed");
-        fixture.frame.close("WithMenu");
-        QVERIFY(!fixture.frame.find("WithMenu"));
-        Form *second = fixture.frame.open("WithMenu");
-        QVERIFY(second != first);
-        QCOMPARE(control<Label>(second, "Label1")->text(), "Caption");
+        first->closeForm();
+        // Gone for every purpose at once, destroyed once the closing handler returns.
+        QVERIFY(first->isClosing());
         QTRY_VERIFY(first.isNull());
+        QVERIFY(fixture.frame.area()->subWindowList().isEmpty());
     }
 
     void menuBarFollowsTheActiveChild()
     {
         Fixture fixture;
         QCOMPARE(menuTexts(fixture.frame), QStringList({"Help", "Exit"}));
-        Form *withMenu = fixture.frame.open("WithMenu");
+        Form *withMenu = fixture.open("WithMenu");
         QCOMPARE(fixture.frame.menuBar()->actions(), withMenu->menuActions());
-        fixture.frame.open("Plain");
+        fixture.open("Plain");
         QCOMPARE(menuTexts(fixture.frame), QStringList({"Help", "Exit"}));
         fixture.frame.area()->setActiveSubWindow(
             qobject_cast<QMdiSubWindow *>(withMenu->parentWidget()));
@@ -232,8 +228,8 @@ private slots:
     void endDestroysEverythingAtOnce()
     {
         Fixture fixture;
-        QPointer<Form> first = fixture.frame.open("WithMenu");
-        QPointer<Form> second = fixture.frame.open("Plain");
+        QPointer<Form> first = fixture.open("WithMenu");
+        QPointer<Form> second = fixture.open("Plain");
         fixture.frame.mainMenu().last()->trigger();
         QVERIFY(first.isNull());
         QVERIFY(second.isNull());
@@ -243,7 +239,7 @@ private slots:
     void surfaceKeepsNothing()
     {
         Fixture fixture;
-        Form *form = fixture.frame.open("Plain");
+        Form *form = fixture.open("Plain");
         settle();
         // Circles of radius 10 px at (200, 200) and (400, 100).
         form->drawCircle(3000, 3000, 150, Black);
@@ -275,12 +271,12 @@ private slots:
     void movingLineWipesWhatItCrosses()
     {
         Fixture fixture;
-        Form *form = fixture.frame.open("Plain");
+        Form *form = fixture.open("Plain");
         settle();
         form->drawCircle(3000, 3000, 150, Black); // ring from x 190 to 210
         form->drawCircle(6000, 3000, 150, Black);
         settle();
-        form->line("Line1")->move(3150, -240, 3150, 7000); // through x = 210
+        form->bindLine("Line1")->move(3150, -240, 3150, 7000); // through x = 210
         settle();
         const QImage shown = screenImage(form);
         QVERIFY(darkestAround(shown, {190, 200}, 1) < 100); // the left of the ring stays
@@ -306,7 +302,7 @@ private slots:
     {
         QFETCH(QString, name);
         Fixture fixture;
-        Form *form = fixture.frame.open("Plain");
+        Form *form = fixture.open("Plain");
         settle();
         auto *shown = control(form, qPrintable(name));
         const QImage before = screenImage(shown);
@@ -340,7 +336,7 @@ private slots:
         QFETCH(Happening, happening);
         QFETCH(bool, shownFirst);
         Fixture fixture;
-        Form *form = fixture.frame.open("Plain");
+        Form *form = fixture.open("Plain");
         settle();
         // Beside the text box and the options, where their repaints reach nearest.
         form->drawCircle(3000, 3000, 150, Black); // (200, 200) in pixels
@@ -367,11 +363,11 @@ private slots:
             fixture.frame.resize(1100, 760);
             break;
         case Happening::OtherWindowPassedOver: {
-            Form *other = fixture.frame.open("Small");
+            Form *other = fixture.open("Small");
             other->parentWidget()->move(100, 100);
             settle();
             QVERIFY(!blackAround(screenImage(form), {210, 200}, 1)); // covered
-            fixture.frame.close("Small");
+            other->closeForm();
             break;
         }
         }
@@ -385,7 +381,7 @@ private slots:
     void drawingRightAfterOpeningShows()
     {
         Fixture fixture;
-        Form *form = fixture.frame.open("Plain");
+        Form *form = fixture.open("Plain");
         form->drawCircle(3000, 3000, 150, Black);
         settle();
         QVERIFY(blackAround(screenImage(form), {210, 200}, 1));
@@ -394,7 +390,7 @@ private slots:
     void scrollBarChangesOnClickAndRelease()
     {
         Fixture fixture;
-        Form *form = fixture.frame.open("Plain");
+        Form *form = fixture.open("Plain");
         auto *bar = control<ScrollBar>(form, "VScroll1");
         QSignalSpy changes(bar, &ScrollBar::valueChanged);
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -421,7 +417,7 @@ private slots:
     void enterAndEscapePressTheirButtons()
     {
         Fixture fixture;
-        Form *form = fixture.frame.open("Plain");
+        Form *form = fixture.open("Plain");
         QSignalSpy ok(control<CommandButton>(form, "cmdOK"), &QPushButton::clicked);
         QSignalSpy cancel(control<CommandButton>(form, "cmdCancel"), &QPushButton::clicked);
         form->setFocus();
@@ -434,7 +430,7 @@ private slots:
     void labelClicks()
     {
         Fixture fixture;
-        Form *form = fixture.frame.open("Plain");
+        Form *form = fixture.open("Plain");
         auto *label = control<Label>(form, "Label1");
         QSignalSpy clicks(label, &Label::clicked);
         QTest::mouseClick(label, Qt::LeftButton);

@@ -3,14 +3,12 @@
 #include "TestMain.h"
 #include "shell/AboutBox.h"
 #include "shell/Maker.h"
-#include "shell/WindowNames.h"
 #include "toolkit/Controls.h"
 
 #include <QApplication>
 #include <QMenu>
 
 using namespace radovezu;
-namespace names = radovezu::shell::names;
 
 namespace {
 
@@ -90,15 +88,15 @@ private slots:
         QFETCH(int, modifiers);
         ActiveProgram program;
         program.choose("About");
-        auto *about = program.window<shell::AboutBox>(names::About);
+        auto *about = program.window<shell::AboutBox>(Window::About);
         QCOMPARE(QApplication::focusWidget(), control(about, "cmdOK"));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                         Qt::KeyboardModifiers(modifiers));
         settle();
         QVERIFY(program.platform.openedLinks.isEmpty());
-        QVERIFY(!program.frame.find(names::About));
-        QCOMPARE(program.activeName(), names::Welcome);
+        QVERIFY(!program.frame.openWindow(Window::About));
+        QVERIFY(program.isActive(Window::Welcome));
         QCOMPARE(program.frame.windowTitle(), "Radovezu - [Welcome]");
     }
 
@@ -113,7 +111,7 @@ private slots:
         QFETCH(int, key);
         ActiveProgram program;
         program.choose("About");
-        auto *about = program.window<shell::AboutBox>(names::About);
+        auto *about = program.window<shell::AboutBox>(Window::About);
         auto *link = control<toolkit::Label>(about, "lblLink");
         const QColor linkColor = link->palette().color(QPalette::WindowText);
         // The link's colour along its top edge: none until it has the focus, then dots.
@@ -135,7 +133,7 @@ private slots:
         QTest::keyClick(link, Qt::Key(key));
         settle();
         QCOMPARE(program.platform.openedLinks, QStringList({shell::maker::HomePage}));
-        QCOMPARE(program.window<shell::AboutBox>(names::About), about);
+        QCOMPARE(program.window<shell::AboutBox>(Window::About), about);
     }
 
     void menuBarCarriesOnlyTheFrontWindowsControls_data()
@@ -161,7 +159,7 @@ private slots:
         QCOMPARE(program.frame.windowTitle(), "Radovezu - [Radovezu Demonstration]");
         const QList<QWidget *> demoControls = shownCornerControls(program.frame.menuBar());
         QCOMPARE(demoControls.size(), 2); // the system-menu icon and the three boxes
-        QPointer<toolkit::Form> demo = program.frame.find(names::Demonstration);
+        QPointer<toolkit::Form> demo = program.frame.openWindow(Window::Demonstration);
         QWidget *boxes = subWindowOf(demo)->maximizedButtonsWidget();
         QVERIFY(demoControls.contains(boxes));
         // The close box is the last of the three.
@@ -183,7 +181,7 @@ private slots:
         // Where the demonstration's close box was, nothing answers a click.
         QTest::mouseClick(program.frame.menuBar(), Qt::LeftButton, {}, closeBox);
         settle();
-        QCOMPARE(!program.frame.find(names::Demonstration), step == "close");
+        QCOMPARE(!program.frame.openWindow(Window::Demonstration), step == "close");
 
         // Back in front, the maximized demonstration brings its controls along.
         if (step != "close") {
@@ -200,7 +198,7 @@ private slots:
         program.choose("Demonstration");
         QStringList entries;
         const auto actions =
-            subWindowOf(program.frame.find(names::Demonstration))->systemMenu()->actions();
+            subWindowOf(program.frame.openWindow(Window::Demonstration))->systemMenu()->actions();
         for (const QAction *action : actions) {
             if (!action->isSeparator())
                 entries << action->text();
@@ -212,21 +210,21 @@ private slots:
     void restoredWindowShowsItsWholeDesign_data()
     {
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<Window>("which");
         QTest::addColumn<QStringList>("lines");
         const QStringList graph{"Line1", "Line2", "Line17", "Line18", "Line19"};
-        QTest::newRow("demonstration") << "Demonstration" << names::Demonstration << graph;
-        QTest::newRow("practice") << "Practice Samples" << names::Practice << graph;
-        QTest::newRow("help") << "Help" << names::GeneralHelp << QStringList();
+        QTest::newRow("demonstration") << "Demonstration" << Window::Demonstration << graph;
+        QTest::newRow("practice") << "Practice Samples" << Window::Practice << graph;
+        QTest::newRow("help") << "Help" << Window::GeneralHelp << QStringList();
     }
     void restoredWindowShowsItsWholeDesign()
     {
         QFETCH(QString, entry);
-        QFETCH(QString, name);
+        QFETCH(Window, which);
         QFETCH(QStringList, lines);
         ShellFixture program;
         program.choose(entry);
-        toolkit::Form *form = program.frame.find(name);
+        toolkit::Form *form = program.frame.openWindow(which);
         QMdiSubWindow *window = subWindowOf(form);
         QVERIFY(window->isMaximized());
 
@@ -241,7 +239,7 @@ private slots:
                          qPrintable(control->objectName()));
         }
         for (const QString &lineName : lines) {
-            const toolkit::LineShape *line = form->line(qPrintable(lineName));
+            const toolkit::LineShape *line = form->bindLine(qPrintable(lineName));
             QVERIFY2(line, qPrintable(lineName));
             // A line may start left of or above the window, as the design draws it.
             for (const QPointF end :
@@ -266,16 +264,16 @@ private slots:
     void workspaceScrollsToWhatDoesNotShow_data()
     {
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("welcome page") << "" << names::Welcome;
-        QTest::newRow("demonstration") << "Demonstration" << names::Demonstration;
-        QTest::newRow("help") << "Help" << names::GeneralHelp;
-        QTest::newRow("About box") << "About" << names::About;
+        QTest::addColumn<Window>("which");
+        QTest::newRow("welcome page") << "" << Window::Welcome;
+        QTest::newRow("demonstration") << "Demonstration" << Window::Demonstration;
+        QTest::newRow("help") << "Help" << Window::GeneralHelp;
+        QTest::newRow("About box") << "About" << Window::About;
     }
     void workspaceScrollsToWhatDoesNotShow()
     {
         QFETCH(QString, entry);
-        QFETCH(QString, name);
+        QFETCH(Window, which);
         ShellFixture program;
         program.frame.showNormal();
         program.frame.resize(320, 240);
@@ -283,7 +281,7 @@ private slots:
         if (!entry.isEmpty())
             program.choose(entry);
         settle();
-        const toolkit::Form *form = program.frame.find(name);
+        const toolkit::Form *form = program.frame.openWindow(which);
         QVERIFY(form);
         QAbstractScrollArea *area = program.frame.area();
         QVERIFY(area->horizontalScrollBar()->isVisible());
@@ -306,12 +304,12 @@ private slots:
     {
         ActiveProgram program;
         program.choose("Demonstration");
-        QMdiSubWindow *demo = subWindowOf(program.frame.find(names::Demonstration));
+        QMdiSubWindow *demo = subWindowOf(program.frame.openWindow(Window::Demonstration));
         chooseFromSystemMenu(demo, "Mi&nimize");
         QVERIFY(demo->isMinimized());
         // The welcome page, maximized, comes to the front; the icon still shows on it.
         bringNextToFront(program);
-        QCOMPARE(program.activeName(), names::Welcome);
+        QVERIFY(program.isActive(Window::Welcome));
         QWidget *viewport = program.frame.area()->viewport();
         QVERIFY(viewport->rect().contains(demo->geometry()));
         QWidget *underIcon = viewport->childAt(demo->geometry().center());
@@ -322,7 +320,7 @@ private slots:
     {
         ShellFixture program;
         program.choose("About");
-        const QImage shown = program.window<shell::AboutBox>(names::About)->grab().toImage();
+        const QImage shown = program.window<shell::AboutBox>(Window::About)->grab().toImage();
         // Line1 lies at 2760 twips, pixel row 184; across its middle, dark over light.
         const int x = shown.width() / 2;
         QCOMPARE(shown.pixelColor(x, 183), QColor(192, 192, 192));

@@ -1,7 +1,6 @@
 #include "Form.h"
 
 #include "Application.h"
-#include "FrameWindow.h"
 #include "Surface.h"
 
 #include <QAction>
@@ -9,6 +8,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QPainter>
 
 namespace radovezu::toolkit {
@@ -44,8 +44,11 @@ Form::~Form() = default;
 
 void Form::closeForm()
 {
-    if (m_frame)
-        m_frame->closeForm(this);
+    // A window in the frame closes with the frame's window around it, which destroys both
+    // once the handler that closes it returns.
+    m_closing = true;
+    if (auto *window = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        window->close();
     else
         close();
 }
@@ -56,25 +59,29 @@ void Form::setMenu(const std::vector<MenuEntry> &entries)
     m_menu = createMenu(entries, this, m_design.context);
 }
 
-void Form::setTabOrder(std::initializer_list<const char *> names)
+void Form::setFocusChain(std::span<QWidget *const> chain)
 {
     QWidget *previous = nullptr;
-    for (const char *name : names) {
-        QWidget *next = control<QWidget>(name);
-        if (previous && next)
+    for (QWidget *next : chain) {
+        if (previous)
             QWidget::setTabOrder(previous, next);
-        if (next)
-            previous = next;
+        previous = next;
     }
 }
 
-LineShape *Form::line(const char *name) const
+LineShape *Form::bindLine(const char *name) const
 {
     for (const auto &line : m_lines) {
         if (qstrcmp(line->row().name, name) == 0)
             return line.get();
     }
-    return nullptr;
+    missingControl("LineShape", name);
+}
+
+void Form::missingControl(const char *kind, const char *name) const
+{
+    qFatal("Window %s has no %s named %s in its layout table", qPrintable(objectName()), kind,
+           name);
 }
 
 void Form::drawCircle(float x, float y, float radius, const Color &color)
@@ -310,15 +317,14 @@ void Form::keyPressEvent(QKeyEvent *event)
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    // A close the frame did not ask for comes from the user, who has nothing to close a
+    // A close the program did not ask for comes from the user, who has nothing to close a
     // window without a control box with.
-    const bool askedByUser = m_frame && m_frame->find(objectName()) == this;
-    if (askedByUser && !m_design.controlBox) {
+    if (!m_closing && !m_design.controlBox) {
         event->ignore();
         return;
     }
-    if (m_frame)
-        m_frame->forgetForm(this);
+    m_closing = true;
+    emit closing();
     QWidget::closeEvent(event);
 }
 

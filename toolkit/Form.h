@@ -6,7 +6,6 @@
 #include <QList>
 #include <QWidget>
 
-#include <initializer_list>
 #include <memory>
 #include <span>
 #include <vector>
@@ -16,7 +15,6 @@ class QButtonGroup;
 
 namespace radovezu::toolkit {
 
-class FrameWindow;
 class Surface;
 
 // A child window of the frame, built from its layout table. Each control carries the
@@ -33,26 +31,30 @@ public:
     // The load handler: runs once, after the window is built and before it is shown.
     virtual void load() {}
 
-    FrameWindow *frame() const { return m_frame; }
-    void setFrame(FrameWindow *frame) { m_frame = frame; }
-    // Closes and destroys this window with its contents.
+    // Closes and destroys this window with its contents, whether or not the user could.
     void closeForm();
+    // From the moment a close is under way: the window is as good as gone, even while the
+    // handler that closed it still runs.
+    bool isClosing() const { return m_closing; }
 
     // The window's own menu, shown in the frame's menu bar while it is the active child.
     void setMenu(const std::vector<MenuEntry> &entries);
     const QList<QAction *> &menuActions() const { return m_menu; }
 
-    // The order Tab walks the named controls in.
-    void setTabOrder(std::initializer_list<const char *> names);
+    // The order Tab walks the controls in.
+    void setFocusChain(std::span<QWidget *const> chain);
 
-    // Line shapes are no widgets; they are found by the name their table row gives them.
-    LineShape *line(const char *name) const;
-
-    // The control of this window that its layout table names so.
-    template <class T> T *control(const char *name) const
+    // The control that this window's layout table names so. A window without it cannot
+    // work, so a name missing from the table, or a control of another kind, stops the
+    // program at once, naming the window and the control.
+    template <class T> T *bind(const char *name) const
     {
-        return findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        if (T *found = findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+            return found;
+        missingControl(T::staticMetaObject.className(), name);
     }
+    // Line shapes are no widgets; they are bound by the name their table row gives them.
+    LineShape *bindLine(const char *name) const;
 
     // Circle outline in twips on the surface; it stays until its area is wiped.
     void drawCircle(float x, float y, float radius, const Color &color);
@@ -81,6 +83,8 @@ signals:
     // The window's own menu asks the frame for its help page, or to leave the window.
     void helpRequested();
     void exitRequested();
+    // The window has accepted a close, by whatever road; it is destroyed soon after.
+    void closing();
 
 protected:
     // Adds the controls and lines of a layout table. Every control lies over the surface,
@@ -94,11 +98,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    [[noreturn]] void missingControl(const char *kind, const char *name) const;
     QWidget *createControl(const ControlSpec &row);
     CommandButton *buttonWith(bool (*role)(const CommandButton &)) const;
 
     FormDesign m_design;
-    FrameWindow *m_frame = nullptr;
+    bool m_closing = false;
     std::vector<std::unique_ptr<LineShape>> m_lines;
     QList<QAction *> m_menu;
     QButtonGroup *m_options = nullptr;

@@ -62,34 +62,21 @@ void FrameWindow::setProgramTitle(const QString &title)
     showFront();
 }
 
-void FrameWindow::registerForm(const QString &name, Factory factory)
+void FrameWindow::showForm(Form *form)
 {
-    m_factories.insert(name, std::move(factory));
-}
-
-Form *FrameWindow::open(const QString &name)
-{
-    if (Form *existing = find(name))
-        return existing;
-    const auto factory = m_factories.constFind(name);
-    if (factory == m_factories.constEnd())
-        return nullptr;
-
-    Form *form = (*factory)();
-    form->setFrame(this);
-    m_open.insert(name, form);
     form->load();
 
     QMdiSubWindow *window = m_area->addSubWindow(form, flagsFor(form->design()));
     window->setAttribute(Qt::WA_DeleteOnClose);
     removeExtraSystemMenuEntries(window);
     watch(window);
+    // The window leaves the menu bar and the title once it is gone.
+    connect(form, &Form::closing, this, &FrameWindow::showFront, Qt::QueuedConnection);
     showInDesignState(window, form);
     m_area->setActiveSubWindow(window);
     if (CommandButton *button = form->defaultButton())
         button->setFocus(Qt::OtherFocusReason);
     showFront();
-    return form;
 }
 
 void FrameWindow::showInDesignState(QMdiSubWindow *window, Form *form)
@@ -132,44 +119,9 @@ void FrameWindow::watch(QMdiSubWindow *window)
     connect(window, &QWidget::windowTitleChanged, this, &FrameWindow::showFront);
 }
 
-Form *FrameWindow::find(const QString &name) const
-{
-    return m_open.value(name);
-}
-
-void FrameWindow::close(const QString &name)
-{
-    if (Form *form = find(name))
-        closeForm(form);
-}
-
-void FrameWindow::closeForm(Form *form)
-{
-    // Forgotten at once, so that the same name opens afresh even before the old window
-    // is gone; the window itself is destroyed once the handler that closes it returns.
-    forgetForm(form);
-    if (auto *window = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
-        window->close();
-    else
-        form->deleteLater();
-}
-
-void FrameWindow::forgetForm(Form *form)
-{
-    // The window leaves the menu bar and the title once it is gone.
-    QMetaObject::invokeMethod(this, &FrameWindow::showFront, Qt::QueuedConnection);
-    for (auto it = m_open.begin(); it != m_open.end();) {
-        if (it.value() == form || it.value().isNull())
-            it = m_open.erase(it);
-        else
-            ++it;
-    }
-}
-
 void FrameWindow::endProgram()
 {
     // Destroyed, not closed: nothing of any window runs on the way out.
-    m_open.clear();
     qDeleteAll(m_area->subWindowList());
     hide();
     QCoreApplication::quit();

@@ -2,11 +2,7 @@
 
 #include "Layout.h"
 
-#include <QHash>
 #include <QMainWindow>
-#include <QPointer>
-
-#include <functional>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -15,15 +11,13 @@ namespace radovezu::toolkit {
 
 class Form;
 
-// The frame that holds every other window of the program as a child. Windows are
-// known by name: opening one that exists leaves it alone, closing destroys it, and the
-// menu bar shows the active child's own menu, or the frame's when the child has none.
-// The window in front alone has its controls in the menu bar and its name in the title.
+// The frame that holds every other window of the program as a child. The menu bar shows
+// the active child's own menu, or the frame's when the child has none. The window in
+// front alone has its controls in the menu bar and its name in the title. Which windows
+// there are, and which leads to which, is for the program's own frame to know.
 class FrameWindow : public QMainWindow {
     Q_OBJECT
 public:
-    using Factory = std::function<Form *()>;
-
     explicit FrameWindow(QWidget *parent = nullptr);
     ~FrameWindow() override;
 
@@ -35,15 +29,9 @@ public:
     // The frame's own caption; the title adds the name of the window in front.
     void setProgramTitle(const QString &title);
 
-    // How to create a window the first time it is opened.
-    void registerForm(const QString &name, Factory factory);
-
-    // Creates the window, runs its load handler and shows it in its design state. A window
-    // that is already open is neither reloaded nor raised. Unknown names do nothing.
-    Form *open(const QString &name);
-    Form *find(const QString &name) const;
-    void close(const QString &name);
-    void closeForm(Form *form);
+    // Takes a newly created window as a child, runs its load handler and shows it in its
+    // design state, in front. Form::closeForm() closes it again.
+    void showForm(Form *form);
 
     // Destroys every window at once, running no handler, and stops the program.
     void endProgram();
@@ -53,9 +41,6 @@ public:
     const QList<QAction *> &mainMenu() const { return m_mainMenu; }
 
     QMdiArea *area() const { return m_area; }
-
-    // Called by a child that is closing by any road.
-    void forgetForm(Form *form);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -74,8 +59,6 @@ private:
     static Qt::WindowFlags flagsFor(const FormDesign &design);
 
     QMdiArea *m_area;
-    QHash<QString, Factory> m_factories;
-    QHash<QString, QPointer<Form>> m_open;
     QList<QAction *> m_mainMenu;
     QString m_programTitle;
 };

@@ -1,6 +1,6 @@
 // Any file content at all: the curve reader never crashes, accepts only finite pairs,
 // and whatever it accepts it accepts again once written out as the program writes it.
-#include "model/CurveFile.h"
+#include "model/CurveText.h"
 
 #include <cmath>
 #include <cstdint>
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const CurvePoint &point : read.points) {
         if (!std::isfinite(point.t) || !std::isfinite(point.y))
             std::abort();
-        written += curveLine(point);
+        appendCurveLine(written, point);
     }
     if (!read.points.empty() && parseCurveText(written).points.size() != read.points.size())
         std::abort();

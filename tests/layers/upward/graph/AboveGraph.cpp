@@ -1,0 +1,2 @@
+#include "model/DatingModel.h"
+#include "sessions/PlotWindow.h"
