@@ -22,6 +22,18 @@ install_missing_packages() {
         "${missing[@]}" >/dev/null
 }
 
+# ensure_locale NAME: makes a locale such as de_DE.UTF-8 where the system lacks it.
+ensure_locale() {
+    local name=$1
+    local folded
+    folded=$(echo "${name%%.*}.utf8")
+    locale -a 2>/dev/null | grep -qix "$folded" && return 0
+    install_missing_packages locales
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" localedef -i "${name%%.*}" -f UTF-8 "$name"
+}
+
 # build_project [DIR [CMAKE OPTIONS...]]: configures and builds into DIR (build/).
 build_project() {
     local dir=${1:-build}

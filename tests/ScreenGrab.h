@@ -53,9 +53,3 @@ inline QPoint pixelOf(double x, double y)
 {
     return QPointF(x / 15, y / 15).toPoint();
 }
-
-// Where the decay curve of a half-life passes at time t.
-inline QPoint curvePixel(double t, double halfLife)
-{
-    return pixelOf(400 * t + 1400, 7000 - 7000 * std::pow(0.5, t / halfLife));
-}

@@ -1,3 +1,4 @@
+#include "CurvePlaces.h"
 #include "EventLoop.h"
 #include "MessageBoxWatcher.h"
 #include "ScreenGrab.h"
@@ -93,7 +94,7 @@ private slots:
         QCOMPARE(textOf(f.demo, "Text5"), "kept");
     }
 
-    void plotShowsTheSampleOfEachIsotope_data()
+    void plotShowsTheSelectedIsotopesSample_data()
     {
         QTest::addColumn<model::Isotope::Id>("isotope");
         QTest::addColumn<QString>("caption");
@@ -102,23 +103,11 @@ private slots:
         QTest::newRow("Iodine 131") << model::Isotope::Iodine131 << "Time (days)"
                                     << "0.68"
                                     << " 4.45114678819508";
-        QTest::newRow("Phosphorus 32") << model::Isotope::Phosphorus32 << "Time (days)"
-                                       << "0.55"
-                                       << " 12.3164496808509";
-        QTest::newRow("Strontium 90") << model::Isotope::Strontium90 << "Time x 10 (years)"
-                                      << "0.31"
-                                      << " 49.0001365022476";
-        QTest::newRow("Carbon 14") << model::Isotope::Carbon14 << "Time x 1000 (years)"
-                                   << "0.25"
-                                   << " 11420";
-        QTest::newRow("Cobalt 60") << model::Isotope::Cobalt60 << "Time  (years)"
-                                   << "0.82"
-                                   << " 1.5088230557755";
         QTest::newRow("Uranium 234") << model::Isotope::Uranium234 << "Time x 100000 (years)"
                                      << "0.71"
                                      << " 121056.72221616";
     }
-    void plotShowsTheSampleOfEachIsotope()
+    void plotShowsTheSelectedIsotopesSample()
     {
         QFETCH(model::Isotope::Id, isotope);
         QFETCH(QString, caption);

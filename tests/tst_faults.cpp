@@ -1,3 +1,4 @@
+#include "CurvePlaces.h"
 #include "EventLoop.h"
 #include "FileGuards.h"
 #include "MessageBoxWatcher.h"

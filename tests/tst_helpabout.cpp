@@ -1,3 +1,4 @@
+#include "CurvePlaces.h"
 #include "EventLoop.h"
 #include "FakePlatform.h"
 #include "MessageBoxWatcher.h"
@@ -15,6 +16,7 @@
 #include "shell/SystemInfo.h"
 #include "shell/WelcomePage.h"
 #include "toolkit/Application.h"
+#include "toolkit/Version.h"
 
 #include <QApplication>
 
@@ -103,10 +105,7 @@ private slots:
         control<QScrollBar>(demo, "VScroll1")->setValue(2000);
         control<QScrollBar>(demo, "HScroll1")->setValue(3000);
         settle();
-        const QPoint point =
-            QPointF((400 * 16 + 1400) / 15.0, (7000 - 7000 * std::pow(0.5, 16 / 8.0)) / 15)
-                .toPoint();
-        QVERIFY(blackAround(screenImage(demo), point));
+        QVERIFY(blackAround(screenImage(demo), curvePixel(16, 8)));
 
         program.choose("Help");
         settle();
@@ -121,7 +120,7 @@ private slots:
         QCOMPARE(demo->bindLine("Line18")->y1(), 2000);
         QCOMPARE(demo->bindLine("Line19")->x1(), 3000);
         // The page covered the points; the repaint that uncovered them removed them.
-        QVERIFY(!blackAround(screenImage(demo), point));
+        QVERIFY(!blackAround(screenImage(demo), curvePixel(16, 8)));
     }
 
     void aboutBox()
@@ -133,7 +132,8 @@ private slots:
         QVERIFY(!program.frame.openWindow(Window::Welcome));
         QCOMPARE(about->windowTitle(), "About Radovezu");
         QCOMPARE(control<QLabel>(about, "lblTitle")->text(), "Radovezu");
-        QCOMPARE(control<QLabel>(about, "lblVersion")->text(), "Version 2.0.0");
+        QCOMPARE(control<QLabel>(about, "lblVersion")->text(),
+                 QStringLiteral("Version ") + QLatin1String(VersionText));
         QCOMPARE(control<QLabel>(about, "lblDescription")->text().split('\n').size(), 5);
         QVERIFY(!about->parentWidget()->isMaximized());
         QCOMPARE(about->size(), QSize(391, 275)); // 5865 x 4125 twips

@@ -1,3 +1,4 @@
+#include "CurvePlaces.h"
 #include "ScreenGrab.h"
 #include "ShellFixture.h"
 #include "TestMain.h"
@@ -54,10 +55,7 @@ private slots:
         QVERIFY(darkest < 100);
 
         // Points land where the curve is, at twice the pixels.
-        const double t = 8;
-        const QPoint point(qRound(2 * (400 * t + 1400) / 15),
-                           qRound(2 * (7000 - 7000 * std::pow(0.5, t / 8)) / 15));
-        QVERIFY(blackAround(shown, point, 3));
+        QVERIFY(blackAround(shown, curvePixel(8, 8, 2), 3));
     }
 };
 

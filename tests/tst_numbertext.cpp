@@ -1,9 +1,12 @@
 #include "model/NumberText.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
 
 using namespace radovezu::model;
 
@@ -113,6 +116,9 @@ private slots:
         QTest::newRow("point first") << ".5" << 0.5;
         QTest::newRow("point only") << "." << 0.0;
         QTest::newRow("sign only") << "-" << 0.0;
+        QTest::newRow("two signs") << "+-3" << 0.0;
+        QTest::newRow("two minus signs") << "--3" << 0.0;
+        QTest::newRow("sign after blanks and sign") << "- -3" << 0.0;
         QTest::newRow("comma stops") << "8,5" << 8.0;
         QTest::newRow("second point stops") << "1.2.3" << 1.2;
         QTest::newRow("letters stop") << "12abc3" << 12.0;
@@ -129,6 +135,24 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, value);
         QCOMPARE(radovezu::model::leadingNumber(text.toStdString()), value);
+    }
+
+    // A German, French or Spanish system writes a decimal comma; the numbers the program
+    // reads and shows keep their point there too.
+    void numbersKeepThePointWhateverTheLocale()
+    {
+        const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            QFAIL("no locale de_DE.UTF-8 on this system; ./scripts/test makes it");
+        const auto restore =
+            qScopeGuard([&previous] { std::setlocale(LC_NUMERIC, previous.c_str()); });
+        QCOMPARE(*std::localeconv()->decimal_point, ',');
+        QCOMPARE(radovezu::model::leadingNumber("8.5"), 8.5);
+        QCOMPARE(radovezu::model::leadingNumber("8,5"), 8.0);
+        QCOMPARE(radovezu::model::leadingNumber("2.5E-2"), 0.025);
+        QCOMPARE(generalNumberText(8.5), "8.5");
+        QCOMPARE(generalNumberText(0.1025f), "0.1025");
+        QCOMPARE(signedNumberText(4.45114678819508), " 4.45114678819508");
     }
 };
 

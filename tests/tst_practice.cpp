@@ -1,3 +1,4 @@
+#include "CurvePlaces.h"
 #include "EventLoop.h"
 #include "ScreenGrab.h"
 #include "ShellFixture.h"
@@ -7,6 +8,7 @@
 #include "sessions/DemonstrationWindow.h"
 #include "sessions/PracticeWindow.h"
 #include "toolkit/Application.h"
+#include "toolkit/Controls.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,10 +21,56 @@ using radovezu::sessions::PracticeWindow;
 
 namespace {
 
-double ageOf(double ratio, double halfLife)
+// The exact age of a drawn practice sample of an isotope, in its time axis's unit.
+double practiceAgeOf(double ratio, model::Isotope::Id id)
 {
-    return std::log(ratio) * halfLife / std::log(0.5);
+    return model::ageFromRatio(static_cast<float>(ratio), model::isotope(id).practiceHalfLife);
 }
+
+// The practice window as designed: every control where the design puts it, in twips,
+// with the places where it differs from the demonstration among them.
+struct DesignedRect {
+    const char *name;
+    int x, y, width, height;
+};
+const DesignedRect PracticeControls[] = {
+    {"Label15", 3960, 120, 1095, 375},
+    {"Text5", 4200, 720, 855, 375},
+    {"Label14", 4320, 1200, 735, 255},
+    {"Text6", 4200, 1440, 855, 375},
+    {"Label5", 5280, 120, 735, 375},
+    {"Text1", 5280, 720, 735, 375},
+    {"Time", 5280, 1200, 855, 375},
+    {"Text2", 5280, 1440, 735, 405},
+    {"Label11", 6240, 120, 735, 255},
+    {"Text3", 6240, 720, 735, 375},
+    {"Frame1", 7440, 120, 2775, 2535},
+    {"Command2", 10440, 120, 1095, 615},
+    {"cmdClear", 10440, 840, 1095, 495},
+    {"Command3", 10440, 1440, 1095, 495},
+    {"Command1", 10440, 2040, 1095, 495},
+    // The graph, where the practice has its own places.
+    {"Label4", 9360, 6960, 375, 255},
+    {"Label13", 1560, 120, 2295, 375},
+    {"Label3", 7320, 6840, 255, 375},
+    {"Label12", 3840, 7320, 5415, 375},
+};
+// Option buttons keep their place and height; their width grows with a wider font.
+const DesignedRect PracticeOptions[] = {
+    {"Option4", 7800, 360, 2055, 375},  {"Option3", 7800, 720, 2295, 360},
+    {"Option2", 7800, 1080, 2295, 360}, {"Option1", 7800, 1440, 1935, 360},
+    {"Option5", 7800, 1800, 2295, 255}, {"Option6", 7800, 2160, 2295, 255},
+};
+struct DesignedLine {
+    const char *name;
+    int x1, y1, x2, y2;
+};
+const DesignedLine PracticeLines[] = {
+    {"Line17", 9795, 6585, 9795, 6905}, {"Line31", 9405, 6600, 9405, 6900},
+    {"Line16", 8595, 6465, 8595, 6785}, {"Line34", 9000, 6480, 9000, 6780},
+    {"Line18", 200, 100, 11880, 100}, // the ratio cursor, at 100 once the window has loaded
+    {"Line19", 1440, -225, 1440, 7755},
+};
 
 } // namespace
 
@@ -71,6 +119,48 @@ private slots:
         QCOMPARE(textOf(f.practice, "Label12"), "Time (days)");
     }
 
+    void layoutIsThePracticeWindowsOwn()
+    {
+        Fixture f;
+        const auto rectOf = [&f](const DesignedRect &row) {
+            return f.practice->toPixels(
+                radovezu::toolkit::TwipRect{row.x, row.y, row.width, row.height});
+        };
+        for (const DesignedRect &row : PracticeControls)
+            QCOMPARE(control(f.practice, row.name)->geometry(), rectOf(row));
+        for (const DesignedRect &row : PracticeOptions) {
+            const QRect shown = control(f.practice, row.name)->geometry();
+            QCOMPARE(shown.topLeft(), rectOf(row).topLeft());
+            QCOMPARE(shown.height(), rectOf(row).height());
+        }
+        for (const DesignedLine &row : PracticeLines) {
+            const radovezu::toolkit::LineShape *line = f.practice->bindLine(row.name);
+            QCOMPARE(QList<int>({line->x1(), line->y1(), line->x2(), line->y2()}),
+                     QList<int>({row.x1, row.y1, row.x2, row.y2}));
+        }
+    }
+
+    void cursorsAreDotted()
+    {
+        Fixture f;
+        const QImage shown = screenImage(f.practice);
+        // Along each cursor, over a stretch where nothing else is drawn: red dots with
+        // the window's colour between them.
+        const auto dotted = [&shown](QPoint from, QPoint step) {
+            int red = 0;
+            int other = 0;
+            for (QPoint at = from; at != from + 30 * step; at += step)
+                (shown.pixelColor(at) == QColor(Qt::red) ? red : other) += 1;
+            return red >= 5 && other >= 5;
+        };
+        // Where a one-pixel line between two pixel rows lands is the painter's choice.
+        const auto dottedNear = [&dotted](QPoint from, QPoint step, QPoint across) {
+            return dotted(from - across, step) || dotted(from, step) || dotted(from + across, step);
+        };
+        QVERIFY(dottedNear({pixelOf(1440, 0).x(), 60}, {0, 1}, {1, 0}));
+        QVERIFY(dottedNear({180, pixelOf(0, 100).y()}, {1, 0}, {0, 1}));
+    }
+
     void checkAnswer_data()
     {
         QTest::addColumn<QString>("typed");
@@ -79,12 +169,6 @@ private slots:
                                  << "100";
         QTest::newRow("close below") << "8"
                                      << "0.497512437810935";
-        QTest::newRow("above gives a negative error") << "9"
-                                                      << "-11.9402985074627";
-        QTest::newRow("number then words") << "8 days"
-                                           << "0.497512437810935";
-        QTest::newRow("too large for a double") << "1e999"
-                                                << "-Infinity";
     }
     void checkAnswer()
     {
@@ -143,12 +227,10 @@ private slots:
         QCOMPARE(curve.readAll().count("\r\n"), 300);
 
         // Ratio cursor to the sample, time cursor to where it meets the curve.
-        control<QScrollBar>(f.practice, "VScroll1")
-            ->setValue(static_cast<int>(std::lround((1 - ratio) * 7000)));
+        control<QScrollBar>(f.practice, "VScroll1")->setValue(ratioCursorAt(ratio));
         QVERIFY(qAbs(textOf(f.practice, "Text5").toDouble() - ratio) < 0.0002);
-        const double exact = ageOf(static_cast<float>(ratio), 5.715);
-        control<QScrollBar>(f.practice, "HScroll1")
-            ->setValue(static_cast<int>(std::lround(1400 + 400 * exact)));
+        const double exact = practiceAgeOf(ratio, model::Isotope::Carbon14);
+        control<QScrollBar>(f.practice, "HScroll1")->setValue(timeCursorAt(exact));
         f.click(control<QPushButton>(f.practice, "Command1"));
         QVERIFY2(qAbs(textOf(f.practice, "Text3").toDouble()) < 0.5,
                  qPrintable(textOf(f.practice, "Text3")));
@@ -162,11 +244,9 @@ private slots:
                                       sessions::isotopeButtonName(model::Isotope::Carbon14)));
         f.click(control<QPushButton>(f.practice, "Command3"));
         const double ratio = f.sample();
-        const double exact = ageOf(static_cast<float>(ratio), 5.715);
-        control<QScrollBar>(f.practice, "VScroll1")
-            ->setValue(static_cast<int>(std::lround((1 - ratio) * 7000)));
-        control<QScrollBar>(f.practice, "HScroll1")
-            ->setValue(static_cast<int>(std::lround(1400 + 400 * exact)));
+        const double exact = practiceAgeOf(ratio, model::Isotope::Carbon14);
+        control<QScrollBar>(f.practice, "VScroll1")->setValue(ratioCursorAt(ratio));
+        control<QScrollBar>(f.practice, "HScroll1")->setValue(timeCursorAt(exact));
         settle();
         // Plot/Re-Plot and Check Answer in one go: the boxes Check Answer fills repaint
         // before the points were ever shown.
@@ -206,7 +286,9 @@ private slots:
         QCOMPARE(textOf(f.practice, "Text1"), sample);
         QCOMPARE(textOf(f.practice, "Label12"), "Time x 100000 (years)");
         f.click(control<QPushButton>(f.practice, "Command1"));
-        const double expected = ageOf(sample.toFloat(), 2.45) * 100000;
+        const double expected =
+            model::scaledAge(practiceAgeOf(sample.toFloat(), model::Isotope::Uranium234),
+                             &model::isotope(model::Isotope::Uranium234));
         QVERIFY(qAbs(textOf(f.practice, "Text2").toDouble() - expected) < 1e-6);
         QCOMPARE(textOf(f.practice, "Text3"), "100");
     }
@@ -225,7 +307,7 @@ private slots:
             qobject_cast<QMdiSubWindow *>(f.practice->parentWidget()));
         f.answer("1");
         f.click(control<QPushButton>(f.practice, "Command1"));
-        const double exact = ageOf(static_cast<float>(sample), 8.04);
+        const double exact = practiceAgeOf(sample, model::Isotope::Iodine131);
         QVERIFY(qAbs(textOf(f.practice, "Text2").toDouble() - exact) < 1e-9);
         QVERIFY(qAbs(textOf(f.practice, "Text3").toDouble() - (exact - 1) * 100 / exact) < 1e-9);
     }

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 #include "shell/WelcomePage.h"
 #include "toolkit/Application.h"
+#include "toolkit/Version.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -24,7 +25,8 @@ private slots:
         QVERIFY(welcome);
         QCOMPARE(welcome->windowTitle(), "Welcome");
         QVERIFY(welcome->parentWidget()->isMaximized());
-        QCOMPARE(textOf(welcome, "Label5"), "Version 2.0.0");
+        QCOMPARE(textOf(welcome, "Label5"),
+                 QStringLiteral("Version ") + QLatin1String(VersionText));
         QCOMPARE(textOf(welcome, "Label3"), "Radovezu");
         // No control box: the user has nothing to close it with.
         QVERIFY(!(welcome->parentWidget()->windowFlags() & Qt::WindowCloseButtonHint));
