@@ -37,12 +37,6 @@ public:
         , m_role(role)
     {
     }
-    // A colour packed as 0xBBGGRR, as the drawing procedures pass it.
-    static constexpr Color fromPacked(std::int32_t bgr)
-    {
-        return Color(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-    }
-
     QColor toQColor(const QPalette &palette) const;
 
 private:
