@@ -4,22 +4,27 @@
 <context>
     <name>AboutBox</name>
     <message>
+        <location filename="../shell/AboutBox.cpp" line="+95"/>
         <source>About %1</source>
         <translation>Über %1</translation>
     </message>
     <message>
+        <location line="-45"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&amp;System Info...</source>
         <translation>&amp;Systeminfo...</translation>
     </message>
     <message>
+        <location line="+51"/>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Die Systeminformationen sind zurzeit nicht verfügbar.</translation>
     </message>
     <message>
+        <location filename="../shell/Maker.h" line="+15"/>
         <source>Warning: this program is protected by copyright and may not be redistributed.</source>
         <translation>Warnung: Dieses Programm ist urheberrechtlich geschützt und darf nicht weitergegeben werden.</translation>
     </message>
@@ -27,24 +32,29 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <location filename="../app/CommandLine.cpp" line="+71"/>
         <source>Learn radioactive dating with decay curves.
 Started without options, the program opens its window.</source>
         <translation>Radioaktive Altersbestimmung mit Zerfallskurven lernen.
 Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Print this usage and exit.</source>
         <translation>Diese Hilfe ausgeben und beenden.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Print the program&apos;s version and exit.</source>
         <translation>Die Version des Programms ausgeben und beenden.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>unknown option &apos;%1&apos;</source>
         <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
@@ -52,34 +62,42 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>CurveFile</name>
     <message>
+        <location filename="../sessions/CurveFileMessage.cpp" line="+40"/>
         <source>The curve file &quot;%1&quot; could not be created: %2.</source>
         <translation>Die Kurvendatei „%1“ konnte nicht angelegt werden: %2.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The curve file &quot;%1&quot; could not be written: %2.</source>
         <translation>Die Kurvendatei „%1“ konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The curve file &quot;%1&quot; could not be read: %2.</source>
         <translation>Die Kurvendatei „%1“ konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
+        <location line="-26"/>
         <source>it is too large</source>
         <translation>sie ist zu groß</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>it holds no points</source>
         <translation>sie enthält keine Punkte</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>line %1 is cut off</source>
         <translation>Zeile %1 ist unvollständig</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>line %1 is not a pair of numbers</source>
         <translation>Zeile %1 ist kein Zahlenpaar</translation>
     </message>
     <message>
+        <location line="-8"/>
         <source>it is not a regular file</source>
         <translation>sie ist keine reguläre Datei</translation>
     </message>
@@ -87,38 +105,47 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>DemonstrationHelpPage</name>
     <message>
+        <location filename="../shell/DemonstrationHelpPage.cpp" line="+52"/>
         <source>Help Demonstrations</source>
         <translation>Hilfe – Demonstration</translation>
     </message>
     <message>
+        <location line="-38"/>
         <source>Directions</source>
         <translation>Anleitung</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>1. Radovezu is a method which is used to determine the age of a sample. Usually the ratio of carbon 14 to carbon 12 is used for most organic samples. However, other isotope ratios can be used.</source>
         <translation>1. Radovezu ist ein Verfahren, mit dem man das Alter einer Probe bestimmt. Bei den meisten organischen Proben nutzt man das Verhältnis von Kohlenstoff-14 zu Kohlenstoff-12. Es lassen sich aber auch andere Isotopenverhältnisse verwenden.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. Compare your value with the exact value.</source>
         <translation>2. Stelle links den Anteil ein und schiebe den unteren Regler, bis die Linie die Kurve schneidet. Vergleiche deinen Wert mit dem wahren Wert.</translation>
     </message>
     <message>
+        <location line="+33"/>
         <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. The age of the sample is given on the horizontal scale.</source>
         <translation>2. Stelle links den Anteil ein und schiebe den unteren Regler, bis die Linie die Kurve schneidet. Das Alter der Probe liest du auf der Zeitachse ab.</translation>
     </message>
     <message>
+        <location line="-27"/>
         <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
         <translation>3. Du kannst auch andere Proben wählen und damit experimentieren. Grafische Lösungen sind fehlerbehaftet. Zahlen werden mit Punkt geschrieben, z.&#xa0;B.&#xa0;4.45.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>4. If the graph is erased while you are moving the red lines, it can be re-plotted using the re-plot button.</source>
         <translation>4. Wird die Kurve gelöscht, während du die roten Linien bewegst, kannst du sie mit der Schaltfläche „Zeichnen“ neu zeichnen.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>5. Use the CLEAR button to clear the plot in preparation for a next demonstration.</source>
         <translation>5. Mit der Schaltfläche „Löschen“ entfernst du die Kurve, bevor du eine neue Demonstration beginnst.</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Exit</source>
         <translation>Schließen</translation>
     </message>
@@ -126,62 +153,77 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>DemonstrationWindow</name>
     <message>
+        <location filename="../sessions/DemonstrationWindow.cpp" line="+18"/>
         <source>Radovezu Demonstration</source>
         <translation>Radovezu – Demonstration</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Plot/Re-Plot</source>
         <translation>Zeichnen</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Clear Plot</source>
         <translation>Löschen</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Experimental Values </source>
         <translation>Abgelesene Werte</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Ratio-Value</source>
         <translation>Anteil</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Time-Value</source>
         <translation>Zeit</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Actual Values</source>
         <translation>Wahre Werte</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Ratio</source>
         <translation>Anteil</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Time(Age)</source>
         <translation>Zeit (Alter)</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Exit</source>
         <translation>Schließen</translation>
     </message>
     <message>
+        <location line="-45"/>
         <source>Experimental Values, Ratio-Value</source>
         <translation>Abgelesene Werte, Anteil</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Experimental Values, Time-Value</source>
         <translation>Abgelesene Werte, Zeit</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>Actual Values, Ratio</source>
         <translation>Wahre Werte, Anteil</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Actual Values, Time(Age)</source>
         <translation>Wahre Werte, Zeit (Alter)</translation>
     </message>
@@ -189,26 +231,32 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>GeneralHelpPage</name>
     <message>
+        <location filename="../shell/GeneralHelpPage.cpp" line="+39"/>
         <source>Help 1 -- General Information</source>
         <translation>Hilfe 1 – Allgemeine Hinweise</translation>
     </message>
     <message>
+        <location line="-23"/>
         <source>2. Select either the Demonstration or the Practice session.</source>
         <translation>2. Wähle entweder die Demonstration oder die Übungsaufgaben.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>3. Other software is available at:  </source>
         <translation>3. Weitere Programme gibt es unter:</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>4. This program was designed by </source>
         <translation>4. Dieses Programm wurde entworfen von </translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>5. Direct all questions to:</source>
         <translation>5. Richte alle Fragen an:</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>Exit</source>
         <translation>Schließen</translation>
     </message>
@@ -216,26 +264,32 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>GraphPanel</name>
     <message>
+        <location filename="../graph/GraphPanel.cpp" line="+37"/>
         <source>Ratio (relative)</source>
         <translation>Anteil (relativ)</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Time (days)</source>
         <translation>Zeit (Tage)</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Ratio cursor</source>
         <translation>Cursor für den Anteil</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Time cursor</source>
         <translation>Cursor für die Zeit</translation>
     </message>
     <message>
+        <location filename="../sessions/PlotWindow.cpp" line="+51"/>
         <source>Decay curve graph</source>
         <translation>Diagramm der Zerfallskurve</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The ratio of the isotope left, 1 at the top and 0 at the bottom, against time in the unit the time axis names; the red dotted lines are the ratio and time cursors.</source>
         <translation>Der verbliebene Anteil des Isotops, oben 1 und unten 0, aufgetragen über der Zeit in der Einheit, die an der Zeitachse steht; die rot gepunkteten Linien sind die Cursor für Anteil und Zeit.</translation>
     </message>
@@ -243,50 +297,62 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>Isotopes</name>
     <message>
+        <location filename="../sessions/IsotopeOptions.cpp" line="+21"/>
         <source>Select Isotope</source>
         <translation>Isotop wählen</translation>
     </message>
     <message>
+        <location filename="../model/Isotopes.cpp" line="+23"/>
         <source>Iodine 131 (8.04 days)</source>
         <translation>Iod-131 (8.04 Tage)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Phosphorus 32 (14.28 days)</source>
         <translation>Phosphor-32 (14.28 Tage)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Strontium 90 (29.1 yrs.)</source>
         <translation>Strontium-90 (29.1 Jahre)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Carbon 14 (5715 yrs)</source>
         <translation>Kohlenstoff-14 (5715 Jahre)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Cobalt  60 (5.27 yrs)</source>
         <translation>Cobalt-60 (5.27 Jahre)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Uranium 234  (245000 yrs)</source>
         <translation>Uran-234 (245000 Jahre)</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>Time (days)</source>
         <translation>Zeit (Tage)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Time x 10 (years)</source>
         <translation>Zeit × 10 (Jahre)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Time x 1000 (years)</source>
         <translation>Zeit × 1000 (Jahre)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Time  (years)</source>
         <translation>Zeit (Jahre)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Time x 100000 (years)</source>
         <translation>Zeit × 100000 (Jahre)</translation>
     </message>
@@ -294,22 +360,27 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../shell/MainWindow.cpp" line="+31"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Demonstration</source>
         <translation>Demonstration</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Practice Samples</source>
         <translation>Übungsaufgaben</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>About</source>
         <translation>Über</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -317,58 +388,72 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>PracticeHelpPage</name>
     <message>
+        <location filename="../shell/PracticeHelpPage.cpp" line="+54"/>
         <source>Help Exercises</source>
         <translation>Hilfe – Übungsaufgaben</translation>
     </message>
     <message>
+        <location line="-44"/>
         <source>Directions</source>
         <translation>Anleitung</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>1. Click the Make Sample button.Plot the graph.</source>
         <translation>1. Klicke auf „Neue Probe“ und dann auf „Zeichnen“.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>2. Set the vertical scale using the Ratio value.</source>
         <translation>2. Stelle den Regler links auf den wahren Anteil.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>3. Move the horizontal scale until it intersects the graph.</source>
         <translation>3. Schiebe den unteren Regler, bis die Linie die Kurve schneidet.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>4. If the graph is erased while moving the lines, use the Re-Plot button.</source>
         <translation>4. Wird die Kurve beim Verschieben der Linien gelöscht, klicke auf „Zeichnen“.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>5. When you think you have the exact value for the age of  the sample, click the Check Answer button. The correct answer will be displayed in the box, and your %Error will also be displayed.</source>
         <translation>5. Hast du das Alter der Probe bestimmt, klicke auf „Prüfen“ (Zahlen mit Punkt schreiben, z.&#xa0;B.&#xa0;8726.7). Dann erscheinen die richtige Antwort und dein prozentualer Fehler.</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>6. %Error Scale:</source>
         <translation>6. Bewertung nach % Fehler:</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Expert                0 to 2.0</source>
         <translation>Experte             0 bis 2.0</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Excellent         2.1 to 5.0</source>
         <translation>Sehr gut           2.1 bis 5.0</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Good              5.1 to 8.0</source>
         <translation>Gut                    5.1 bis 8.0</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Fair                8.1 to 10.0</source>
         <translation>Befriedigend    8.1 bis 10.0</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Poor              10.1 to 15.0</source>
         <translation>Schwach          10.1 bis 15.0</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Exit</source>
         <translation>Schließen</translation>
     </message>
@@ -376,54 +461,71 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>PracticeWindow</name>
     <message>
+        <location filename="../sessions/PracticeWindow.cpp" line="+19"/>
         <source>Radovezu Practice</source>
         <translation>Radovezu – Übungsaufgaben</translation>
     </message>
     <message>
+        <location line="+20"/>
+        <location line="+8"/>
         <source>Experimental Ratio</source>
         <translation>Abgelesener Anteil</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <location line="+6"/>
         <source>Actual Ratio</source>
         <translation>Wahrer Anteil</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>Time(Age)</source>
         <translation>Zeit (Alter)</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>% Error</source>
         <translation>% Fehler</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Plot/Re-Plot</source>
         <translation>Zeichnen</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Clear Plot</source>
         <translation>Löschen</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Get A Sample</source>
         <translation>Neue Probe</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Check Answer</source>
         <translation>Prüfen</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Exit</source>
         <translation>Schließen</translation>
     </message>
     <message>
+        <location line="-54"/>
         <source>Time, your answer</source>
         <translation>Zeit, deine Antwort</translation>
     </message>
@@ -431,6 +533,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>VersionLine</name>
     <message>
+        <location filename="../shell/VersionLine.cpp" line="+21"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -438,10 +541,12 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>WelcomePage</name>
     <message>
+        <location filename="../shell/WelcomePage.cpp" line="+20"/>
         <source>Welcome</source>
         <translation>Willkommen</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>Version 2.0</source>
         <translation>Version 2.0</translation>
     </message>

@@ -4,22 +4,27 @@
 <context>
     <name>AboutBox</name>
     <message>
+        <location filename="../shell/AboutBox.cpp" line="+95"/>
         <source>About %1</source>
         <translation>Acerca de %1</translation>
     </message>
     <message>
+        <location line="-45"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&amp;System Info...</source>
         <translation>Info. del &amp;sistema...</translation>
     </message>
     <message>
+        <location line="+51"/>
         <source>System Information Is Unavailable At This Time</source>
         <translation>La información del sistema no está disponible en este momento.</translation>
     </message>
     <message>
+        <location filename="../shell/Maker.h" line="+15"/>
         <source>Warning: this program is protected by copyright and may not be redistributed.</source>
         <translation>Advertencia: este programa está protegido por derechos de autor y no puede redistribuirse.</translation>
     </message>
@@ -27,24 +32,29 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <location filename="../app/CommandLine.cpp" line="+71"/>
         <source>Learn radioactive dating with decay curves.
 Started without options, the program opens its window.</source>
         <translation>Aprender la datación radiométrica con curvas de desintegración.
 Si se inicia sin opciones, el programa abre su ventana.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Print this usage and exit.</source>
         <translation>Mostrar esta ayuda y salir.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Print the program&apos;s version and exit.</source>
         <translation>Mostrar la versión del programa y salir.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>unknown option &apos;%1&apos;</source>
         <translation>opción desconocida «%1»</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado «%1»</translation>
     </message>
@@ -52,34 +62,42 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>CurveFile</name>
     <message>
+        <location filename="../sessions/CurveFileMessage.cpp" line="+40"/>
         <source>The curve file &quot;%1&quot; could not be created: %2.</source>
         <translation>No se pudo crear el archivo de la curva «%1»: %2.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The curve file &quot;%1&quot; could not be written: %2.</source>
         <translation>No se pudo escribir el archivo de la curva «%1»: %2.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The curve file &quot;%1&quot; could not be read: %2.</source>
         <translation>No se pudo leer el archivo de la curva «%1»: %2.</translation>
     </message>
     <message>
+        <location line="-26"/>
         <source>it is too large</source>
         <translation>es demasiado grande</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>it holds no points</source>
         <translation>no contiene ningún punto</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>line %1 is cut off</source>
         <translation>la línea %1 está incompleta</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>line %1 is not a pair of numbers</source>
         <translation>la línea %1 no es un par de números</translation>
     </message>
     <message>
+        <location line="-8"/>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
@@ -87,38 +105,47 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>DemonstrationHelpPage</name>
     <message>
+        <location filename="../shell/DemonstrationHelpPage.cpp" line="+52"/>
         <source>Help Demonstrations</source>
         <translation>Ayuda – Demostración</translation>
     </message>
     <message>
+        <location line="-38"/>
         <source>Directions</source>
         <translation>Instrucciones</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>1. Radovezu is a method which is used to determine the age of a sample. Usually the ratio of carbon 14 to carbon 12 is used for most organic samples. However, other isotope ratios can be used.</source>
         <translation>1. Radovezu es un método que sirve para determinar la edad de una muestra. En la mayoría de las muestras orgánicas se usa la razón entre el carbono-14 y el carbono-12. Sin embargo, también pueden usarse otras razones isotópicas.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. Compare your value with the exact value.</source>
         <translation>2. Ajusta la razón en la escala vertical. Mueve la escala horizontal hasta que corte la curva. Compara tu valor con el valor exacto.</translation>
     </message>
     <message>
+        <location line="+33"/>
         <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. The age of the sample is given on the horizontal scale.</source>
         <translation>2. Ajusta la razón en la escala vertical. Mueve la escala horizontal hasta que corte la curva. La edad de la muestra se lee en la escala horizontal.</translation>
     </message>
     <message>
+        <location line="-27"/>
         <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
         <translation>3. Puedes elegir otras muestras para experimentar. Las soluciones gráficas siempre tienen errores. Los números se escriben con punto, p.&#xa0;ej.&#xa0;4.45.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>4. If the graph is erased while you are moving the red lines, it can be re-plotted using the re-plot button.</source>
         <translation>4. Si la curva se borra mientras mueves las líneas rojas, puedes volver a trazarla con el botón «Trazar».</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>5. Use the CLEAR button to clear the plot in preparation for a next demonstration.</source>
         <translation>5. Usa el botón «Borrar» para borrar la curva antes de una nueva demostración.</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Exit</source>
         <translation>Cerrar</translation>
     </message>
@@ -126,62 +153,77 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>DemonstrationWindow</name>
     <message>
+        <location filename="../sessions/DemonstrationWindow.cpp" line="+18"/>
         <source>Radovezu Demonstration</source>
         <translation>Radovezu – Demostración</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Plot/Re-Plot</source>
         <translation>Trazar</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Clear Plot</source>
         <translation>Borrar</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Experimental Values </source>
         <translation>Valores experimentales</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Ratio-Value</source>
         <translation>Razón</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Time-Value</source>
         <translation>Tiempo</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Actual Values</source>
         <translation>Valores reales</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Ratio</source>
         <translation>Razón</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Time(Age)</source>
         <translation>Edad</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Exit</source>
         <translation>Cerrar</translation>
     </message>
     <message>
+        <location line="-45"/>
         <source>Experimental Values, Ratio-Value</source>
         <translation>Valores experimentales, razón</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Experimental Values, Time-Value</source>
         <translation>Valores experimentales, tiempo</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>Actual Values, Ratio</source>
         <translation>Valores reales, razón</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Actual Values, Time(Age)</source>
         <translation>Valores reales, edad</translation>
     </message>
@@ -189,26 +231,32 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>GeneralHelpPage</name>
     <message>
+        <location filename="../shell/GeneralHelpPage.cpp" line="+39"/>
         <source>Help 1 -- General Information</source>
         <translation>Ayuda 1 – Información general</translation>
     </message>
     <message>
+        <location line="-23"/>
         <source>2. Select either the Demonstration or the Practice session.</source>
         <translation>2. Elige la demostración o los ejercicios.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>3. Other software is available at:  </source>
         <translation>3. Otros programas disponibles en:</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>4. This program was designed by </source>
         <translation>4. Este programa fue diseñado por </translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>5. Direct all questions to:</source>
         <translation>5. Envía tus preguntas a:</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>Exit</source>
         <translation>Cerrar</translation>
     </message>
@@ -216,26 +264,32 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>GraphPanel</name>
     <message>
+        <location filename="../graph/GraphPanel.cpp" line="+37"/>
         <source>Ratio (relative)</source>
         <translation>Razón (relativa)</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Time (days)</source>
         <translation>Tiempo (días)</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Ratio cursor</source>
         <translation>Cursor de la razón</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Time cursor</source>
         <translation>Cursor del tiempo</translation>
     </message>
     <message>
+        <location filename="../sessions/PlotWindow.cpp" line="+51"/>
         <source>Decay curve graph</source>
         <translation>Gráfica de la curva de desintegración</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The ratio of the isotope left, 1 at the top and 0 at the bottom, against time in the unit the time axis names; the red dotted lines are the ratio and time cursors.</source>
         <translation>La razón del isótopo que queda, 1 arriba y 0 abajo, en función del tiempo, en la unidad que indica el eje del tiempo; las líneas rojas punteadas son los cursores de la razón y del tiempo.</translation>
     </message>
@@ -243,50 +297,62 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>Isotopes</name>
     <message>
+        <location filename="../sessions/IsotopeOptions.cpp" line="+21"/>
         <source>Select Isotope</source>
         <translation>Elige el isótopo</translation>
     </message>
     <message>
+        <location filename="../model/Isotopes.cpp" line="+23"/>
         <source>Iodine 131 (8.04 days)</source>
         <translation>Yodo-131 (8.04 días)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Phosphorus 32 (14.28 days)</source>
         <translation>Fósforo-32 (14.28 días)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Strontium 90 (29.1 yrs.)</source>
         <translation>Estroncio-90 (29.1 años)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Carbon 14 (5715 yrs)</source>
         <translation>Carbono-14 (5715 años)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Cobalt  60 (5.27 yrs)</source>
         <translation>Cobalto-60 (5.27 años)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Uranium 234  (245000 yrs)</source>
         <translation>Uranio-234 (245000 años)</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>Time (days)</source>
         <translation>Tiempo (días)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Time x 10 (years)</source>
         <translation>Tiempo × 10 (años)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Time x 1000 (years)</source>
         <translation>Tiempo × 1000 (años)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Time  (years)</source>
         <translation>Tiempo (años)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Time x 100000 (years)</source>
         <translation>Tiempo × 100000 (años)</translation>
     </message>
@@ -294,22 +360,27 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../shell/MainWindow.cpp" line="+31"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Demonstration</source>
         <translation>Demostración</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Practice Samples</source>
         <translation>Ejercicios</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
@@ -317,58 +388,72 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>PracticeHelpPage</name>
     <message>
+        <location filename="../shell/PracticeHelpPage.cpp" line="+54"/>
         <source>Help Exercises</source>
         <translation>Ayuda – Ejercicios</translation>
     </message>
     <message>
+        <location line="-44"/>
         <source>Directions</source>
         <translation>Instrucciones</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>1. Click the Make Sample button.Plot the graph.</source>
         <translation>1. Pulsa «Otra muestra» y después «Trazar».</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>2. Set the vertical scale using the Ratio value.</source>
         <translation>2. Ajusta la escala vertical a la razón real.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>3. Move the horizontal scale until it intersects the graph.</source>
         <translation>3. Mueve la escala horizontal hasta que corte la curva.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>4. If the graph is erased while moving the lines, use the Re-Plot button.</source>
         <translation>4. Si la curva se borra al mover las líneas, pulsa «Trazar».</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>5. When you think you have the exact value for the age of  the sample, click the Check Answer button. The correct answer will be displayed in the box, and your %Error will also be displayed.</source>
         <translation>5. Cuando creas tener la edad exacta de la muestra, pulsa «Comprobar» (números con punto, p.&#xa0;ej.&#xa0;8726.7). Se mostrarán la respuesta correcta y tu % de error.</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>6. %Error Scale:</source>
         <translation>6. Escala del % de error:</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Expert                0 to 2.0</source>
         <translation>Experto        0 a 2.0</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Excellent         2.1 to 5.0</source>
         <translation>Excelente    2.1 a 5.0</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Good              5.1 to 8.0</source>
         <translation>Bien              5.1 a 8.0</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Fair                8.1 to 10.0</source>
         <translation>Aceptable    8.1 a 10.0</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Poor              10.1 to 15.0</source>
         <translation>Deficiente    10.1 a 15.0</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Exit</source>
         <translation>Cerrar</translation>
     </message>
@@ -376,54 +461,71 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>PracticeWindow</name>
     <message>
+        <location filename="../sessions/PracticeWindow.cpp" line="+19"/>
         <source>Radovezu Practice</source>
         <translation>Radovezu – Ejercicios</translation>
     </message>
     <message>
+        <location line="+20"/>
+        <location line="+8"/>
         <source>Experimental Ratio</source>
         <translation>Razón experimental</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Time</source>
         <translation>Tiempo</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <location line="+6"/>
         <source>Actual Ratio</source>
         <translation>Razón real</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>Time(Age)</source>
         <translation>Edad</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>% Error</source>
         <translation>% Error</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Plot/Re-Plot</source>
         <translation>Trazar</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Clear Plot</source>
         <translation>Borrar</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Get A Sample</source>
         <translation>Otra muestra</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Check Answer</source>
         <translation>Comprobar</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Exit</source>
         <translation>Cerrar</translation>
     </message>
     <message>
+        <location line="-54"/>
         <source>Time, your answer</source>
         <translation>Tiempo, tu respuesta</translation>
     </message>
@@ -431,6 +533,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>VersionLine</name>
     <message>
+        <location filename="../shell/VersionLine.cpp" line="+21"/>
         <source>Version %1</source>
         <translation>Versión %1</translation>
     </message>
@@ -438,10 +541,12 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>WelcomePage</name>
     <message>
+        <location filename="../shell/WelcomePage.cpp" line="+20"/>
         <source>Welcome</source>
         <translation>Bienvenida</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>Version 2.0</source>
         <translation>Versión 2.0</translation>
     </message>

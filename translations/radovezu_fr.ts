@@ -4,22 +4,27 @@
 <context>
     <name>AboutBox</name>
     <message>
+        <location filename="../shell/AboutBox.cpp" line="+95"/>
         <source>About %1</source>
         <translation>À propos de %1</translation>
     </message>
     <message>
+        <location line="-45"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&amp;System Info...</source>
         <translation>Infos &amp;système...</translation>
     </message>
     <message>
+        <location line="+51"/>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Les informations système ne sont pas disponibles pour le moment.</translation>
     </message>
     <message>
+        <location filename="../shell/Maker.h" line="+15"/>
         <source>Warning: this program is protected by copyright and may not be redistributed.</source>
         <translation>Avertissement&#xa0;: ce programme est protégé par le droit d’auteur et ne doit pas être redistribué.</translation>
     </message>
@@ -27,24 +32,29 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <location filename="../app/CommandLine.cpp" line="+71"/>
         <source>Learn radioactive dating with decay curves.
 Started without options, the program opens its window.</source>
         <translation>Apprendre la datation radiométrique avec des courbes de décroissance.
 Lancé sans option, le programme ouvre sa fenêtre.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Print this usage and exit.</source>
         <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Print the program&apos;s version and exit.</source>
         <translation>Afficher la version du programme et quitter.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>unknown option &apos;%1&apos;</source>
         <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -52,34 +62,42 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>CurveFile</name>
     <message>
+        <location filename="../sessions/CurveFileMessage.cpp" line="+40"/>
         <source>The curve file &quot;%1&quot; could not be created: %2.</source>
         <translation>Le fichier de courbe «&#xa0;%1&#xa0;» n’a pas pu être créé&#xa0;: %2.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The curve file &quot;%1&quot; could not be written: %2.</source>
         <translation>Le fichier de courbe «&#xa0;%1&#xa0;» n’a pas pu être écrit&#xa0;: %2.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The curve file &quot;%1&quot; could not be read: %2.</source>
         <translation>Le fichier de courbe «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: %2.</translation>
     </message>
     <message>
+        <location line="-26"/>
         <source>it is too large</source>
         <translation>il est trop volumineux</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>it holds no points</source>
         <translation>il ne contient aucun point</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>line %1 is cut off</source>
         <translation>la ligne %1 est incomplète</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>line %1 is not a pair of numbers</source>
         <translation>la ligne %1 n’est pas une paire de nombres</translation>
     </message>
     <message>
+        <location line="-8"/>
         <source>it is not a regular file</source>
         <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
@@ -87,38 +105,47 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>DemonstrationHelpPage</name>
     <message>
+        <location filename="../shell/DemonstrationHelpPage.cpp" line="+52"/>
         <source>Help Demonstrations</source>
         <translation>Aide – Démonstration</translation>
     </message>
     <message>
+        <location line="-38"/>
         <source>Directions</source>
         <translation>Consignes</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>1. Radovezu is a method which is used to determine the age of a sample. Usually the ratio of carbon 14 to carbon 12 is used for most organic samples. However, other isotope ratios can be used.</source>
         <translation>1. Radovezu est une méthode qui permet de déterminer l’âge d’un échantillon. Pour la plupart des échantillons organiques, on utilise le rapport du carbone 14 au carbone 12. D’autres rapports isotopiques peuvent cependant être utilisés.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. Compare your value with the exact value.</source>
         <translation>2. Réglez le rapport sur l’échelle verticale. Déplacez l’échelle horizontale jusqu’à la courbe. Comparez votre valeur avec la valeur exacte.</translation>
     </message>
     <message>
+        <location line="+33"/>
         <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. The age of the sample is given on the horizontal scale.</source>
         <translation>2. Réglez le rapport sur l’échelle verticale. Déplacez l’échelle horizontale jusqu’à la courbe. L’âge de l’échantillon se lit sur l’échelle horizontale.</translation>
     </message>
     <message>
+        <location line="-27"/>
         <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
         <translation>3. Vous pouvez choisir d’autres échantillons pour expérimenter. Une solution graphique comporte toujours des erreurs. Les nombres s’écrivent avec un point, par&#xa0;ex.&#xa0;4.45.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>4. If the graph is erased while you are moving the red lines, it can be re-plotted using the re-plot button.</source>
         <translation>4. Si la courbe s’efface pendant que vous déplacez les lignes rouges, vous pouvez la retracer avec le bouton «&#xa0;Tracer&#xa0;».</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>5. Use the CLEAR button to clear the plot in preparation for a next demonstration.</source>
         <translation>5. Le bouton «&#xa0;Effacer&#xa0;» efface la courbe pour préparer une nouvelle démonstration.</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Exit</source>
         <translation>Fermer</translation>
     </message>
@@ -126,62 +153,77 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>DemonstrationWindow</name>
     <message>
+        <location filename="../sessions/DemonstrationWindow.cpp" line="+18"/>
         <source>Radovezu Demonstration</source>
         <translation>Radovezu – Démonstration</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Plot/Re-Plot</source>
         <translation>Tracer</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Clear Plot</source>
         <translation>Effacer</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Experimental Values </source>
         <translation>Valeurs expérimentales</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Ratio-Value</source>
         <translation>Rapport</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Time-Value</source>
         <translation>Temps</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Actual Values</source>
         <translation>Valeurs réelles</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Ratio</source>
         <translation>Rapport</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Time(Age)</source>
         <translation>Âge</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Exit</source>
         <translation>Fermer</translation>
     </message>
     <message>
+        <location line="-45"/>
         <source>Experimental Values, Ratio-Value</source>
         <translation>Valeurs expérimentales, rapport</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Experimental Values, Time-Value</source>
         <translation>Valeurs expérimentales, temps</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>Actual Values, Ratio</source>
         <translation>Valeurs réelles, rapport</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Actual Values, Time(Age)</source>
         <translation>Valeurs réelles, âge</translation>
     </message>
@@ -189,26 +231,32 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>GeneralHelpPage</name>
     <message>
+        <location filename="../shell/GeneralHelpPage.cpp" line="+39"/>
         <source>Help 1 -- General Information</source>
         <translation>Aide 1 – Informations générales</translation>
     </message>
     <message>
+        <location line="-23"/>
         <source>2. Select either the Demonstration or the Practice session.</source>
         <translation>2. Choisissez soit la démonstration, soit les exercices.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>3. Other software is available at:  </source>
         <translation>3. Autres logiciels disponibles sur&#xa0;:</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>4. This program was designed by </source>
         <translation>4. Ce programme a été conçu par </translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>5. Direct all questions to:</source>
         <translation>5. Adressez vos questions à&#xa0;:</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>Exit</source>
         <translation>Fermer</translation>
     </message>
@@ -216,26 +264,32 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>GraphPanel</name>
     <message>
+        <location filename="../graph/GraphPanel.cpp" line="+37"/>
         <source>Ratio (relative)</source>
         <translation>Rapport (relatif)</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Time (days)</source>
         <translation>Temps (jours)</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Ratio cursor</source>
         <translation>Curseur du rapport</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Time cursor</source>
         <translation>Curseur du temps</translation>
     </message>
     <message>
+        <location filename="../sessions/PlotWindow.cpp" line="+51"/>
         <source>Decay curve graph</source>
         <translation>Graphique de la courbe de décroissance</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The ratio of the isotope left, 1 at the top and 0 at the bottom, against time in the unit the time axis names; the red dotted lines are the ratio and time cursors.</source>
         <translation>Le rapport de l’isotope restant, 1 en haut et 0 en bas, en fonction du temps, dans l’unité indiquée sur l’axe du temps&#xa0;; les lignes pointillées rouges sont les curseurs du rapport et du temps.</translation>
     </message>
@@ -243,50 +297,62 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>Isotopes</name>
     <message>
+        <location filename="../sessions/IsotopeOptions.cpp" line="+21"/>
         <source>Select Isotope</source>
         <translation>Choisissez l’isotope</translation>
     </message>
     <message>
+        <location filename="../model/Isotopes.cpp" line="+23"/>
         <source>Iodine 131 (8.04 days)</source>
         <translation>Iode 131 (8.04 jours)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Phosphorus 32 (14.28 days)</source>
         <translation>Phosphore 32 (14.28 jours)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Strontium 90 (29.1 yrs.)</source>
         <translation>Strontium 90 (29.1 ans)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Carbon 14 (5715 yrs)</source>
         <translation>Carbone 14 (5715 ans)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Cobalt  60 (5.27 yrs)</source>
         <translation>Cobalt 60 (5.27 ans)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Uranium 234  (245000 yrs)</source>
         <translation>Uranium 234 (245000 ans)</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>Time (days)</source>
         <translation>Temps (jours)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Time x 10 (years)</source>
         <translation>Temps × 10 (ans)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Time x 1000 (years)</source>
         <translation>Temps × 1000 (ans)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Time  (years)</source>
         <translation>Temps (ans)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Time x 100000 (years)</source>
         <translation>Temps × 100000 (ans)</translation>
     </message>
@@ -294,22 +360,27 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../shell/MainWindow.cpp" line="+31"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Demonstration</source>
         <translation>Démonstration</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Practice Samples</source>
         <translation>Exercices</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -317,58 +388,72 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>PracticeHelpPage</name>
     <message>
+        <location filename="../shell/PracticeHelpPage.cpp" line="+54"/>
         <source>Help Exercises</source>
         <translation>Aide – Exercices</translation>
     </message>
     <message>
+        <location line="-44"/>
         <source>Directions</source>
         <translation>Consignes</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>1. Click the Make Sample button.Plot the graph.</source>
         <translation>1. Cliquez sur «&#xa0;Prélever&#xa0;», puis sur «&#xa0;Tracer&#xa0;».</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>2. Set the vertical scale using the Ratio value.</source>
         <translation>2. Réglez l’échelle verticale sur le rapport réel.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>3. Move the horizontal scale until it intersects the graph.</source>
         <translation>3. Déplacez l’échelle horizontale jusqu’à la courbe.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>4. If the graph is erased while moving the lines, use the Re-Plot button.</source>
         <translation>4. Si la courbe s’efface quand vous déplacez les lignes, cliquez sur «&#xa0;Tracer&#xa0;».</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>5. When you think you have the exact value for the age of  the sample, click the Check Answer button. The correct answer will be displayed in the box, and your %Error will also be displayed.</source>
         <translation>5. Quand vous pensez avoir l’âge exact de l’échantillon, cliquez sur «&#xa0;Vérifier&#xa0;» (nombres avec un point, par&#xa0;ex.&#xa0;8726.7). La bonne réponse et votre % d’erreur s’affichent alors.</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>6. %Error Scale:</source>
         <translation>6. Barème du % d’erreur&#xa0;:</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Expert                0 to 2.0</source>
         <translation>Expert         0 à 2.0</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Excellent         2.1 to 5.0</source>
         <translation>Excellent    2.1 à 5.0</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Good              5.1 to 8.0</source>
         <translation>Bien            5.1 à 8.0</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Fair                8.1 to 10.0</source>
         <translation>Passable    8.1 à 10.0</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Poor              10.1 to 15.0</source>
         <translation>Faible         10.1 à 15.0</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Exit</source>
         <translation>Fermer</translation>
     </message>
@@ -376,54 +461,71 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>PracticeWindow</name>
     <message>
+        <location filename="../sessions/PracticeWindow.cpp" line="+19"/>
         <source>Radovezu Practice</source>
         <translation>Radovezu – Exercices</translation>
     </message>
     <message>
+        <location line="+20"/>
+        <location line="+8"/>
         <source>Experimental Ratio</source>
         <translation>Rapport expérimental</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Time</source>
         <translation>Temps</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <location line="+6"/>
         <source>Actual Ratio</source>
         <translation>Rapport réel</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>Time(Age)</source>
         <translation>Âge</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>% Error</source>
         <translation>% Erreur</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Plot/Re-Plot</source>
         <translation>Tracer</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Clear Plot</source>
         <translation>Effacer</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Get A Sample</source>
         <translation>Prélever</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Check Answer</source>
         <translation>Vérifier</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Exit</source>
         <translation>Fermer</translation>
     </message>
     <message>
+        <location line="-54"/>
         <source>Time, your answer</source>
         <translation>Temps, votre réponse</translation>
     </message>
@@ -431,6 +533,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>VersionLine</name>
     <message>
+        <location filename="../shell/VersionLine.cpp" line="+21"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -438,10 +541,12 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>WelcomePage</name>
     <message>
+        <location filename="../shell/WelcomePage.cpp" line="+20"/>
         <source>Welcome</source>
         <translation>Bienvenue</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>Version 2.0</source>
         <translation>Version 2.0</translation>
     </message>
