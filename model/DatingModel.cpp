@@ -90,7 +90,14 @@ void DatingModel::drawPracticeSample()
 
 void DatingModel::checkAnswer(SessionWindow &window) const
 {
-    const double answer = leadingNumber(window.boxText(Box::TimeReadout));
+    const std::string typed = window.boxText(Box::TimeReadout);
+    // The number reader stops at a comma and would grade another number than the student
+    // meant: no grade, every box as it is, and the student learns how to write it.
+    if (hasCommaBetweenDigits(typed)) {
+        window.showAnswerProblem(AnswerProblem::CommaInNumber);
+        return;
+    }
+    const double answer = leadingNumber(typed);
     const double difference = m_record.practiceExactAge - answer;
     const double percentError = (difference * 100) / m_record.practiceExactAge;
     window.setBoxText(Box::PercentError, generalNumberText(percentError));

@@ -34,6 +34,8 @@ public:
     void showDemoAge(SessionWindow &window) const;
     void showPracticeAge(SessionWindow &window);
     void drawPracticeSample();
+    // Grades the answer against the practice sample's exact age: the percent error and the
+    // age in their boxes. An answer with a comma between digits is not graded.
     void checkAnswer(SessionWindow &window) const;
 
     // The readouts the scroll bars show, as text.

@@ -152,4 +152,21 @@ double leadingNumber(std::string_view text)
     return negative ? -value : value;
 }
 
+bool hasCommaBetweenDigits(std::string_view text)
+{
+    // The character before the comma and the one after it, blanks skipped, as the number
+    // reader skips them.
+    bool digitBefore = false;
+    bool commaAfterDigit = false;
+    for (const char c : text) {
+        if (isBlank(c))
+            continue;
+        if (isDigit(c) && commaAfterDigit)
+            return true;
+        commaAfterDigit = c == ',' && digitBefore;
+        digitBefore = isDigit(c);
+    }
+    return false;
+}
+
 } // namespace radovezu::model

@@ -32,4 +32,8 @@ std::string signedNumberText(double value);
 // reads as an infinity of its sign.
 double leadingNumber(std::string_view text);
 
+// Whether a comma stands between two digits, blanks aside, as in "8,5" or "11,420": a
+// decimal comma or a digit group, where leadingNumber stops and reads another number.
+bool hasCommaBetweenDigits(std::string_view text);
+
 } // namespace radovezu::model

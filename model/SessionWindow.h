@@ -17,6 +17,11 @@ enum class Box {
     TimeReadout,  // what the time cursor stands for; in the practice, the student's answer
 };
 
+// Why Check Answer graded nothing.
+enum class AnswerProblem {
+    CommaInNumber, // "8,5" or "11,420": the number must be written with a point, no commas
+};
+
 // What the dating procedures need of the session window they serve. The windows
 // implement it; tests use a plain double.
 class SessionWindow {
@@ -30,6 +35,8 @@ public:
     virtual void drawCurvePoint(float x, float y) = 0;
     // Tells the user why the curve could not be plotted.
     virtual void showCurveFileError(const CurveFileError &error) = 0;
+    // Tells the student why the answer was not graded and how to write it.
+    virtual void showAnswerProblem(AnswerProblem problem) = 0;
 
 protected:
     ~SessionWindow() = default;

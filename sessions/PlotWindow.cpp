@@ -126,6 +126,18 @@ void PlotWindow::showCurveFileError(const model::CurveFileError &error)
     showMessageBox(this, curveFileMessage(error));
 }
 
+void PlotWindow::showAnswerProblem(model::AnswerProblem problem)
+{
+    switch (problem) {
+    case model::AnswerProblem::CommaInNumber:
+        // Only the practice has an answer to check.
+        showMessageBox(this, QCoreApplication::translate(
+                                 "PracticeWindow",
+                                 "Write the number with a point, without commas, e.g. 8726.7"));
+        break;
+    }
+}
+
 void PlotWindow::setSessionMenu(const char *help, const char *exit)
 {
     setMenu({

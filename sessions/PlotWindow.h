@@ -40,6 +40,7 @@ public:
     void setBoxText(model::Box box, std::string_view text) override;
     void drawCurvePoint(float x, float y) override;
     void showCurveFileError(const model::CurveFileError &error) override;
+    void showAnswerProblem(model::AnswerProblem problem) override;
 
 protected:
     model::DatingModel &model() const { return m_model; }

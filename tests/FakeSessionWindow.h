@@ -44,6 +44,10 @@ public:
     {
         failures.push_back(error);
     }
+    void showAnswerProblem(radovezu::model::AnswerProblem problem) override
+    {
+        answerProblems.push_back(problem);
+    }
 
     radovezu::model::Column column;
     std::vector<Isotope::Id> selected;
@@ -51,4 +55,5 @@ public:
     std::map<radovezu::model::Box, std::string> boxes;
     std::vector<Point> points;
     std::vector<radovezu::model::CurveFileError> failures;
+    std::vector<radovezu::model::AnswerProblem> answerProblems;
 };

@@ -173,6 +173,10 @@ private slots:
                                << "100";
         QTest::newRow("letters") << "about eight"
                                  << "100";
+        QTest::newRow("number then word") << "12.5 years"
+                                          << "-55.4726368159204";
+        QTest::newRow("comma after the number") << "12.5 years, maybe"
+                                                << "-55.4726368159204";
         QTest::newRow("close below") << "8"
                                      << "0.497512437810935";
         QTest::newRow("above") << "9"
@@ -197,6 +201,38 @@ private slots:
         model.checkAnswer(window);
         QCOMPARE(QString::fromStdString(window.boxText(Box::PercentError)), percentError);
         QCOMPARE(window.boxText(Box::ExactAge), "8.04");
+        QVERIFY(window.answerProblems.empty());
+    }
+
+    void commaBetweenDigitsIsNotGraded_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("decimal comma") << "8,04";
+        QTest::newRow("digit group") << "11,420";
+        QTest::newRow("blanks around the comma") << "8 , 5";
+        QTest::newRow("number then word") << "8,5 days";
+    }
+    void commaBetweenDigitsIsNotGraded()
+    {
+        QFETCH(QString, answer);
+        DatingModel model;
+        model.loadPracticeSample();
+        FakeSessionWindow window(Column::Practice);
+        window.setBoxText(Box::TimeReadout, "9");
+        model.checkAnswer(window); // an earlier grade stands until the next one
+        const auto graded = window.boxes;
+        window.setBoxText(Box::TimeReadout, answer.toStdString());
+        model.checkAnswer(window);
+        QCOMPARE(window.answerProblems.size(), std::size_t{1});
+        QVERIFY(window.answerProblems.front() == AnswerProblem::CommaInNumber);
+        auto expected = graded;
+        expected[Box::TimeReadout] = answer.toStdString(); // the answer stays as typed
+        QVERIFY(window.boxes == expected);
+        // Written with a point, the same answer is graded.
+        window.setBoxText(Box::TimeReadout, "8.04");
+        model.checkAnswer(window);
+        QCOMPARE(window.boxText(Box::PercentError), "0");
+        QCOMPARE(window.answerProblems.size(), std::size_t{1});
     }
 
     void practiceGradesAgainstItsOwnSample()

@@ -154,6 +154,38 @@ private slots:
         QCOMPARE(generalNumberText(0.1025f), "0.1025");
         QCOMPARE(signedNumberText(4.45114678819508), " 4.45114678819508");
     }
+
+    void commaBetweenDigits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("between");
+        QTest::newRow("decimal comma") << "8,5" << true;
+        QTest::newRow("digit group") << "11,420" << true;
+        QTest::newRow("groups and a point") << "1,234.5" << true;
+        QTest::newRow("point and a group") << "8.726,7" << true;
+        QTest::newRow("blanks around the comma") << "8 , 5" << true;
+        QTest::newRow("tab and line feed around it") << "8\t,\n5" << true;
+        QTest::newRow("after words") << "about 8,5" << true;
+        QTest::newRow("after the leading number") << "12.5 (1,2)" << true;
+        QTest::newRow("negative") << "-8,5" << true;
+        QTest::newRow("point") << "8726.7" << false;
+        QTest::newRow("number then word") << "12.5 years" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("letters only") << "about eight" << false;
+        QTest::newRow("comma after words") << "12.5 years, maybe" << false;
+        QTest::newRow("comma before a word") << "8, about" << false;
+        QTest::newRow("comma first") << ",5" << false;
+        QTest::newRow("comma last") << "8," << false;
+        QTest::newRow("two commas") << "8,,5" << false;
+        QTest::newRow("comma between words") << "years,days" << false;
+        QTest::newRow("carriage return is no blank") << "8\r,5" << false;
+    }
+    void commaBetweenDigits()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, between);
+        QCOMPARE(hasCommaBetweenDigits(text.toStdString()), between);
+    }
 };
 
 QTEST_APPLESS_MAIN(NumberTextTest)

@@ -1,5 +1,6 @@
 #include "CurvePlaces.h"
 #include "EventLoop.h"
+#include "MessageBoxWatcher.h"
 #include "ScreenGrab.h"
 #include "ShellFixture.h"
 #include "TestMain.h"
@@ -180,6 +181,20 @@ private slots:
         QCOMPARE(textOf(f.practice, "Text3"), percentError);
         QCOMPARE(textOf(f.practice, "Text2"), "8.04");
         QCOMPARE(textOf(f.practice, "Text6"), typed); // the answer stays
+    }
+
+    void commaBetweenDigitsAsksForAPoint()
+    {
+        Fixture f;
+        f.answer("8,04");
+        MessageBoxWatcher messages;
+        f.click(control<QPushButton>(f.practice, "Command1"));
+        QTRY_COMPARE(messages.texts,
+                     QStringList{"Write the number with a point, without commas, e.g. 8726.7"});
+        QCOMPARE(messages.captions, QStringList{"Radovezu"});
+        QVERIFY(textOf(f.practice, "Text3").isEmpty()); // nothing graded
+        QVERIFY(textOf(f.practice, "Text2").isEmpty());
+        QCOMPARE(textOf(f.practice, "Text6"), "8,04");
     }
 
     void getASampleEmptiesTheAnswerBoxes()

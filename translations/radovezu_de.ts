@@ -529,6 +529,11 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <source>Time, your answer</source>
         <translation>Zeit, deine Antwort</translation>
     </message>
+    <message>
+        <location filename="../sessions/PlotWindow.cpp" line="+75"/>
+        <source>Write the number with a point, without commas, e.g. 8726.7</source>
+        <translation>Schreibe die Zahl mit Punkt und ohne Komma, z.&#xa0;B.&#xa0;8726.7</translation>
+    </message>
 </context>
 <context>
     <name>VersionLine</name>

@@ -529,6 +529,11 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <source>Time, your answer</source>
         <translation>Tiempo, tu respuesta</translation>
     </message>
+    <message>
+        <location filename="../sessions/PlotWindow.cpp" line="+75"/>
+        <source>Write the number with a point, without commas, e.g. 8726.7</source>
+        <translation>Escribe el número con punto, sin comas, p.&#xa0;ej.&#xa0;8726.7</translation>
+    </message>
 </context>
 <context>
     <name>VersionLine</name>

@@ -529,6 +529,11 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <source>Time, your answer</source>
         <translation>Temps, votre réponse</translation>
     </message>
+    <message>
+        <location filename="../sessions/PlotWindow.cpp" line="+75"/>
+        <source>Write the number with a point, without commas, e.g. 8726.7</source>
+        <translation>Écrivez le nombre avec un point, sans virgule, par&#xa0;ex.&#xa0;8726.7</translation>
+    </message>
 </context>
 <context>
     <name>VersionLine</name>
