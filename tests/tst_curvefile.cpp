@@ -80,9 +80,10 @@ mode_t linkedMode(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
 }
 
+// The message a window shows, the path set apart from the sentence.
 QString message(const std::filesystem::path &file, const char *action, const QString &reason)
 {
-    return QStringLiteral("The curve file \"%1\" could not be %2: %3.")
+    return QStringLiteral("The curve file \"\u2068%1\u2069\" could not be %2: %3.")
         .arg(QString::fromStdString(file.string()), QLatin1String(action), reason);
 }
 
@@ -173,7 +174,6 @@ bool place(Occupant occupant, const WorkingDirectory &directory, const QTemporar
 } // namespace
 
 Q_DECLARE_METATYPE(Occupant)
-Q_DECLARE_METATYPE(CurveFileError)
 
 class CurveFileTest : public QObject {
     Q_OBJECT
@@ -546,50 +546,6 @@ private slots:
         QCOMPARE(read.error.has_value(), points == 0);
         if (points > 0)
             QCOMPARE(read.points.back().y, lastY);
-    }
-
-    void messagesNameTheStepTheFileAndTheReason_data()
-    {
-        using Step = CurveFileError::Step;
-        using Reason = CurveFileError::Reason;
-        QTest::addColumn<CurveFileError>("error");
-        QTest::addColumn<QString>("message");
-        const std::filesystem::path file = "/home/ann/plot.dat";
-        const auto row = [&](const char *name, CurveFileError error, const char *message) {
-            error.file = error.file.empty() ? file : error.file;
-            QTest::newRow(name) << error << QString::fromUtf8(message);
-        };
-        row("created, the system's reason", {.step = Step::Create, .systemError = EACCES},
-            "The curve file \"/home/ann/plot.dat\" could not be created: Permission denied.");
-        row("written, the system's reason", {.step = Step::Write, .systemError = ENOSPC},
-            "The curve file \"/home/ann/plot.dat\" could not be written: No space left on "
-            "device.");
-        row("read, the system's reason", {.step = Step::Read, .systemError = EISDIR},
-            "The curve file \"/home/ann/plot.dat\" could not be read: Is a directory.");
-        row("not a regular file", {.reason = Reason::NotRegularFile},
-            "The curve file \"/home/ann/plot.dat\" could not be read: it is not a regular file.");
-        row("too large", {.reason = Reason::TooLarge},
-            "The curve file \"/home/ann/plot.dat\" could not be read: it is too large.");
-        row("no points", {.reason = Reason::NoPoints},
-            "The curve file \"/home/ann/plot.dat\" could not be read: it holds no points.");
-        row("cut off", {.reason = Reason::LineCutOff, .line = 12},
-            "The curve file \"/home/ann/plot.dat\" could not be read: line 12 is cut off.");
-        row("not a pair, numbers without grouping",
-            {.reason = Reason::NotANumberPair, .line = 1234567},
-            "The curve file \"/home/ann/plot.dat\" could not be read: line 1234567 is not a "
-            "pair of numbers.");
-        // The file name is shown as it is, whatever it holds.
-        row("percent signs in the name",
-            {.file = "/tmp/%1 %2/plot.dat", .reason = Reason::LineCutOff, .line = 3},
-            "The curve file \"/tmp/%1 %2/plot.dat\" could not be read: line 3 is cut off.");
-        row("a name beyond ASCII", {.file = "/home/zoë/plot.dat", .reason = Reason::NoPoints},
-            "The curve file \"/home/zoë/plot.dat\" could not be read: it holds no points.");
-    }
-    void messagesNameTheStepTheFileAndTheReason()
-    {
-        QFETCH(CurveFileError, error);
-        QFETCH(QString, message);
-        QCOMPARE(shown(error), message);
     }
 };
 

@@ -10,8 +10,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace radovezu::toolkit;
 
@@ -440,6 +442,24 @@ private slots:
         QCOMPARE(label->width(), label->sizeHint().width());
         label->setUnderline(true); // a wider face keeps the label fitted
         QCOMPARE(label->width(), label->sizeHint().width());
+    }
+
+    void messageTextIsNeverMarkup()
+    {
+        // A folder's name in a message may look like markup: it shows as it is written.
+        const QString text = QStringLiteral("The file \"/tmp/<b>x</b>/plot.dat\" is gone.");
+        QString shownText;
+        Qt::TextFormat format = Qt::RichText;
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shownText = box->text();
+                format = box->textFormat();
+                box->accept();
+            }
+        });
+        showMessageBox(nullptr, text);
+        QCOMPARE(shownText, text);
+        QCOMPARE(format, Qt::PlainText);
     }
 };
 

@@ -96,6 +96,9 @@ void showMessageBox(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok,
                     parent ? parent->window() : nullptr);
+    // A message may carry outside text, such as a folder's name: shown as it is, never
+    // taken for markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -1,0 +1,196 @@
+#include "TestMain.h"
+#include "model/CurveFile.h"
+#include "sessions/CurveFileMessage.h"
+#include "shell/Translations.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTextLayout>
+
+#include <cerrno>
+
+using namespace radovezu;
+using model::CurveFileError;
+
+Q_DECLARE_METATYPE(CurveFileError)
+
+namespace {
+
+using Step = CurveFileError::Step;
+using Reason = CurveFileError::Reason;
+
+const std::filesystem::path Home = "/home/ann/plot.dat";
+
+// Shows the program's texts in a language from now on: "en" for the texts as written.
+bool speak(const QString &language)
+{
+    const QString chosen = shell::installTranslations(*qApp, {language});
+    return chosen == (language == u"en" ? QString() : language);
+}
+
+// Where each character boundary of a text stands across one line laid out left to right,
+// as a message box lays out its text.
+QList<qreal> boundaryPositions(const QString &text)
+{
+    QTextLayout layout(text, QApplication::font());
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    QList<qreal> positions;
+    for (qsizetype i = 0; i <= text.size(); ++i)
+        positions << line.cursorToX(int(i));
+    return positions;
+}
+
+// Empty when every character before and after the path draws left to right, each right of
+// the one written before it, as they would with no path at all; else the first that does
+// not. Marks of no width, such as the isolates, are passed over.
+QString reordering(const QString &message, const QString &pathStart, const QString &pathEnd)
+{
+    const qsizetype start = message.indexOf(pathStart);
+    const qsizetype end = message.lastIndexOf(pathEnd) + pathEnd.size();
+    if (start < 0 || end < start)
+        return QStringLiteral("the path is not in the message");
+    const QList<qreal> x = boundaryPositions(message);
+    qreal previousRight = 0;
+    for (qsizetype i = 0; i < message.size(); ++i) {
+        if ((i >= start && i < end) || message[i].category() == QChar::Other_Format)
+            continue;
+        const QString which = QStringLiteral("character %1 (%2)").arg(i).arg(message[i]);
+        if (!(x[i + 1] > x[i]))
+            return which + QStringLiteral(" draws right to left");
+        if (x[i] < previousRight - 0.5)
+            return which + QStringLiteral(" draws left of one written before it");
+        previousRight = x[i + 1];
+    }
+    return {};
+}
+
+} // namespace
+
+class CurveFileMessageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { shell::installTranslations(*qApp, {}); }
+
+    void messagesNameTheStepTheFileAndTheReason_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<CurveFileError>("error");
+        QTest::addColumn<QString>("message");
+        const auto row = [&](const char *name, const char *language, CurveFileError error,
+                             const char *message) {
+            error.file = error.file.empty() ? Home : error.file;
+            QTest::newRow(name) << language << error << QString::fromUtf8(message);
+        };
+        row("created, the system's reason", "en", {.step = Step::Create, .systemError = EACCES},
+            "The curve file \"\u2068/home/ann/plot.dat\u2069\" could not be created: Permission "
+            "denied.");
+        row("written, the system's reason", "en", {.step = Step::Write, .systemError = ENOSPC},
+            "The curve file \"\u2068/home/ann/plot.dat\u2069\" could not be written: No space "
+            "left on device.");
+        row("read, the system's reason", "en", {.step = Step::Read, .systemError = EISDIR},
+            "The curve file \"\u2068/home/ann/plot.dat\u2069\" could not be read: Is a "
+            "directory.");
+        row("not a regular file", "en", {.reason = Reason::NotRegularFile},
+            "The curve file \"\u2068/home/ann/plot.dat\u2069\" could not be read: it is not a "
+            "regular file.");
+        row("too large", "en", {.reason = Reason::TooLarge},
+            "The curve file \"\u2068/home/ann/plot.dat\u2069\" could not be read: it is too "
+            "large.");
+        row("no points", "en", {.reason = Reason::NoPoints},
+            "The curve file \"\u2068/home/ann/plot.dat\u2069\" could not be read: it holds no "
+            "points.");
+        row("cut off", "en", {.reason = Reason::LineCutOff, .line = 12},
+            "The curve file \"\u2068/home/ann/plot.dat\u2069\" could not be read: line 12 is cut "
+            "off.");
+        row("not a pair, numbers without grouping", "en",
+            {.reason = Reason::NotANumberPair, .line = 1234567},
+            "The curve file \"\u2068/home/ann/plot.dat\u2069\" could not be read: line 1234567 is "
+            "not a pair of numbers.");
+        // The file name is shown as it is, whatever it holds.
+        row("percent signs in the name", "en",
+            {.file = "/tmp/%1 %2/plot.dat", .reason = Reason::LineCutOff, .line = 3},
+            "The curve file \"\u2068/tmp/%1 %2/plot.dat\u2069\" could not be read: line 3 is cut "
+            "off.");
+        row("a name beyond ASCII", "en", {.file = "/home/zoë/plot.dat", .reason = Reason::NoPoints},
+            "The curve file \"\u2068/home/zoë/plot.dat\u2069\" could not be read: it holds no "
+            "points.");
+        row("markup in the name", "en",
+            {.file = "/tmp/<b>x</b>/plot.dat", .reason = Reason::NoPoints},
+            "The curve file \"\u2068/tmp/<b>x</b>/plot.dat\u2069\" could not be read: it holds "
+            "no points.");
+        // A pop of the path's own isolate stays; one that would close the message's does not.
+        row("isolates in the name", "en",
+            {.file = "/tmp/\u2067a\u2069\u2069\u202eb/plot.dat", .reason = Reason::NoPoints},
+            "The curve file \"\u2068/tmp/\u2067a\u2069\ufffd\u202eb/plot.dat\u2069\" could not be "
+            "read: it holds no points.");
+        row("an isolate left open in the name", "en",
+            {.file = "/tmp/\u2066a/plot.dat", .reason = Reason::NoPoints},
+            "The curve file \"\u2068/tmp/\u2066a/plot.dat\u2069\u2069\" could not be read: it "
+            "holds no points.");
+        row("a line break in the name", "en",
+            {.file = "/tmp/a\nb\u2029c/plot.dat", .reason = Reason::NoPoints},
+            "The curve file \"\u2068/tmp/a\ufffdb\ufffdc/plot.dat\u2069\" could not be read: it "
+            "holds no points.");
+        // The path stands apart in every language's typography.
+        row("German", "de", {.reason = Reason::NoPoints},
+            "Die Kurvendatei „\u2068/home/ann/plot.dat\u2069“ konnte nicht gelesen werden: "
+            "sie enthält keine Punkte.");
+        row("French, not a regular file", "fr", {.reason = Reason::NotRegularFile},
+            "Le fichier de courbe «\u00a0\u2068/home/ann/plot.dat\u2069\u00a0» n’a pas pu être "
+            "lu\u00a0: ce n’est pas un fichier ordinaire.");
+        row("Spanish", "es", {.reason = Reason::TooLarge},
+            "No se pudo leer el archivo de la curva «\u2068/home/ann/plot.dat\u2069»: es "
+            "demasiado grande.");
+    }
+    void messagesNameTheStepTheFileAndTheReason()
+    {
+        QFETCH(QString, language);
+        QFETCH(CurveFileError, error);
+        QFETCH(QString, message);
+        QVERIFY(speak(language));
+        QCOMPARE(sessions::curveFileMessage(error), message);
+    }
+
+    void noNameReordersTheSentence_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("folder");
+        const QStringList folders{
+            QStringLiteral("/tmp/\u202eevil"),            // right-to-left override
+            QStringLiteral("/tmp/\u202bembedded"),        // right-to-left embedding
+            QStringLiteral("/tmp/a\u2069\u202eevil"),     // a pop first, then the override
+            QStringLiteral("/tmp/\u2067open/\u202eevil"), // an isolate left open
+            QStringLiteral("/tmp/x\n\u202eevil"),         // a new paragraph, then the override
+            QStringLiteral("/home/\u05d3\u05e0\u05d4"),   // a Hebrew name
+            QStringLiteral("/home/\u0645\u0631\u064a\u0645 1"), // an Arabic name and a digit
+        };
+        for (const char *language : {"en", "de", "fr", "es"}) {
+            for (qsizetype i = 0; i < folders.size(); ++i)
+                QTest::addRow("%s, folder %d", language, int(i))
+                    << QString::fromLatin1(language) << folders[i];
+        }
+    }
+    void noNameReordersTheSentence()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, folder);
+        QVERIFY(speak(language));
+        const CurveFileError error{.step = Step::Read,
+                                   .file = (folder + QStringLiteral("/plot.dat")).toStdString(),
+                                   .reason = Reason::LineCutOff,
+                                   .line = 3};
+        const QString message = sessions::curveFileMessage(error);
+        const QString problem = reordering(message, folder.left(5), QStringLiteral("plot.dat"));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem + QStringLiteral(": ") + message));
+    }
+};
+
+RADOVEZU_TEST_MAIN(CurveFileMessageTest)
+#include "tst_curvefilemessage.moc"
