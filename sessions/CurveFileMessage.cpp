@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <system_error>
 
 namespace radovezu::sessions {
@@ -12,6 +13,54 @@ namespace {
 
 using Reason = model::CurveFileError::Reason;
 using Step = model::CurveFileError::Step;
+
+struct SystemReason {
+    int error;
+    const char *text; // in English as the C library words it, so English reads as it did
+};
+
+// The reasons the system gives for a file it could not create, write or read, worded by
+// the program's catalogue: a message is then in one language, whatever language the C
+// library speaks.
+constexpr SystemReason SystemReasons[] = {
+    {ENOENT, QT_TRANSLATE_NOOP("CurveFile", "No such file or directory")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("CurveFile", "Not a directory")},
+    {EACCES, QT_TRANSLATE_NOOP("CurveFile", "Permission denied")},
+    {EPERM, QT_TRANSLATE_NOOP("CurveFile", "Operation not permitted")},
+    {EISDIR, QT_TRANSLATE_NOOP("CurveFile", "Is a directory")},
+    {ENOSPC, QT_TRANSLATE_NOOP("CurveFile", "No space left on device")},
+#ifdef EDQUOT
+    {EDQUOT, QT_TRANSLATE_NOOP("CurveFile", "Disk quota exceeded")},
+#endif
+    {EROFS, QT_TRANSLATE_NOOP("CurveFile", "Read-only file system")},
+    {EFBIG, QT_TRANSLATE_NOOP("CurveFile", "File too large")},
+    {ELOOP, QT_TRANSLATE_NOOP("CurveFile", "Too many levels of symbolic links")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("CurveFile", "File name too long")},
+    {EEXIST, QT_TRANSLATE_NOOP("CurveFile", "File exists")},
+    {EBUSY, QT_TRANSLATE_NOOP("CurveFile", "Device or resource busy")},
+    {ETXTBSY, QT_TRANSLATE_NOOP("CurveFile", "Text file busy")},
+    {EXDEV, QT_TRANSLATE_NOOP("CurveFile", "Invalid cross-device link")},
+    {ENXIO, QT_TRANSLATE_NOOP("CurveFile", "No such device or address")},
+    {ENODEV, QT_TRANSLATE_NOOP("CurveFile", "No such device")},
+    {EAGAIN, QT_TRANSLATE_NOOP("CurveFile", "Resource temporarily unavailable")},
+    {EMFILE, QT_TRANSLATE_NOOP("CurveFile", "Too many open files")},
+    {ENFILE, QT_TRANSLATE_NOOP("CurveFile", "Too many open files in system")},
+    {ENOMEM, QT_TRANSLATE_NOOP("CurveFile", "Cannot allocate memory")},
+    {EIO, QT_TRANSLATE_NOOP("CurveFile", "Input/output error")},
+#ifdef ESTALE
+    {ESTALE, QT_TRANSLATE_NOOP("CurveFile", "Stale file handle")},
+#endif
+};
+
+QString systemReasonText(int error)
+{
+    for (const SystemReason &reason : SystemReasons) {
+        if (reason.error == error)
+            return QCoreApplication::translate("CurveFile", reason.text);
+    }
+    // A reason no file operation of the program is known to give: as the system words it.
+    return QString::fromLocal8Bit(std::generic_category().message(error));
+}
 
 QString reasonText(const model::CurveFileError &error)
 {
@@ -30,7 +79,7 @@ QString reasonText(const model::CurveFileError &error)
     case Reason::System:
         break;
     }
-    return QString::fromLocal8Bit(std::generic_category().message(error.systemError));
+    return systemReasonText(error.systemError);
 }
 
 QString stepText(Step step)

@@ -8,6 +8,10 @@
 #include <QTextLayout>
 
 #include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include <locale.h>
 
 using namespace radovezu;
 using model::CurveFileError;
@@ -21,11 +25,27 @@ using Reason = CurveFileError::Reason;
 
 const std::filesystem::path Home = "/home/ann/plot.dat";
 
+// The reasons the curve file's creation, writing, moving into place and reading are known
+// to fail for.
+const int KnownSystemReasons[] = {ENOENT, ENOTDIR, EACCES, EPERM, EISDIR,       ENOSPC,
+                                  EDQUOT, EROFS,   EFBIG,  ELOOP, ENAMETOOLONG, EEXIST,
+                                  EBUSY,  ETXTBSY, EXDEV,  ENXIO, ENODEV,       EAGAIN,
+                                  EMFILE, ENFILE,  ENOMEM, EIO,   ESTALE};
+
 // Shows the program's texts in a language from now on: "en" for the texts as written.
 bool speak(const QString &language)
 {
     const QString chosen = shell::installTranslations(*qApp, {language});
     return chosen == (language == u"en" ? QString() : language);
+}
+
+// How the C library words a reason in its own untranslated English.
+QString cLibraryEnglish(int error)
+{
+    const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(0));
+    const QString text = QString::fromLocal8Bit(::strerror_l(error, c));
+    ::freelocale(c);
+    return text;
 }
 
 // Where each character boundary of a text stands across one line laid out left to right,
@@ -138,16 +158,31 @@ private slots:
             {.file = "/tmp/a\nb\u2029c/plot.dat", .reason = Reason::NoPoints},
             "The curve file \"\u2068/tmp/a\ufffdb\ufffdc/plot.dat\u2069\" could not be read: it "
             "holds no points.");
-        // The path stands apart in every language's typography.
-        row("German", "de", {.reason = Reason::NoPoints},
-            "Die Kurvendatei „\u2068/home/ann/plot.dat\u2069“ konnte nicht gelesen werden: "
-            "sie enthält keine Punkte.");
+        // Each language words the reasons too, in its own typography.
+        row("German, a folder in the way", "de", {.step = Step::Create, .systemError = EISDIR},
+            "Die Kurvendatei „\u2068/home/ann/plot.dat\u2069“ konnte nicht angelegt werden: "
+            "an ihrer Stelle steht ein Ordner.");
+        row("German, no such folder", "de", {.step = Step::Create, .systemError = ENOENT},
+            "Die Kurvendatei „\u2068/home/ann/plot.dat\u2069“ konnte nicht angelegt werden: "
+            "die Datei oder der Ordner existiert nicht.");
+        row("German, read-only file system", "de", {.step = Step::Create, .systemError = EROFS},
+            "Die Kurvendatei „\u2068/home/ann/plot.dat\u2069“ konnte nicht angelegt werden: "
+            "das Dateisystem ist schreibgeschützt.");
+        row("French, permission", "fr", {.step = Step::Create, .systemError = EACCES},
+            "Le fichier de courbe «\u00a0\u2068/home/ann/plot.dat\u2069\u00a0» n’a pas pu être "
+            "créé\u00a0: l’accès est refusé.");
+        row("French, file too large", "fr", {.step = Step::Write, .systemError = EFBIG},
+            "Le fichier de courbe «\u00a0\u2068/home/ann/plot.dat\u2069\u00a0» n’a pas pu être "
+            "écrit\u00a0: le fichier dépasse la taille permise.");
         row("French, not a regular file", "fr", {.reason = Reason::NotRegularFile},
             "Le fichier de courbe «\u00a0\u2068/home/ann/plot.dat\u2069\u00a0» n’a pas pu être "
             "lu\u00a0: ce n’est pas un fichier ordinaire.");
-        row("Spanish", "es", {.reason = Reason::TooLarge},
-            "No se pudo leer el archivo de la curva «\u2068/home/ann/plot.dat\u2069»: es "
-            "demasiado grande.");
+        row("Spanish, no space", "es", {.step = Step::Write, .systemError = ENOSPC},
+            "No se pudo escribir el archivo de la curva «\u2068/home/ann/plot.dat\u2069»: no "
+            "queda espacio en el disco.");
+        row("Spanish, a folder at the name", "es", {.step = Step::Read, .systemError = EISDIR},
+            "No se pudo leer el archivo de la curva «\u2068/home/ann/plot.dat\u2069»: es una "
+            "carpeta.");
     }
     void messagesNameTheStepTheFileAndTheReason()
     {
@@ -156,6 +191,49 @@ private slots:
         QFETCH(QString, message);
         QVERIFY(speak(language));
         QCOMPARE(sessions::curveFileMessage(error), message);
+    }
+
+    void anUnexpectedReasonAsTheSystemWordsIt()
+    {
+        const CurveFileError error{.step = Step::Read, .file = Home, .systemError = ECONNREFUSED};
+        QCOMPARE(sessions::curveFileMessage(error),
+                 QStringLiteral("The curve file \"\u2068/home/ann/plot.dat\u2069\" could not be "
+                                "read: %1.")
+                     .arg(QString::fromLocal8Bit(std::generic_category().message(ECONNREFUSED))));
+    }
+
+    // The C library may speak another language than the program (its catalogues follow
+    // LANGUAGE, which this test sets to Brazilian Portuguese), or none but English.
+    void everyKnownReasonInTheProgramsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("error");
+        for (const char *language : {"en", "de", "fr", "es"}) {
+            for (const int error : KnownSystemReasons)
+                QTest::addRow("%s, %s", language, qPrintable(cLibraryEnglish(error)))
+                    << QString::fromLatin1(language) << error;
+        }
+    }
+    void everyKnownReasonInTheProgramsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, error);
+        const CurveFileError failure{.step = Step::Create, .file = Home, .systemError = error};
+        QVERIFY(speak("en"));
+        const QString english = sessions::curveFileMessage(failure);
+        // English reads as it always has: the C library's own words.
+        QCOMPARE(english, QStringLiteral("The curve file \"\u2068/home/ann/plot.dat\u2069\" could "
+                                         "not be created: %1.")
+                              .arg(cLibraryEnglish(error)));
+        if (language == u"en")
+            return;
+        QVERIFY(speak(language));
+        const QString translated = sessions::curveFileMessage(failure);
+        const QString systemWords = QString::fromLocal8Bit(std::generic_category().message(error));
+        QVERIFY2(!translated.contains(cLibraryEnglish(error)), qPrintable(translated));
+        QVERIFY2(!translated.contains(systemWords), qPrintable(translated));
+        QVERIFY2(translated.endsWith(u'.') && !translated.endsWith(QStringLiteral(": .")),
+                 qPrintable(translated));
     }
 
     void noNameReordersTheSentence_data()

@@ -62,7 +62,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>CurveFile</name>
     <message>
-        <location filename="../sessions/CurveFileMessage.cpp" line="+40"/>
+        <location filename="../sessions/CurveFileMessage.cpp" line="+89"/>
         <source>The curve file &quot;%1&quot; could not be created: %2.</source>
         <translation>Die Kurvendatei „%1“ konnte nicht angelegt werden: %2.</translation>
     </message>
@@ -82,7 +82,122 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>sie ist zu groß</translation>
     </message>
     <message>
+        <location line="-45"/>
+        <source>No such file or directory</source>
+        <translation>die Datei oder der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not a directory</source>
+        <translation>ein Teil des Pfades ist kein Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permission denied</source>
+        <translation>der Zugriff wurde verweigert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation not permitted</source>
+        <translation>der Vorgang ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is a directory</source>
+        <translation>an ihrer Stelle steht ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No space left on device</source>
+        <translation>auf dem Datenträger ist kein Platz mehr frei</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Disk quota exceeded</source>
+        <translation>das Speicherkontingent ist erschöpft</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read-only file system</source>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File too large</source>
+        <translation>die Datei überschreitet die erlaubte Größe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Too many levels of symbolic links</source>
+        <translation>der Pfad führt über zu viele symbolische Verknüpfungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File name too long</source>
+        <translation>der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File exists</source>
+        <translation>die Datei existiert bereits</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device or resource busy</source>
+        <translation>das Gerät oder die Ressource ist belegt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text file busy</source>
+        <translation>die Datei wird von einem laufenden Programm belegt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid cross-device link</source>
+        <translation>die Datei lässt sich nicht auf ein anderes Dateisystem verschieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No such device or address</source>
+        <translation>das Gerät oder die Adresse existiert nicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No such device</source>
+        <translation>das Gerät existiert nicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resource temporarily unavailable</source>
+        <translation>die Ressource ist vorübergehend nicht verfügbar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Too many open files</source>
+        <translation>das Programm hat zu viele Dateien geöffnet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Too many open files in system</source>
+        <translation>im System sind zu viele Dateien geöffnet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot allocate memory</source>
+        <translation>es ist nicht genug Arbeitsspeicher frei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Input/output error</source>
+        <translation>beim Lesen oder Schreiben des Datenträgers trat ein Fehler auf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stale file handle</source>
+        <translation>der Verweis auf die Datei ist veraltet</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>it holds no points</source>
         <translation>sie enthält keine Punkte</translation>
     </message>

@@ -62,7 +62,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>CurveFile</name>
     <message>
-        <location filename="../sessions/CurveFileMessage.cpp" line="+40"/>
+        <location filename="../sessions/CurveFileMessage.cpp" line="+89"/>
         <source>The curve file &quot;%1&quot; could not be created: %2.</source>
         <translation>No se pudo crear el archivo de la curva «%1»: %2.</translation>
     </message>
@@ -82,7 +82,122 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>es demasiado grande</translation>
     </message>
     <message>
+        <location line="-45"/>
+        <source>No such file or directory</source>
+        <translation>el archivo o la carpeta no existe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not a directory</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permission denied</source>
+        <translation>se denegó el acceso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation not permitted</source>
+        <translation>la operación no está permitida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is a directory</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No space left on device</source>
+        <translation>no queda espacio en el disco</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Disk quota exceeded</source>
+        <translation>se superó la cuota de disco</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read-only file system</source>
+        <translation>el sistema de archivos es de solo lectura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File too large</source>
+        <translation>el archivo supera el tamaño permitido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Too many levels of symbolic links</source>
+        <translation>la ruta pasa por demasiados enlaces simbólicos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File name too long</source>
+        <translation>el nombre del archivo es demasiado largo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File exists</source>
+        <translation>el archivo ya existe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device or resource busy</source>
+        <translation>el dispositivo o el recurso está ocupado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text file busy</source>
+        <translation>el archivo está ocupado por un programa en ejecución</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid cross-device link</source>
+        <translation>el archivo no se puede mover a otro sistema de archivos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No such device or address</source>
+        <translation>el dispositivo o la dirección no existe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No such device</source>
+        <translation>el dispositivo no existe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resource temporarily unavailable</source>
+        <translation>el recurso no está disponible por el momento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Too many open files</source>
+        <translation>el programa tiene demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Too many open files in system</source>
+        <translation>el sistema tiene demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot allocate memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Input/output error</source>
+        <translation>se produjo un error de entrada/salida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stale file handle</source>
+        <translation>la referencia al archivo está obsoleta</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>it holds no points</source>
         <translation>no contiene ningún punto</translation>
     </message>

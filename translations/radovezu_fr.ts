@@ -62,7 +62,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>CurveFile</name>
     <message>
-        <location filename="../sessions/CurveFileMessage.cpp" line="+40"/>
+        <location filename="../sessions/CurveFileMessage.cpp" line="+89"/>
         <source>The curve file &quot;%1&quot; could not be created: %2.</source>
         <translation>Le fichier de courbe «&#xa0;%1&#xa0;» n’a pas pu être créé&#xa0;: %2.</translation>
     </message>
@@ -82,7 +82,122 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>il est trop volumineux</translation>
     </message>
     <message>
+        <location line="-45"/>
+        <source>No such file or directory</source>
+        <translation>le fichier ou le dossier n’existe pas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not a directory</source>
+        <translation>un élément du chemin n’est pas un dossier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permission denied</source>
+        <translation>l’accès est refusé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation not permitted</source>
+        <translation>l’opération n’est pas permise</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is a directory</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No space left on device</source>
+        <translation>il ne reste plus de place sur le disque</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Disk quota exceeded</source>
+        <translation>le quota de disque est dépassé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read-only file system</source>
+        <translation>le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File too large</source>
+        <translation>le fichier dépasse la taille permise</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Too many levels of symbolic links</source>
+        <translation>le chemin passe par trop de liens symboliques</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File name too long</source>
+        <translation>le nom du fichier est trop long</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File exists</source>
+        <translation>le fichier existe déjà</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device or resource busy</source>
+        <translation>le périphérique ou la ressource est occupé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text file busy</source>
+        <translation>le fichier est occupé par un programme en cours d’exécution</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid cross-device link</source>
+        <translation>le fichier ne peut pas être déplacé vers un autre système de fichiers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No such device or address</source>
+        <translation>le périphérique ou l’adresse n’existe pas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No such device</source>
+        <translation>le périphérique n’existe pas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resource temporarily unavailable</source>
+        <translation>la ressource est temporairement indisponible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Too many open files</source>
+        <translation>le programme a trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Too many open files in system</source>
+        <translation>le système a trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot allocate memory</source>
+        <translation>la mémoire est insuffisante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Input/output error</source>
+        <translation>une erreur d’entrée-sortie s’est produite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stale file handle</source>
+        <translation>la référence au fichier est périmée</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>it holds no points</source>
         <translation>il ne contient aucun point</translation>
     </message>
