@@ -2,9 +2,7 @@
 #include "model/DatingModel.h"
 #include "shell/MainWindow.h"
 #include "shell/Platform.h"
-#include "shell/ProgramIdentity.h"
-#include "shell/Translations.h"
-#include "toolkit/Application.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 
@@ -13,11 +11,7 @@ int main(int argc, char *argv[])
     if (const auto exitCode = radovezu::app::answerCommandLine(argc, argv))
         return *exitCode;
     QApplication application(argc, argv);
-    radovezu::shell::installTranslations(application);
-    radovezu::toolkit::initializeApplication();
-    radovezu::toolkit::setApplicationIdentity(
-        QString::fromLatin1(radovezu::shell::identity::DesktopId),
-        QString::fromLatin1(radovezu::shell::identity::Icon));
+    radovezu::shell::prepareApplication(application);
 
     // The working record lives as long as the program.
     radovezu::model::DatingModel model;

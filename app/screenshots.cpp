@@ -5,8 +5,7 @@
 #include "sessions/IsotopeOptions.h"
 #include "shell/MainWindow.h"
 #include "shell/Platform.h"
-#include "shell/Translations.h"
-#include "toolkit/Application.h"
+#include "shell/Startup.h"
 #include "toolkit/Form.h"
 
 #include <QAbstractButton>
@@ -68,10 +67,10 @@ void placeCursors(const QWidget *window, double ratio, double age)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    // The pictures of a language other than English carry its name: practice-de.png.
-    const QString language = shell::installTranslations(application);
+    // The program as it starts, in its language and with its icon. The pictures of a
+    // language other than English carry its name: practice-de.png.
+    const QString language = shell::prepareApplication(application);
     const QString suffix = language.isEmpty() ? QString() : u'-' + language;
-    toolkit::initializeApplication();
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
 
     model::DatingModel model;

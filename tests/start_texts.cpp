@@ -3,8 +3,7 @@
 #include "FakePlatform.h"
 #include "WindowTexts.h"
 #include "model/DatingModel.h"
-#include "shell/Translations.h"
-#include "toolkit/Application.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -12,8 +11,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    radovezu::shell::installTranslations(application);
-    radovezu::toolkit::initializeApplication();
+    radovezu::shell::prepareApplication(application); // as the program starts
     radovezu::model::DatingModel model;
     FakePlatform platform;
     radovezu::shell::MainWindow frame(model, platform);

@@ -1,10 +1,13 @@
 #include "ShellFixture.h"
 #include "TestMain.h"
+#include "shell/ProgramIdentity.h"
+#include "shell/Startup.h"
 #include "shell/WelcomePage.h"
 #include "toolkit/Application.h"
 #include "toolkit/Version.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPointer>
 
 using namespace radovezu;
@@ -35,6 +38,22 @@ private slots:
         welcome->parentWidget()->close();
         QCOMPARE(program.window<WelcomePage>(Window::Welcome), welcome);
         QVERIFY(welcome->isVisible());
+    }
+
+    void startUpGivesEveryWindowTheProgramsIcon()
+    {
+        // The program, its screenshot tool and its language test start the same way.
+        shell::prepareApplication(*qApp);
+        ShellFixture program;
+        const QImage icon = QIcon(QString::fromLatin1(shell::identity::Icon)).pixmap(32).toImage();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(QGuiApplication::desktopFileName(),
+                 QString::fromLatin1(shell::identity::DesktopId));
+        QCOMPARE(program.frame.windowIcon().pixmap(32).toImage(), icon);
+        const QList<QMdiSubWindow *> children = program.frame.area()->subWindowList();
+        QVERIFY(!children.isEmpty());
+        for (const QMdiSubWindow *child : children)
+            QCOMPARE(child->windowIcon().pixmap(32).toImage(), icon);
     }
 
     void welcomeReopenedShowsItsDesignText()
