@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -8,12 +7,18 @@ class QCoreApplication;
 
 namespace radovezu::shell {
 
+// The languages the user asked for, most wanted first, as the POSIX variables name them:
+// the entries of LANGUAGE, then the locale for messages (LC_ALL, else LC_MESSAGES, else
+// LANG), each as written ("de_AT.UTF-8", "C"); "C" where those name no locale. Where none
+// of the variables is set, the system's own list, as on Windows or macOS.
+QStringList userLanguages();
+
 // Shows the program's texts, and Qt's own, in the first of the user's languages that the
 // program speaks; English, the language the texts are written in, ends the search, as
-// does the C locale. The languages are those the system names (LANGUAGE, LC_ALL,
-// LC_MESSAGES, LANG), most wanted first. A later call replaces what an earlier one
-// installed. Returns the language chosen, such as "de", or nothing for English.
+// does the C locale. A language unknown to Qt is passed over. A later call replaces what
+// an earlier one installed. Returns the language chosen, such as "de", or nothing for
+// English.
 QString installTranslations(QCoreApplication &application,
-                            const QStringList &languages = QLocale::system().uiLanguages());
+                            const QStringList &languages = userLanguages());
 
 } // namespace radovezu::shell

@@ -225,23 +225,31 @@ void addLanguageWindowRows(const QStringList &languages)
     }
 }
 
-// The program started as a user starts it, in an environment that names languages only
-// as the row gives them; what it printed, "where: text" a line.
-QStringList startTexts(const QStringList &environment)
+// Runs a program in an environment that names languages only as the row gives them; what
+// it printed to standard output, a line each, or nothing when it failed.
+QStringList runIn(const QStringList &environment, const QString &program,
+                  const QStringList &arguments = {})
 {
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         variables.remove(QString::fromLatin1(name));
     for (const QString &setting : environment)
         variables.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
-    QProcess program;
-    program.setProcessEnvironment(variables);
-    program.start(QStringLiteral(START_TEXTS_PROGRAM), {});
-    if (!program.waitForFinished(60000) || program.exitCode() != 0) {
-        qWarning("%s", program.readAllStandardError().constData());
+    QProcess process;
+    process.setProcessEnvironment(variables);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        qWarning("%s", process.readAllStandardError().constData());
         return {};
     }
-    return QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The program started as a user starts it, through the program's own start-up; what it
+// printed, "where: text" a line.
+QStringList startTexts(const QStringList &environment)
+{
+    return runIn(environment, QStringLiteral(START_TEXTS_PROGRAM));
 }
 
 // What a student sees of the numbers and leaves on disk after one practice exercise and
@@ -343,51 +351,76 @@ private slots:
         QVERIFY2(english.join(u'\n').contains(u'.'), qPrintable(english.join(u'\n')));
     }
 
+    // The environments a user's desktop may start the program in, and the language each
+    // asks for: the first of the user's languages the program speaks, English where the
+    // user names English or the C locale before any of them, or none the program speaks.
     void startFollowsTheSystemLanguage_data()
     {
         QTest::addColumn<QStringList>("environment");
-        QTest::addColumn<QString>("menu"); // empty: every text exactly as written
-        QTest::addColumn<QString>("qtCancel");
-        const QString german = "Hilfe|Demonstration|Übungsaufgaben|Über|Beenden";
-        const QString french = "Aide|Démonstration|Exercices|À propos|Quitter";
-        const QString spanish = "Ayuda|Demostración|Ejercicios|Acerca de|Salir";
-        QTest::newRow("LANGUAGE=de") << QStringList{"LANGUAGE=de"} << german << "Abbrechen";
-        QTest::newRow("LANGUAGE=de over LC_ALL=C.UTF-8")
-            << QStringList{"LANGUAGE=de", "LC_ALL=C.UTF-8"} << german << "Abbrechen";
-        QTest::newRow("LC_ALL=fr_FR.UTF-8")
-            << QStringList{"LC_ALL=fr_FR.UTF-8", "LANG=de_DE.UTF-8"} << french << "Annuler";
-        QTest::newRow("LC_MESSAGES=es_ES.UTF-8")
-            << QStringList{"LC_MESSAGES=es_ES.UTF-8", "LANG=fr_FR.UTF-8"} << spanish << "Cancelar";
-        QTest::newRow("LANG=de_AT.UTF-8")
-            << QStringList{"LANG=de_AT.UTF-8"} << german << "Abbrechen";
-        QTest::newRow("LANGUAGE=pt_BR:es, first spoken one")
-            << QStringList{"LANGUAGE=pt_BR:es"} << spanish << "Cancelar";
-        QTest::newRow("LC_ALL=C") << QStringList{"LC_ALL=C"} << QString() << "Cancel";
-        QTest::newRow("LANG=C.UTF-8") << QStringList{"LANG=C.UTF-8"} << QString() << "Cancel";
-        QTest::newRow("nothing set") << QStringList() << QString() << "Cancel";
-        QTest::newRow("LANG=en_GB.UTF-8")
-            << QStringList{"LANG=en_GB.UTF-8"} << QString() << "Cancel";
-        QTest::newRow("LANGUAGE=en_US:de, English first")
-            << QStringList{"LANGUAGE=en_US:de", "LANG=de_DE.UTF-8"} << QString() << "Cancel";
+        QTest::addColumn<QString>("language"); // empty: every text exactly as written
+        const auto row = [](const char *name, const QStringList &environment,
+                            const char *language) {
+            QTest::newRow(name) << environment << QString::fromLatin1(language);
+        };
+        row("LANGUAGE=de", {"LANGUAGE=de"}, "de");
+        row("LANGUAGE=de over LC_ALL=C.UTF-8", {"LANGUAGE=de", "LC_ALL=C.UTF-8"}, "de");
+        row("LC_ALL=fr_FR.UTF-8 over LANG", {"LC_ALL=fr_FR.UTF-8", "LANG=de_DE.UTF-8"}, "fr");
+        row("LC_MESSAGES=es_ES.UTF-8 over LANG", {"LC_MESSAGES=es_ES.UTF-8", "LANG=fr_FR.UTF-8"},
+            "es");
+        row("LANG=de_AT.UTF-8, a region", {"LANG=de_AT.UTF-8"}, "de");
+        row("LANGUAGE=pt_BR:es, first spoken one", {"LANGUAGE=pt_BR:es"}, "es");
+        row("LANGUAGE=pt_BR:de over LC_ALL=C", {"LANGUAGE=pt_BR:de", "LC_ALL=C"}, "de");
+        row("LANGUAGE=nds:de, a language Qt knows", {"LANGUAGE=nds:de"}, "de");
+        row("LANGUAGE=oc:fr", {"LANGUAGE=oc:fr"}, "fr");
+        // Languages Qt does not know come before one the program speaks.
+        row("LANGUAGE=bar:de", {"LANGUAGE=bar:de"}, "de");
+        row("LANGUAGE=frp:fr", {"LANGUAGE=frp:fr"}, "fr");
+        row("LANGUAGE=lad:es", {"LANGUAGE=lad:es"}, "es");
+        row("LANGUAGE=xx:yy:es", {"LANGUAGE=xx:yy:es", "LANG=de_DE.UTF-8"}, "es");
+        row("LANGUAGE=bar, then the locale's", {"LANGUAGE=bar", "LANG=fr_FR.UTF-8"}, "fr");
+        row("LANGUAGE empty", {"LANGUAGE=", "LANG=es_ES.UTF-8"}, "es");
+        // English, or the C locale, named first.
+        row("LC_ALL=C", {"LC_ALL=C"}, "");
+        row("LANG=C.UTF-8", {"LANG=C.UTF-8"}, "");
+        row("nothing set", {}, "");
+        row("LANG=en_GB.UTF-8", {"LANG=en_GB.UTF-8"}, "");
+        row("LANGUAGE=en_US:de, English first", {"LANGUAGE=en_US:de", "LANG=de_DE.UTF-8"}, "");
+        row("LANGUAGE=C:de, the C locale first", {"LANGUAGE=C:de"}, "");
+        row("LANGUAGE=bar:C:de, the C locale the user set", {"LANGUAGE=bar:C:de"}, "");
+        row("LC_ALL=C over LANG", {"LC_ALL=C", "LANG=de_DE.UTF-8"}, "");
+        row("LANGUAGE=bar, no locale", {"LANGUAGE=bar"}, "");
+        row("LANGUAGE=bar, the C locale", {"LANGUAGE=bar", "LANG=C.UTF-8"}, "");
+        row("LANG=bar_DE.UTF-8, none spoken", {"LANG=bar_DE.UTF-8"}, "");
     }
     void startFollowsTheSystemLanguage()
     {
         QFETCH(QStringList, environment);
-        QFETCH(QString, menu);
-        QFETCH(QString, qtCancel);
+        QFETCH(QString, language);
+        const QMap<QString, QStringList> menus{
+            {"de", {"Hilfe|Demonstration|Übungsaufgaben|Über|Beenden", "Abbrechen"}},
+            {"fr", {"Aide|Démonstration|Exercices|À propos|Quitter", "Annuler"}},
+            {"es", {"Ayuda|Demostración|Ejercicios|Acerca de|Salir", "Cancelar"}},
+            {"", {"Help|Demonstration|Practice Samples|About|Exit", "Cancel"}}};
+        const QMap<QString, QString> usages{
+            {"de", "Radioaktive Altersbestimmung mit Zerfallskurven lernen."},
+            {"fr", "Apprendre la datation radiométrique avec des courbes de décroissance."},
+            {"es", "Aprender la datación radiométrica con curvas de desintegración."},
+            {"", "Learn radioactive dating with decay curves."}};
+
         const QStringList started = startTexts(environment);
         QVERIFY(!started.isEmpty());
-        QCOMPARE(lineStartingWith(started, "Qt: "), qtCancel);
-        if (!menu.isEmpty()) {
-            QCOMPARE(lineStartingWith(started, "menu: "), menu);
-            return;
+        QCOMPARE(lineStartingWith(started, "menu: "), menus[language][0]);
+        // Qt's own texts, from Debian's catalogue of them.
+        QCOMPARE(lineStartingWith(started, "Qt: "), menus[language][1]);
+        if (language.isEmpty()) {
+            // The texts as written, every one of them, with no catalogue in between.
+            QVERIFY(speak("en"));
+            ShellFixture program;
+            QCOMPARE(started.mid(0, started.size() - 1), windowTexts(program.frame));
         }
-        // The texts as written, every one of them, with no catalogue in between.
-        QVERIFY(speak("en"));
-        ShellFixture program;
-        QCOMPARE(started.mid(0, started.size() - 1), windowTexts(program.frame));
-        QCOMPARE(lineStartingWith(started, "menu: "),
-                 "Help|Demonstration|Practice Samples|About|Exit");
+        // The installed program answers its command line in the same language.
+        const QStringList usage = runIn(environment, QStringLiteral(RADOVEZU_PROGRAM), {"--help"});
+        QVERIFY2(usage.contains(usages[language]), qPrintable(usage.join(u'\n')));
     }
 };
 
