@@ -214,6 +214,75 @@ QStringList overlapsBeyondDesign(const Layout &english, const Layout &translated
     return problems;
 }
 
+// Where a label's lines of text stand in its window: the line boxes as the label lays
+// them out, whatever letters they hold.
+QRect textLines(const QLabel *label)
+{
+    const QRect room = label->contentsRect().translated(label->pos());
+    return label->fontMetrics().boundingRect(room, textFlags(label), label->text());
+}
+
+// The room between each text of a window and the nearest one below it that shares some
+// of its width, by "upper/lower", and each upper text's line spacing.
+struct TextGaps {
+    QMap<QString, int> gaps;
+    QMap<QString, int> lineSpacings;
+};
+
+TextGaps textGapsIn(const QString &language, Window which)
+{
+    TextGaps result;
+    if (!speak(language))
+        return result;
+    ShellFixture program;
+    const toolkit::Form *window = program.frame.open(which);
+    QList<const QLabel *> labels;
+    for (const QWidget *control : namedControls(window)) {
+        const auto *label = qobject_cast<const QLabel *>(control);
+        if (label && !label->isHidden() && !label->text().isEmpty())
+            labels << label;
+    }
+    for (const QLabel *upper : labels) {
+        const QRect above = textLines(upper);
+        const QLabel *nearest = nullptr;
+        for (const QLabel *lower : labels) {
+            const QRect below = textLines(lower);
+            if (below.top() <= above.top() || below.right() < above.left() ||
+                below.left() > above.right())
+                continue;
+            if (!nearest || below.top() < textLines(nearest).top())
+                nearest = lower;
+        }
+        if (!nearest)
+            continue;
+        const QString pair = upper->objectName() + u'/' + nearest->objectName();
+        result.gaps.insert(pair, textLines(nearest).top() - above.bottom() - 1);
+        result.lineSpacings.insert(pair, upper->fontMetrics().lineSpacing());
+    }
+    return result;
+}
+
+// A translation may fill blank room the design leaves, but never leaves less between two
+// texts, one above the other, than a line of the upper one, unless the design itself
+// sets them closer, as it does with an address or the rating scale.
+QStringList crowdedTexts(const TextGaps &english, const TextGaps &translated)
+{
+    QStringList problems;
+    for (auto gap = translated.gaps.cbegin(); gap != translated.gaps.cend(); ++gap) {
+        const int line = translated.lineSpacings.value(gap.key());
+        const int least = std::min(english.gaps.value(gap.key(), line), line);
+        if (gap.value() < least)
+            problems << QStringLiteral("%1: %2 px apart, at least %3 (in English %4)")
+                            .arg(gap.key())
+                            .arg(gap.value())
+                            .arg(least)
+                            .arg(english.gaps.contains(gap.key())
+                                     ? QString::number(english.gaps.value(gap.key()))
+                                     : QStringLiteral("not one above the other"));
+    }
+    return problems;
+}
+
 void addLanguageWindowRows(const QStringList &languages)
 {
     QTest::addColumn<QString>("language");
@@ -331,6 +400,18 @@ private slots:
         QVERIFY(!english.isEmpty());
         QCOMPARE(translated.keys(), english.keys());
         const QStringList problems = overlapsBeyondDesign(english, translated);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    void textsKeepTheirSpacing_data() { addLanguageWindowRows(Translated); }
+    void textsKeepTheirSpacing()
+    {
+        QFETCH(QString, language);
+        QFETCH(Window, window);
+        const TextGaps english = textGapsIn(QStringLiteral("en"), window);
+        const TextGaps translated = textGapsIn(language, window);
+        QVERIFY(!translated.gaps.isEmpty() || english.gaps.isEmpty());
+        const QStringList problems = crowdedTexts(english, translated);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 

@@ -247,7 +247,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     <message>
         <location line="-27"/>
         <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
-        <translation>3. Du kannst auch andere Proben wählen und damit experimentieren. Grafische Lösungen sind fehlerbehaftet. Zahlen werden mit Punkt geschrieben, z.&#xa0;B.&#xa0;4.45.</translation>
+        <translation>3. Probiere auch andere Proben aus. Grafische Lösungen sind fehlerbehaftet. Zahlen schreibst du mit Punkt, nicht mit Komma, z.&#xa0;B.&#xa0;4.45.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -535,7 +535,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     <message>
         <location line="+5"/>
         <source>5. When you think you have the exact value for the age of  the sample, click the Check Answer button. The correct answer will be displayed in the box, and your %Error will also be displayed.</source>
-        <translation>5. Hast du das Alter der Probe bestimmt, klicke auf „Prüfen“ (Zahlen mit Punkt schreiben, z.&#xa0;B.&#xa0;8726.7). Dann erscheinen die richtige Antwort und dein prozentualer Fehler.</translation>
+        <translation>5. Hast du das Alter der Probe bestimmt, klicke auf „Prüfen“ (Zahlen mit Punkt, nicht mit Komma, z.&#xa0;B.&#xa0;8726.7). Dann erscheinen die richtige Antwort und dein prozentualer Fehler.</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -237,17 +237,17 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     <message>
         <location line="+8"/>
         <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. Compare your value with the exact value.</source>
-        <translation>2. Ajusta la razón en la escala vertical. Mueve la escala horizontal hasta que corte la curva. Compara tu valor con el valor exacto.</translation>
+        <translation>2. Ajusta la razón con el cursor de la izquierda. Mueve el cursor de abajo hasta que corte la curva. Compara tu valor con el valor real.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. The age of the sample is given on the horizontal scale.</source>
-        <translation>2. Ajusta la razón en la escala vertical. Mueve la escala horizontal hasta que corte la curva. La edad de la muestra se lee en la escala horizontal.</translation>
+        <translation>2. Ajusta la razón con el cursor de la izquierda. Mueve el cursor de abajo hasta que corte la curva. La edad de la muestra se lee en el eje del tiempo.</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
-        <translation>3. Puedes elegir otras muestras para experimentar. Las soluciones gráficas siempre tienen errores. Los números se escriben con punto, p.&#xa0;ej.&#xa0;4.45.</translation>
+        <translation>3. Puedes elegir otras muestras para experimentar. Las soluciones gráficas tienen errores. Escribe los números con punto, no con coma, p.&#xa0;ej.&#xa0;4.45.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -520,12 +520,12 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     <message>
         <location line="+4"/>
         <source>2. Set the vertical scale using the Ratio value.</source>
-        <translation>2. Ajusta la escala vertical a la razón real.</translation>
+        <translation>2. Ajusta el cursor de la izquierda a la razón real.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>3. Move the horizontal scale until it intersects the graph.</source>
-        <translation>3. Mueve la escala horizontal hasta que corte la curva.</translation>
+        <translation>3. Mueve el cursor de abajo hasta que corte la curva.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -535,7 +535,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     <message>
         <location line="+5"/>
         <source>5. When you think you have the exact value for the age of  the sample, click the Check Answer button. The correct answer will be displayed in the box, and your %Error will also be displayed.</source>
-        <translation>5. Cuando creas tener la edad exacta de la muestra, pulsa «Comprobar» (números con punto, p.&#xa0;ej.&#xa0;8726.7). Se mostrarán la respuesta correcta y tu % de error.</translation>
+        <translation>5. Cuando creas tener la edad exacta de la muestra, pulsa «Comprobar» (números con punto, no con coma, p.&#xa0;ej.&#xa0;8726.7). Se mostrarán la respuesta correcta y tu % de error.</translation>
     </message>
     <message>
         <location line="+6"/>

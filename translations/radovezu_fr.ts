@@ -237,17 +237,17 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location line="+8"/>
         <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. Compare your value with the exact value.</source>
-        <translation>2. Réglez le rapport sur l’échelle verticale. Déplacez l’échelle horizontale jusqu’à la courbe. Comparez votre valeur avec la valeur exacte.</translation>
+        <translation>2. Réglez le rapport avec le curseur de gauche. Déplacez le curseur du bas jusqu’à ce qu’il coupe la courbe. Comparez votre valeur à la valeur réelle.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. The age of the sample is given on the horizontal scale.</source>
-        <translation>2. Réglez le rapport sur l’échelle verticale. Déplacez l’échelle horizontale jusqu’à la courbe. L’âge de l’échantillon se lit sur l’échelle horizontale.</translation>
+        <translation>2. Réglez le rapport avec le curseur de gauche. Déplacez le curseur du bas jusqu’à ce qu’il coupe la courbe. L’âge se lit sur l’axe du temps.</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
-        <translation>3. Vous pouvez choisir d’autres échantillons pour expérimenter. Une solution graphique comporte toujours des erreurs. Les nombres s’écrivent avec un point, par&#xa0;ex.&#xa0;4.45.</translation>
+        <translation>3. Essayez aussi d’autres échantillons. Une solution graphique comporte des erreurs. Écrivez les nombres avec un point, pas une virgule, par&#xa0;ex.&#xa0;4.45.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -520,12 +520,12 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location line="+4"/>
         <source>2. Set the vertical scale using the Ratio value.</source>
-        <translation>2. Réglez l’échelle verticale sur le rapport réel.</translation>
+        <translation>2. Réglez le curseur de gauche sur le rapport réel.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>3. Move the horizontal scale until it intersects the graph.</source>
-        <translation>3. Déplacez l’échelle horizontale jusqu’à la courbe.</translation>
+        <translation>3. Déplacez le curseur du bas jusqu’à ce qu’il coupe la courbe.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -535,7 +535,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location line="+5"/>
         <source>5. When you think you have the exact value for the age of  the sample, click the Check Answer button. The correct answer will be displayed in the box, and your %Error will also be displayed.</source>
-        <translation>5. Quand vous pensez avoir l’âge exact de l’échantillon, cliquez sur «&#xa0;Vérifier&#xa0;» (nombres avec un point, par&#xa0;ex.&#xa0;8726.7). La bonne réponse et votre % d’erreur s’affichent alors.</translation>
+        <translation>5. Quand vous pensez avoir l’âge exact de l’échantillon, cliquez sur «&#xa0;Vérifier&#xa0;» (nombres avec un point, pas une virgule, par&#xa0;ex.&#xa0;8726.7). La bonne réponse et votre % d’erreur s’affichent alors.</translation>
     </message>
     <message>
         <location line="+6"/>
