@@ -43,7 +43,17 @@ require dpkg-shlibdeps dpkg-dev
 require lintian lintian
 
 desktop-file-validate "$prefix/share/applications/$id.desktop"
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+appstreamcli validate --no-net "$metainfo"
+# A software centre in German, French or Spanish shows none of the English texts.
+for element in summary p li caption; do
+    english=$(grep -c "<$element>" "$metainfo")
+    for language in de fr es; do
+        translated=$(grep -c "<$element xml:lang=\"$language\">" "$metainfo" || true)
+        [ "$translated" -eq "$english" ] ||
+            fail "the metainfo has $english <$element> in English and $translated in $language"
+    done
+done
 page=$(MANPATH="$prefix/share/man" man -w radovezu) || fail "man does not find radovezu"
 [ "$page" = "$prefix/share/man/man1/radovezu.1.gz" ] || fail "man finds another page: $page"
 echo "installed files are valid"
