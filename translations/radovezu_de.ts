@@ -4,12 +4,12 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../shell/AboutBox.cpp" line="+95"/>
+        <location filename="../shell/AboutBox.cpp" line="+94"/>
         <source>About %1</source>
         <translation>Über %1</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-44"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>&amp;Systeminfo...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Die Systeminformationen sind zurzeit nicht verfügbar.</translation>
     </message>
@@ -313,7 +313,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Zeit (Alter)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -323,7 +323,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-46"/>
         <source>Experimental Values, Ratio-Value</source>
         <translation>Abgelesene Werte, Anteil</translation>
     </message>
@@ -399,7 +399,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Cursor für die Zeit</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+51"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+58"/>
         <source>Decay curve graph</source>
         <translation>Diagramm der Zerfallskurve</translation>
     </message>
@@ -412,42 +412,42 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>Isotopes</name>
     <message>
-        <location filename="../sessions/IsotopeOptions.cpp" line="+21"/>
+        <location filename="../sessions/IsotopeOptions.cpp" line="+19"/>
         <source>Select Isotope</source>
         <translation>Isotop wählen</translation>
     </message>
     <message>
-        <location filename="../model/Isotopes.cpp" line="+23"/>
+        <location filename="../model/Isotopes.cpp" line="+24"/>
         <source>Iodine 131 (8.04 days)</source>
         <translation>Iod-131 (8.04 Tage)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Phosphorus 32 (14.28 days)</source>
         <translation>Phosphor-32 (14.28 Tage)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Strontium 90 (29.1 yrs.)</source>
         <translation>Strontium-90 (29.1 Jahre)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Carbon 14 (5715 yrs)</source>
         <translation>Kohlenstoff-14 (5715 Jahre)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Cobalt  60 (5.27 yrs)</source>
         <translation>Cobalt-60 (5.27 Jahre)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Uranium 234  (245000 yrs)</source>
         <translation>Uran-234 (245000 Jahre)</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-47"/>
         <source>Time (days)</source>
         <translation>Zeit (Tage)</translation>
     </message>
@@ -475,7 +475,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="+31"/>
+        <location filename="../shell/MainWindow.cpp" line="+34"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -630,7 +630,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Prüfen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -640,7 +640,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Time, your answer</source>
         <translation>Zeit, deine Antwort</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../shell/AboutBox.cpp" line="+95"/>
+        <location filename="../shell/AboutBox.cpp" line="+94"/>
         <source>About %1</source>
         <translation>Acerca de %1</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-44"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>Info. del &amp;sistema...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>System Information Is Unavailable At This Time</source>
         <translation>La información del sistema no está disponible en este momento.</translation>
     </message>
@@ -313,7 +313,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Edad</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
@@ -323,7 +323,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-46"/>
         <source>Experimental Values, Ratio-Value</source>
         <translation>Valores experimentales, razón</translation>
     </message>
@@ -399,7 +399,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Cursor del tiempo</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+51"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+58"/>
         <source>Decay curve graph</source>
         <translation>Gráfica de la curva de desintegración</translation>
     </message>
@@ -412,42 +412,42 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>Isotopes</name>
     <message>
-        <location filename="../sessions/IsotopeOptions.cpp" line="+21"/>
+        <location filename="../sessions/IsotopeOptions.cpp" line="+19"/>
         <source>Select Isotope</source>
         <translation>Elige el isótopo</translation>
     </message>
     <message>
-        <location filename="../model/Isotopes.cpp" line="+23"/>
+        <location filename="../model/Isotopes.cpp" line="+24"/>
         <source>Iodine 131 (8.04 days)</source>
         <translation>Yodo-131 (8.04 días)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Phosphorus 32 (14.28 days)</source>
         <translation>Fósforo-32 (14.28 días)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Strontium 90 (29.1 yrs.)</source>
         <translation>Estroncio-90 (29.1 años)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Carbon 14 (5715 yrs)</source>
         <translation>Carbono-14 (5715 años)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Cobalt  60 (5.27 yrs)</source>
         <translation>Cobalto-60 (5.27 años)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Uranium 234  (245000 yrs)</source>
         <translation>Uranio-234 (245000 años)</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-47"/>
         <source>Time (days)</source>
         <translation>Tiempo (días)</translation>
     </message>
@@ -475,7 +475,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="+31"/>
+        <location filename="../shell/MainWindow.cpp" line="+34"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
@@ -630,7 +630,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Comprobar</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
@@ -640,7 +640,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Time, your answer</source>
         <translation>Tiempo, tu respuesta</translation>
     </message>
