@@ -4,6 +4,7 @@
 #include "shell/Platform.h"
 #include "shell/ProgramIdentity.h"
 #include "shell/Translations.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     radovezu::shell::installTranslations(application);
     radovezu::toolkit::initializeApplication();
+    radovezu::toolkit::installAccessibility();
     radovezu::toolkit::setApplicationIdentity(
         QString::fromLatin1(radovezu::shell::identity::DesktopId),
         QString::fromLatin1(radovezu::shell::identity::Icon));

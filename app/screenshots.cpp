@@ -6,6 +6,7 @@
 #include "shell/MainWindow.h"
 #include "shell/Platform.h"
 #include "shell/Translations.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 
@@ -72,6 +73,7 @@ int main(int argc, char *argv[])
     const QString language = shell::installTranslations(application);
     const QString suffix = language.isEmpty() ? QString() : u'-' + language;
     toolkit::initializeApplication();
+    toolkit::installAccessibility();
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
 
     model::DatingModel model;
