@@ -82,9 +82,20 @@ void DatingModel::showPracticeAge(SessionWindow &window)
 
 void DatingModel::drawPracticeSample()
 {
+    // A sample is dated by reading its age off the graph, so it is drawn again while its
+    // age lies beyond what the time cursor reaches. Only Phosphorus 32, of the longest
+    // half-life in days, has such samples (ratios below 0.36); every other isotope's
+    // samples all lie within reach and come as drawn. A half-life so long that even the
+    // youngest sample lay beyond would take any sample rather than draw for ever.
+    const bool youngestWithinReach =
+        ageFromRatio(static_cast<float>(0.9), m_record.halfLife) <= TimeCursorReach;
     std::optional<float> sample;
-    while (!sample)
+    while (!sample) {
         sample = sampleFromUniform(m_random.next());
+        if (sample && youngestWithinReach &&
+            ageFromRatio(*sample, m_record.halfLife) > TimeCursorReach)
+            sample.reset();
+    }
     m_record.sampleRatio = *sample;
 }
 
@@ -105,6 +116,11 @@ std::string DatingModel::ratioReadoutText(std::int16_t v)
 std::string DatingModel::timeReadoutText(std::int16_t x, const SessionWindow &window)
 {
     return generalNumberText(timeReadout(x, selectedIsotope(window)));
+}
+
+double DatingModel::timeReadoutValue(std::int16_t x, const SessionWindow &window)
+{
+    return widened(timeReadout(x, selectedIsotope(window)));
 }
 
 } // namespace radovezu::model

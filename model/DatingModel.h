@@ -39,6 +39,8 @@ public:
     // The readouts the scroll bars show, as text.
     static std::string ratioReadoutText(std::int16_t v);
     static std::string timeReadoutText(std::int16_t x, const SessionWindow &window);
+    // The time readout as a number, in the unit of the window's selected isotope.
+    static double timeReadoutValue(std::int16_t x, const SessionWindow &window);
 
     static std::filesystem::path curveFilePath();
 
