@@ -99,13 +99,14 @@ void DatingModel::drawPracticeSample()
     m_record.sampleRatio = *sample;
 }
 
-void DatingModel::checkAnswer(SessionWindow &window) const
+Grade DatingModel::checkAnswer(SessionWindow &window) const
 {
     const double answer = leadingNumber(window.boxText(Box::TimeReadout));
     const double difference = m_record.practiceExactAge - answer;
     const double percentError = (difference * 100) / m_record.practiceExactAge;
     window.setBoxText(Box::PercentError, generalNumberText(percentError));
     window.setBoxText(Box::ExactAge, generalNumberText(m_record.practiceExactAge));
+    return {answer, m_record.practiceExactAge, percentError};
 }
 
 std::string DatingModel::ratioReadoutText(std::int16_t v)

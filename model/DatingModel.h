@@ -10,6 +10,14 @@
 
 namespace radovezu::model {
 
+// What Check Answer graded: the answer read from the box, the exact age it was graded
+// against, and the signed percent error.
+struct Grade {
+    double answer = 0.0;
+    double exactAge = 0.0;
+    double percentError = 0.0;
+};
+
 // The shared dating logic: one record of working values for the whole run, and the
 // procedures the session windows call on it. Each procedure is handed the window whose
 // isotope buttons it reads or whose boxes it fills.
@@ -34,7 +42,7 @@ public:
     void showDemoAge(SessionWindow &window) const;
     void showPracticeAge(SessionWindow &window);
     void drawPracticeSample();
-    void checkAnswer(SessionWindow &window) const;
+    Grade checkAnswer(SessionWindow &window) const;
 
     // The readouts the scroll bars show, as text.
     static std::string ratioReadoutText(std::int16_t v);

@@ -149,12 +149,10 @@ void PracticeWindow::drawSample()
 
 void PracticeWindow::checkAnswer()
 {
-    model().checkAnswer(*this);
-    const model::ModelRecord &graded = model().record();
-    const double answer = model::leadingNumber(boxText(model::Box::TimeReadout));
+    const model::Grade grade = model().checkAnswer(*this);
     if (m_ageIsotope)
-        announce(this, spoken::answerChecked(*m_ageIsotope, graded.practiceExactAge, answer,
-                                             graded.percentError));
+        announce(this, spoken::answerChecked(*m_ageIsotope, grade.exactAge, grade.answer,
+                                             grade.percentError));
 }
 
 } // namespace radovezu::sessions
