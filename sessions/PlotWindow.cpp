@@ -138,10 +138,7 @@ void PlotWindow::setBoxText(model::Box role, std::string_view text)
 void PlotWindow::drawCurvePoint(float x, float y)
 {
     Form::drawCircle(x, y, CurvePointRadius, CurvePointColor);
-    // From the keyboard, Page Up and Page Down move the ratio cursor by 0.01 and the time
-    // cursor by a tenth of the time axis's unit; arrows keep the design's single twip.
-    constexpr int RatioCoarseStep = 70;
-    constexpr int TimeCoarseStep = 40;
+    m_drawn.push_back({x, y});
 }
 
 void PlotWindow::showCurveFileError(const model::CurveFileError &error)
