@@ -621,9 +621,8 @@ void installAccessibility()
 
 void forgetEarlyAccessible(QWidget *control)
 {
-    // Before assistive technology is active nothing asks, and nothing is kept.
-    if (!QAccessible::isActive())
-        return;
+    // Qt makes and keeps an interface at a control's first accessibility event, whether or
+    // not assistive technology listens.
     QAccessibleInterface *kept = QAccessible::queryAccessibleInterface(control);
     if (!kept || dynamic_cast<OwnInterface *>(kept))
         return;
