@@ -30,6 +30,15 @@ double plotYFor(double y)
     return 7000 - 1400 * y;
 }
 
+double ratioAtHeight(double y)
+{
+    return 1 - y / 7000;
+}
+double timeAtX(double x)
+{
+    return (x - 1400) / 400;
+}
+
 double ageFromRatio(double ratio, double halfLife)
 {
     return (std::log(ratio) * halfLife) / std::log(0.5);
@@ -38,6 +47,22 @@ double ageFromRatio(double ratio, double halfLife)
 double scaledAge(double age, const Isotope *selected)
 {
     return selected ? age * selected->timeFactor : age;
+}
+
+Rating ratingFor(double percentError)
+{
+    const double tenths = std::round(std::fabs(percentError) * 10);
+    if (!(tenths <= 150)) // beyond the scale, or not a number at all
+        return Rating::BeyondScale;
+    if (tenths <= 20)
+        return Rating::Expert;
+    if (tenths <= 50)
+        return Rating::Excellent;
+    if (tenths <= 80)
+        return Rating::Good;
+    if (tenths <= 100)
+        return Rating::Fair;
+    return Rating::Poor;
 }
 
 std::optional<float> sampleFromUniform(float u)

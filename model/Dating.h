@@ -21,11 +21,26 @@ Number timeReadout(std::int16_t x, const Isotope *selected);
 double plotXFor(double t);
 double plotYFor(double y);
 
+// The time, in time-axis units, at the farthest the time cursor reaches (x = 9840): the
+// oldest age that can be read off the graph.
+inline constexpr double TimeCursorReach = 21.1;
+
+// What window twips stand for on the graph: the ratio at a height, the time (in time-axis
+// units) at a distance from the left.
+double ratioAtHeight(double y);
+double timeAtX(double x);
+
 // The age of a sample from its remaining ratio, in half-life units.
 double ageFromRatio(double ratio, double halfLife);
 
 // The age multiplied by the time factor of the selected isotope.
 double scaledAge(double age, const Isotope *selected);
+
+// The practice help's %Error scale: Expert 0 to 2.0, Excellent 2.1 to 5.0, Good 5.1 to
+// 8.0, Fair 8.1 to 10.0, Poor 10.1 to 15.0; beyond it there is no rating.
+enum class Rating { Expert, Excellent, Good, Fair, Poor, BeyondScale };
+// The rating of a signed percent error, taken without its sign to the scale's one decimal.
+Rating ratingFor(double percentError);
 
 // A practice sample from one uniform value: one of 0.200, 0.201, ... 0.900, or nothing
 // when the value falls outside that range and another must be drawn.

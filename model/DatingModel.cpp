@@ -82,26 +82,38 @@ void DatingModel::showPracticeAge(SessionWindow &window)
 
 void DatingModel::drawPracticeSample()
 {
+    // A sample is dated by reading its age off the graph, so it is drawn again while its
+    // age lies beyond what the time cursor reaches. Only Phosphorus 32, of the longest
+    // half-life in days, has such samples (ratios below 0.36); every other isotope's
+    // samples all lie within reach and come as drawn. A half-life so long that even the
+    // youngest sample lay beyond would take any sample rather than draw for ever.
+    const bool youngestWithinReach =
+        ageFromRatio(static_cast<float>(0.9), m_record.halfLife) <= TimeCursorReach;
     std::optional<float> sample;
-    while (!sample)
+    while (!sample) {
         sample = sampleFromUniform(m_random.next());
+        if (sample && youngestWithinReach &&
+            ageFromRatio(*sample, m_record.halfLife) > TimeCursorReach)
+            sample.reset();
+    }
     m_record.sampleRatio = *sample;
 }
 
-void DatingModel::checkAnswer(SessionWindow &window) const
+std::optional<Grade> DatingModel::checkAnswer(SessionWindow &window) const
 {
     const std::string typed = window.boxText(Box::TimeReadout);
     // The number reader stops at a comma and would grade another number than the student
     // meant: no grade, every box as it is, and the student learns how to write it.
     if (hasCommaBetweenDigits(typed)) {
         window.showAnswerProblem(AnswerProblem::CommaInNumber);
-        return;
+        return std::nullopt;
     }
     const double answer = leadingNumber(typed);
     const double difference = m_record.practiceExactAge - answer;
     const double percentError = (difference * 100) / m_record.practiceExactAge;
     window.setBoxText(Box::PercentError, generalNumberText(percentError));
     window.setBoxText(Box::ExactAge, generalNumberText(m_record.practiceExactAge));
+    return Grade{answer, m_record.practiceExactAge, percentError};
 }
 
 std::string DatingModel::ratioReadoutText(std::int16_t v)
@@ -112,6 +124,11 @@ std::string DatingModel::ratioReadoutText(std::int16_t v)
 std::string DatingModel::timeReadoutText(std::int16_t x, const SessionWindow &window)
 {
     return generalNumberText(timeReadout(x, selectedIsotope(window)));
+}
+
+double DatingModel::timeReadoutValue(std::int16_t x, const SessionWindow &window)
+{
+    return widened(timeReadout(x, selectedIsotope(window)));
 }
 
 } // namespace radovezu::model

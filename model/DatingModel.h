@@ -7,8 +7,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 namespace radovezu::model {
+
+// What Check Answer graded: the answer read from the box, the exact age it was graded
+// against, and the signed percent error.
+struct Grade {
+    double answer = 0.0;
+    double exactAge = 0.0;
+    double percentError = 0.0;
+};
 
 // The shared dating logic: one record of working values for the whole run, and the
 // procedures the session windows call on it. Each procedure is handed the window whose
@@ -35,12 +44,15 @@ public:
     void showPracticeAge(SessionWindow &window);
     void drawPracticeSample();
     // Grades the answer against the practice sample's exact age: the percent error and the
-    // age in their boxes. An answer with a comma between digits is not graded.
-    void checkAnswer(SessionWindow &window) const;
+    // age in their boxes, and what was graded. An answer with a comma between digits is
+    // not graded.
+    std::optional<Grade> checkAnswer(SessionWindow &window) const;
 
     // The readouts the scroll bars show, as text.
     static std::string ratioReadoutText(std::int16_t v);
     static std::string timeReadoutText(std::int16_t x, const SessionWindow &window);
+    // The time readout as a number, in the unit of the window's selected isotope.
+    static double timeReadoutValue(std::int16_t x, const SessionWindow &window);
 
     static std::filesystem::path curveFilePath();
 

@@ -79,6 +79,14 @@ std::string generalNumberText(const Number &value)
     return std::visit([](auto v) { return generalNumberText(v); }, value);
 }
 
+std::string roundedNumberText(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
+    // A value too large to round this finely is already that round.
+    return generalNumberText(std::isfinite(rounded) ? rounded : value);
+}
+
 std::string signedNumberText(double value)
 {
     std::string text = generalNumberText(value);

@@ -24,6 +24,10 @@ std::string generalNumberText(const Number &value);
 // Appends the general form of a double to a text, as generalNumberText writes it.
 void appendGeneralNumberText(std::string &text, double value);
 
+// A value rounded to a count of decimals, in the general form: what is spoken of a number
+// the boxes show to 15 digits.
+std::string roundedNumberText(double value, int decimals);
+
 // The general form with one blank in front of a value that is not negative.
 std::string signedNumberText(double value);
 

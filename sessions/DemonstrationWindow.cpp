@@ -111,7 +111,7 @@ void DemonstrationWindow::plot()
 {
     if (!applySelectionAndLetEventsRun())
         return;
-    model().plotCurve(*this);
+    plotCurve();
     model().showDemoAge(*this);
 }
 

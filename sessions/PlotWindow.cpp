@@ -2,8 +2,11 @@
 
 #include "CurveFileMessage.h"
 #include "IsotopeOptions.h"
+#include "SpokenTexts.h"
+#include "model/Dating.h"
 #include "model/DatingModel.h"
 #include "model/NumberText.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 
@@ -11,6 +14,7 @@
 #include <QPointer>
 #include <QRadioButton>
 
+#include <cmath>
 #include <vector>
 
 namespace radovezu::sessions {
@@ -19,9 +23,14 @@ namespace {
 
 using namespace toolkit;
 
-// How every point of a curve looks, in twips and colour.
+// How every point of a curve looks, in twips and colour. The time cursor meets the curve
+// where it touches the point at which the ratio cursor crosses it.
 constexpr float CurvePointRadius = 20;
 constexpr Color CurvePointColor = Black;
+// From the keyboard, Page Up and Page Down move the ratio cursor by 0.01 and the time
+// cursor by a tenth of the time axis's unit; arrows keep the design's single twip.
+constexpr int RatioCoarseStep = 70;
+constexpr int TimeCoarseStep = 40;
 
 QString fromModel(std::string_view text)
 {
@@ -60,6 +69,16 @@ PlotWindow::PlotWindow(const FormDesign &design, graph::Variant variant,
                         "GraphPanel", "The ratio of the isotope left, 1 at the top and 0 at the "
                                       "bottom, against time in the unit the time axis names; the "
                                       "red dotted lines are the ratio and time cursors."));
+
+    m_ratioScrollBar->setReading(
+        [](int position) { return model::ratioReadout(static_cast<std::int16_t>(position)); });
+    m_timeScrollBar->setReading([this](int position) {
+        return model::DatingModel::timeReadoutValue(static_cast<std::int16_t>(position), *this);
+    });
+    m_ratioScrollBar->setCoarseStep(RatioCoarseStep);
+    m_timeScrollBar->setCoarseStep(TimeCoarseStep);
+    m_timeScrollBar->setAccessibleName(spoken::timeCursorName(selectedIsotope()));
+    describeCursors();
 
     connect(m_ratioScrollBar, &ScrollBar::valueChanged, this, &PlotWindow::moveRatioCursor);
     connect(m_timeScrollBar, &ScrollBar::valueChanged, this, &PlotWindow::moveTimeCursor);
@@ -119,6 +138,7 @@ void PlotWindow::setBoxText(model::Box role, std::string_view text)
 void PlotWindow::drawCurvePoint(float x, float y)
 {
     Form::drawCircle(x, y, CurvePointRadius, CurvePointColor);
+    m_drawn.push_back({x, y});
 }
 
 void PlotWindow::showCurveFileError(const model::CurveFileError &error)
@@ -172,12 +192,38 @@ void PlotWindow::setSessionFocusChain(std::initializer_list<QWidget *> beforeIso
     setFocusChain(chain);
 }
 
+bool PlotWindow::plotCurve()
+{
+    m_drawn.clear();
+    m_model.plotCurve(*this);
+    m_plotted = m_drawn.empty() ? nullptr : selectedIsotope();
+    m_timeScrollBar->setAccessibleName(spoken::timeCursorName(selectedIsotope()));
+    const bool meet = describeCursors();
+    if (!m_plotted)
+        return false;
+    const QString plotted = spoken::curvePlotted(*m_plotted);
+    announce(this, meet ? spoken::together(plotted, spoken::cursorsMeet()) : plotted);
+    return true;
+}
+
+const model::Isotope *PlotWindow::selectedIsotope() const
+{
+    const model::Isotope *selected = nullptr;
+    for (std::size_t i = 0; i < m_isotopeButtons.size(); ++i) {
+        if (m_isotopeButtons[i]->isChecked())
+            selected = &model::Isotopes[i];
+    }
+    return selected;
+}
+
 void PlotWindow::moveRatioCursor(int value)
 {
     m_ratioCursor->setY1(value);
     m_ratioCursor->setY2(value);
     m_ratioReadout->setText(QString::fromStdString(
         model::DatingModel::ratioReadoutText(static_cast<std::int16_t>(value))));
+    if (describeCursors())
+        announce(this, spoken::cursorsMeet());
 }
 
 void PlotWindow::moveTimeCursor(int value)
@@ -186,11 +232,44 @@ void PlotWindow::moveTimeCursor(int value)
     m_timeCursor->setX2(value);
     m_timeReadout->setText(QString::fromStdString(
         model::DatingModel::timeReadoutText(static_cast<std::int16_t>(m_timeCursor->x1()), *this)));
+    // The readout has just taken the unit of the isotope selected now.
+    const QString name = spoken::timeCursorName(selectedIsotope());
+    if (m_timeScrollBar->accessibleName() != name)
+        m_timeScrollBar->setAccessibleName(name);
+    if (describeCursors())
+        announce(this, spoken::cursorsMeet());
 }
 
 void PlotWindow::clearPlot()
 {
     refresh();
+    m_drawn.clear();
+    m_plotted = nullptr;
+    describeCursors();
+}
+
+bool PlotWindow::describeCursors()
+{
+    QString onRatio = spoken::noCurve();
+    QString onTime = onRatio;
+    bool meet = false;
+    if (m_plotted) {
+        const double x = m_timeCursor->x1();
+        const std::optional<double> height = model::curveHeightAt(m_drawn, x);
+        onTime =
+            height ? spoken::curveAtRatio(model::ratioAtHeight(*height)) : spoken::missesCurve();
+        const std::optional<double> crossing = model::curveCrossingAt(m_drawn, m_ratioCursor->y1());
+        onRatio = crossing ? spoken::meetsCurveAt(*m_plotted, model::timeAtX(*crossing))
+                           : spoken::missesCurve();
+        meet = crossing && std::fabs(*crossing - x) <= CurvePointRadius;
+    }
+    if (m_timeScrollBar->accessibleDescription() != onTime)
+        m_timeScrollBar->setAccessibleDescription(onTime);
+    if (m_ratioScrollBar->accessibleDescription() != onRatio)
+        m_ratioScrollBar->setAccessibleDescription(onRatio);
+    const bool cameToMeet = meet && !m_cursorsMeet;
+    m_cursorsMeet = meet;
+    return cameToMeet;
 }
 
 } // namespace radovezu::sessions

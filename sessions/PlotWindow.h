@@ -1,12 +1,14 @@
 #pragma once
 
 #include "graph/GraphPanel.h"
+#include "model/CurveReading.h"
 #include "model/SessionWindow.h"
 #include "toolkit/Form.h"
 
 #include <array>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 class QRadioButton;
 
@@ -61,11 +63,18 @@ protected:
     void setSessionFocusChain(std::initializer_list<QWidget *> beforeIsotopes,
                               std::initializer_list<QWidget *> afterIsotopes);
     toolkit::CommandButton *clearButton() const { return m_clearButton; }
+    // Plots the curve of the selected isotope and says so; false when it could not.
+    bool plotCurve();
+    // The isotope whose button is selected now.
+    const model::Isotope *selectedIsotope() const;
 
 private:
     void moveRatioCursor(int value);
     void moveTimeCursor(int value);
     void clearPlot();
+    // Tells the cursors what the curve shows where they stand; true when they have just
+    // come to meet on it.
+    bool describeCursors();
 
     model::DatingModel &m_model;
     graph::Variant m_variant;
@@ -83,6 +92,10 @@ private:
     toolkit::CommandButton *m_clearButton = nullptr;
     // In the order of the isotope table.
     std::array<QRadioButton *, 6> m_isotopeButtons{};
+    // The curve the window shows, as drawn, and whose it is; empty once cleared.
+    std::vector<model::DrawnPoint> m_drawn;
+    const model::Isotope *m_plotted = nullptr;
+    bool m_cursorsMeet = false;
 };
 
 } // namespace radovezu::sessions

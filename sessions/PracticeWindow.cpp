@@ -1,8 +1,10 @@
 #include "PracticeWindow.h"
 
 #include "IsotopeOptions.h"
+#include "SpokenTexts.h"
 #include "model/DatingModel.h"
 #include "model/NumberText.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Controls.h"
 
 #include <vector>
@@ -117,6 +119,7 @@ PracticeWindow::PracticeWindow(model::DatingModel &model)
 void PracticeWindow::load()
 {
     model().loadPracticeSample();
+    m_ageIsotope = &model::isotope(model::DefaultIsotope);
     box(model::Box::SampleRatio)
         ->setText(QString::fromStdString(model::generalNumberText(model().record().sampleRatio)));
     placeOpeningCursor();
@@ -126,8 +129,9 @@ void PracticeWindow::plot()
 {
     if (!applySelectionAndLetEventsRun())
         return;
-    model().plotCurve(*this);
+    plotCurve();
     model().showPracticeAge(*this);
+    m_ageIsotope = selectedIsotope();
 }
 
 void PracticeWindow::drawSample()
@@ -136,14 +140,19 @@ void PracticeWindow::drawSample()
         return;
     model().drawPracticeSample();
     model().showPracticeAge(*this);
+    m_ageIsotope = selectedIsotope();
     box(model::Box::PercentError)->clear();
     box(model::Box::ExactAge)->clear();
     box(model::Box::TimeReadout)->clear();
+    announce(this, spoken::newSample(box(model::Box::SampleRatio)->text()));
 }
 
 void PracticeWindow::checkAnswer()
 {
-    model().checkAnswer(*this);
+    const std::optional<model::Grade> grade = model().checkAnswer(*this);
+    if (grade && m_ageIsotope)
+        announce(this, spoken::answerChecked(*m_ageIsotope, grade->exactAge, grade->answer,
+                                             grade->percentError));
 }
 
 } // namespace radovezu::sessions

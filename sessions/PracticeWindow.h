@@ -20,6 +20,8 @@ private:
 
     toolkit::CommandButton *m_sampleButton = nullptr;
     toolkit::CommandButton *m_checkButton = nullptr;
+    // The isotope the sample's exact age was last computed for: its unit is the age's.
+    const model::Isotope *m_ageIsotope = nullptr;
 };
 
 } // namespace radovezu::sessions

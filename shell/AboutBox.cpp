@@ -5,6 +5,7 @@
 #include "ProgramIdentity.h"
 #include "SystemInfo.h"
 #include "VersionLine.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 
@@ -39,7 +40,8 @@ const ControlSpec Controls[] = {
      .kind = ControlKind::PictureBox,
      .rect = {120, 240, 1305, 1125},
      .back = Color(192, 192, 192),
-     .autoSize = true},
+     .autoSize = true,
+     .accessibleName = QT_TRANSLATE_NOOP("AboutBox", "Program icon")},
     label("lblTitle", {1650, 240, 3135, 480}),
     label("lblVersion", {1650, 780, 4095, 225}),
     label("lblDescription", {1650, 1125, 2895, 1050}),
@@ -75,6 +77,7 @@ AboutBox::AboutBox(Platform &platform, QWidget *parent)
     , m_platform(platform)
 {
     build(Controls, Lines);
+    makeReadable(this);
     m_icon = bind<PictureBox>("picIcon");
     m_title = bind<Label>("lblTitle");
     m_version = bind<Label>("lblVersion");

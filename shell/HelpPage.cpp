@@ -1,5 +1,6 @@
 #include "HelpPage.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/Controls.h"
 
 namespace radovezu::shell {
@@ -17,6 +18,7 @@ HelpPage::HelpPage(const char *name, const char *context, const char *caption,
            parent)
 {
     build(labels);
+    makeReadable(this);
     setMenu({{"mnuExit", exitCaption, [this] { emit exitRequested(); }}});
 }
 

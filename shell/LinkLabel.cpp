@@ -15,6 +15,7 @@ void makeLinkLabel(toolkit::Label *label, const char *address, Platform &platfor
     label->setAutoSize(true);
     label->setCursor(Qt::PointingHandCursor);
     label->setFocusPolicy(Qt::StrongFocus);
+    label->setLink(true);
     QObject::connect(label, &toolkit::Label::clicked, label,
                      [label, &platform] { platform.openLink(label->text()); });
 }

@@ -2,6 +2,7 @@
 
 #include "ProgramIdentity.h"
 #include "Translations.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ QString prepareApplication(QApplication &application)
 {
     const QString language = installTranslations(application);
     toolkit::initializeApplication();
+    toolkit::installAccessibility();
     toolkit::setApplicationIdentity(QString::fromLatin1(identity::DesktopId),
                                     QString::fromLatin1(identity::Icon));
     return language;

@@ -1,6 +1,7 @@
 #include "WelcomePage.h"
 
 #include "Maker.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Controls.h"
 
 namespace radovezu::shell {
@@ -56,6 +57,7 @@ WelcomePage::WelcomePage(QWidget *parent)
     : Form(Design, parent)
 {
     build(Controls);
+    makeReadable(this);
     m_version = bind<Label>("Label5");
 }
 

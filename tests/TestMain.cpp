@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     radovezu::toolkit::initializeApplication();
+    radovezu::toolkit::installAccessibility();
     const std::unique_ptr<QObject> test = createTestObject();
     return QTest::qExec(test.get(), argc, argv);
 }

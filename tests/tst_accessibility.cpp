@@ -2,14 +2,19 @@
 #include "TestMain.h"
 #include "WorkingDirectory.h"
 #include "sessions/DemonstrationWindow.h"
+#include "sessions/PracticeWindow.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Application.h"
+#include "toolkit/Controls.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 
 using namespace radovezu;
@@ -27,6 +32,51 @@ bool isInteractive(const QWidget *widget)
     return qobject_cast<const QAbstractButton *>(widget) ||
            qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QScrollBar *>(widget) ||
            widget->focusPolicy() != Qt::NoFocus;
+}
+
+QAccessibleInterface *accessibleOf(QObject *object)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    if (!accessible)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return accessible;
+}
+
+QString description(QObject *object)
+{
+    return accessibleOf(object)->text(QAccessible::Description);
+}
+
+double valueOf(QObject *object)
+{
+    QAccessibleValueInterface *value = accessibleOf(object)->valueInterface();
+    return value ? value->currentValue().toDouble() : std::nan("");
+}
+
+// What the window's screen-reader notice says now, if it is in view.
+QString announcement(const QWidget *window)
+{
+    for (QObject *child : window->children()) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(child);
+        if (accessible && accessible->role() == QAccessible::Notification &&
+            !accessible->state().invisible)
+            return accessible->text(QAccessible::Name);
+    }
+    return {};
+}
+
+// Moves a scroll bar as an arrow click or a key does, which the window handles as a change.
+void moveTo(QWidget *window, const char *bar, int value)
+{
+    control<QScrollBar>(window, bar)->setValue(value);
+}
+
+QStringList childNames(QAccessibleInterface *parent)
+{
+    QStringList names;
+    for (int i = 0; i < parent->childCount(); ++i)
+        names << parent->child(i)->text(QAccessible::Name);
+    return names;
 }
 
 } // namespace
@@ -62,7 +112,7 @@ private slots:
         auto *demo = program.window<sessions::DemonstrationWindow>(Window::Demonstration);
         QCOMPARE(accessibleName(control<QLineEdit>(demo, "Text2")), "Actual Values, Time(Age)");
         QCOMPARE(accessibleName(control<QScrollBar>(demo, "VScroll1")), "Ratio cursor");
-        QCOMPARE(accessibleName(control<QScrollBar>(demo, "HScroll1")), "Time cursor");
+        QCOMPARE(accessibleName(control<QScrollBar>(demo, "HScroll1")), "Time cursor, days");
         bool graphNamed = false;
         for (QWidget *widget : demo->findChildren<QWidget *>())
             graphNamed = graphNamed || accessibleName(widget) == "Decay curve graph";
@@ -126,6 +176,262 @@ private slots:
         QTest::keyClick(link, Qt::Key_Space);
         QCOMPARE(program.platform.openedLinks.size(), 1);
         QVERIFY(QApplication::style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation));
+    }
+    // Tab and Shift+Tab go round the window's own tab stops and come back to where they
+    // started, never to the frame or another window.
+    void tabWrapsInsideTheWindow_data()
+    {
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<int>("stops");
+        // The option buttons make one stop: the arrows move among them.
+        QTest::newRow("demonstration") << Window::Demonstration << 9;
+        QTest::newRow("practice") << Window::Practice << 12;
+        QTest::newRow("general help: page and link") << Window::GeneralHelp << 2;
+        QTest::newRow("practice help: the page alone") << Window::PracticeHelp << 1;
+    }
+    void tabWrapsInsideTheWindow()
+    {
+        QFETCH(Window, window);
+        QFETCH(int, stops);
+        ShellFixture program;
+        program.frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.frame));
+        toolkit::Form *form = program.frame.open(window);
+        QWidget *start = QApplication::focusWidget();
+        QVERIFY(start && (start == form || form->isAncestorOf(start)));
+        for (const Qt::KeyboardModifiers direction : {Qt::NoModifier, Qt::ShiftModifier}) {
+            QSet<QWidget *> visited;
+            for (int press = 0; press < stops; ++press) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, direction);
+                QWidget *now = QApplication::focusWidget();
+                QVERIFY2(now == form || form->isAncestorOf(now),
+                         qPrintable(now ? now->metaObject()->className() : QString("nothing")));
+                visited << now;
+            }
+            QCOMPARE(QApplication::focusWidget(), start);
+            QCOMPARE(visited.size(), stops);
+        }
+    }
+
+    void cursorsAreSlidersOfWhatTheyStandFor()
+    {
+        WorkingDirectory directory;
+        ShellFixture program;
+        auto *practice =
+            qobject_cast<sessions::PracticeWindow *>(program.frame.open(Window::Practice));
+        auto *ratio = control<QScrollBar>(practice, "VScroll1");
+        auto *time = control<QScrollBar>(practice, "HScroll1");
+        QCOMPARE(accessibleOf(ratio)->role(), QAccessible::Slider);
+        QCOMPARE(accessibleOf(time)->role(), QAccessible::Slider);
+        QCOMPARE(accessibleName(time), "Time cursor, days");
+        QCOMPARE(description(ratio), "no curve is plotted");
+        QCOMPARE(description(time), "no curve is plotted");
+
+        chooseIsotope(practice, model::Isotope::Carbon14);
+        click(practice, "Command2");
+        moveTo(practice, "VScroll1", 2884);
+        QCOMPARE(valueOf(ratio), 0.588);
+        QCOMPARE(textOf(practice, "Text5"), "0.588");
+        QCOMPARE(description(ratio), "meets the curve at about 4.4 thousand years");
+        moveTo(practice, "HScroll1", 3151);
+        QCOMPARE(accessibleName(time), "Time cursor, years");
+        QCOMPARE(valueOf(time), 4377.5);
+        QCOMPARE(textOf(practice, "Text6"), "4377.5");
+        QCOMPARE(description(time), "curve at ratio 0.588");
+        QCOMPARE(announcement(practice), "the cursors meet on the curve");
+
+        QAccessibleValueInterface *range = accessibleOf(time)->valueInterface();
+        QCOMPARE(range->minimumValue().toDouble(), 0.0);
+        QCOMPARE(range->maximumValue().toDouble(), 21100.0);
+        QCOMPARE(accessibleOf(ratio)->valueInterface()->maximumValue().toDouble(), 1.0);
+        // Spoken as the readout writes it.
+        QCOMPARE(accessibleOf(time)->text(QAccessible::Value), "4377.5");
+
+        click(practice, "cmdClear");
+        QCOMPARE(description(ratio), "no curve is plotted");
+        QCOMPARE(description(time), "no curve is plotted");
+    }
+
+    void outcomesAreAnnouncedAndNothingShows()
+    {
+        WorkingDirectory directory;
+        ShellFixture program;
+        toolkit::Form *practice = program.frame.open(Window::Practice);
+        QVERIFY(announcement(practice).isEmpty());
+        chooseIsotope(practice, model::Isotope::Carbon14);
+        click(practice, "Command3");
+        QCOMPARE(announcement(practice), "new sample: ratio 0.588");
+        click(practice, "Command2");
+        // The cursors stand where the curve starts: both are said at once.
+        QCOMPARE(announcement(practice), "Carbon 14 curve plotted; time in thousands of years; "
+                                         "the cursors meet on the curve");
+        moveTo(practice, "HScroll1", 3151);
+        click(practice, "Command1");
+        QCOMPARE(announcement(practice),
+                 "exact age 4378.3 years; your answer 4377.5; error 0.02 percent: Expert");
+
+        // An announcement changes nothing on the window.
+        QCoreApplication::processEvents();
+        const QImage before = practice->grab().toImage();
+        toolkit::announce(practice, "the cursors meet on the curve");
+        QCoreApplication::processEvents();
+        QCOMPARE(practice->grab().toImage(), before);
+    }
+
+    void textBoxesGiveTheirWholeText()
+    {
+        WorkingDirectory directory;
+        ShellFixture program;
+        toolkit::Form *demo = program.frame.open(Window::Demonstration);
+        click(demo, "Command2");
+        QAccessibleInterface *age = accessibleOf(control<QLineEdit>(demo, "Text2"));
+        QAccessibleTextInterface *text = age->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 17);
+        QCOMPARE(text->text(0, text->characterCount()), " 4.45114678819508");
+        for (const int offset : {0, 8, 16}) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, 17);
+        }
+        QCOMPARE(age->text(QAccessible::Description), "about 4.451");
+        QCOMPARE(description(control<QLineEdit>(demo, "Text1")), QString()); // "0.68" is short
+    }
+
+    // An empty box tells where its caret stands when it is made, not when it first takes
+    // the focus: there the report would make a screen reader leave out its name.
+    void anEmptyBoxReportsNoCaretMoveOnItsFirstFocus()
+    {
+        ShellFixture program;
+        program.frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.frame));
+        toolkit::Form *practice = program.frame.open(Window::Practice);
+        auto *answer = control<QLineEdit>(practice, "Text6");
+        QVERIFY(answer->text().isEmpty());
+        QSignalSpy caretMoves(answer, &QLineEdit::cursorPositionChanged);
+        answer->setFocus(Qt::TabFocusReason);
+        QVERIFY(answer->hasFocus());
+        QCOMPARE(caretMoves.size(), 0);
+    }
+
+    void optionButtonsBelongToTheirFrame()
+    {
+        ShellFixture program;
+        toolkit::Form *practice = program.frame.open(Window::Practice);
+        QAccessibleInterface *frame = accessibleOf(control<QWidget>(practice, "Frame1"));
+        QCOMPARE(frame->role(), QAccessible::Grouping);
+        QCOMPARE(frame->text(QAccessible::Name), "Select Isotope");
+        QCOMPARE(frame->childCount(), 6);
+        QAccessibleInterface *carbon = accessibleOf(control<QWidget>(practice, "Option1"));
+        QCOMPARE(carbon->parent(), frame);
+        QCOMPARE(frame->child(frame->indexOfChild(carbon)), carbon);
+        QCOMPARE(carbon->role(), QAccessible::RadioButton);
+        QVERIFY(carbon->state().checkable && !carbon->state().checked);
+        QVERIFY(accessibleOf(control<QWidget>(practice, "Option4"))->state().checked);
+        // The window lists the frame, not the buttons again.
+        const QStringList windowChildren = childNames(accessibleOf(practice));
+        QVERIFY(windowChildren.contains("Select Isotope"));
+        QVERIFY(!windowChildren.contains("Carbon 14 (5715 yrs)"));
+        carbon->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(carbon->state().checked);
+    }
+
+    void linksArePressableAndTheIconIsNamed()
+    {
+        WorkingDirectory directory;
+        ShellFixture program;
+        for (const Window window : {Window::GeneralHelp, Window::About}) {
+            QAccessibleInterface *link =
+                accessibleOf(control<QWidget>(program.frame.open(window), "lblLink"));
+            QCOMPARE(link->role(), QAccessible::Link);
+            QVERIFY(link->text(QAccessible::Name).startsWith("http"));
+            link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QCOMPARE(program.platform.openedLinks.size(), 2);
+        QCOMPARE(
+            accessibleName(control<QWidget>(program.frame.openWindow(Window::About), "picIcon")),
+            "Program icon");
+    }
+
+    // A page of text is one document, read top to bottom, that has the focus when it opens.
+    void pagesReadAsOneDocument_data()
+    {
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("practice help") << Window::PracticeHelp << "Directions"
+                                       << "Poor              10.1 to 15.0";
+        QTest::newRow("welcome") << Window::Welcome << "Radovezu"
+                                 << "Radovezu Project";
+        QTest::newRow("about") << Window::About << "Radovezu"
+                               << "";
+    }
+    void pagesReadAsOneDocument()
+    {
+        QFETCH(Window, window);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        ShellFixture program;
+        program.frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.frame));
+        toolkit::Form *page = program.frame.open(window);
+        QAccessibleInterface *document = accessibleOf(page);
+        QCOMPARE(document->role(), QAccessible::Document);
+        QAccessibleTextInterface *text = document->textInterface();
+        QVERIFY(text);
+        const QStringList lines = text->text(0, text->characterCount()).split('\n');
+        QCOMPARE(lines.first(), first);
+        if (!last.isEmpty())
+            QCOMPARE(lines.last(), last);
+        // Every line of every label, each once.
+        qsizetype labelLines = 0;
+        for (const QLabel *label : page->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty())
+                labelLines += label->text().count('\n') + 1;
+        }
+        QCOMPARE(lines.size(), labelLines);
+        if (window != Window::About)
+            QCOMPARE(QApplication::focusWidget(), page);
+    }
+
+    // Page Up and Page Down take a coarse step, Home and End go to the ends; the arrows
+    // and the track's click keep the design's single step.
+    void coarseStepsFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("ratio down a hundredth") << "VScroll1" << int(Qt::Key_PageDown) << 0 << 70;
+        QTest::newRow("ratio up a hundredth") << "VScroll1" << int(Qt::Key_PageUp) << 140 << 70;
+        QTest::newRow("ratio up at the top") << "VScroll1" << int(Qt::Key_PageUp) << 30 << 0;
+        QTest::newRow("ratio to its end") << "VScroll1" << int(Qt::Key_End) << 100 << 7000;
+        QTest::newRow("ratio arrow") << "VScroll1" << int(Qt::Key_Down) << 0 << 1;
+        QTest::newRow("time a tenth later") << "HScroll1" << int(Qt::Key_PageUp) << 1440 << 1480;
+        QTest::newRow("time a tenth earlier")
+            << "HScroll1" << int(Qt::Key_PageDown) << 1440 << 1400;
+        QTest::newRow("time at its start") << "HScroll1" << int(Qt::Key_PageDown) << 1420 << 1400;
+        QTest::newRow("time to its start") << "HScroll1" << int(Qt::Key_Home) << 5000 << 1400;
+        QTest::newRow("time to its end") << "HScroll1" << int(Qt::Key_End) << 1440 << 9840;
+        QTest::newRow("time arrow") << "HScroll1" << int(Qt::Key_Right) << 1440 << 1441;
+    }
+    void coarseStepsFromTheKeyboard()
+    {
+        QFETCH(QString, bar);
+        QFETCH(int, key);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        ShellFixture program;
+        toolkit::Form *demo = program.frame.open(Window::Demonstration);
+        auto *scrollBar = control<QScrollBar>(demo, qPrintable(bar));
+        scrollBar->setValue(from);
+        QTest::keyClick(scrollBar, static_cast<Qt::Key>(key));
+        QCOMPARE(scrollBar->value(), to);
+        QCOMPARE(scrollBar->pageStep(), 1);
+        const bool vertical = bar == "VScroll1";
+        QCOMPARE(vertical ? demo->bindLine("Line18")->y1() : demo->bindLine("Line19")->x1(), to);
     }
 };
 

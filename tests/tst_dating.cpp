@@ -1,3 +1,4 @@
+#include "model/CurveReading.h"
 #include "model/Dating.h"
 #include "model/Isotopes.h"
 
@@ -8,6 +9,7 @@
 using namespace radovezu::model;
 
 Q_DECLARE_METATYPE(radovezu::model::Isotope::Id)
+Q_DECLARE_METATYPE(radovezu::model::Rating)
 
 namespace {
 
@@ -138,6 +140,57 @@ private slots:
             QCOMPARE(second.next(), value);
             QVERIFY(value >= 0.0f && value < 1.0f);
         }
+    }
+    // The practice help's scale, at its edges: the error is rated without its sign, to the
+    // scale's one decimal, so 2.04 is still Expert and 2.05 already Excellent.
+    void rating_data()
+    {
+        QTest::addColumn<double>("percentError");
+        QTest::addColumn<Rating>("rating");
+        QTest::newRow("exact") << 0.0 << Rating::Expert;
+        QTest::newRow("2.0 above") << -2.0 << Rating::Expert;
+        QTest::newRow("2.04") << 2.04 << Rating::Expert;
+        QTest::newRow("2.05") << 2.05 << Rating::Excellent;
+        QTest::newRow("5.0") << 5.0 << Rating::Excellent;
+        QTest::newRow("5.1 above") << -5.1 << Rating::Good;
+        QTest::newRow("8.0") << 8.0 << Rating::Good;
+        QTest::newRow("10.0") << 10.0 << Rating::Fair;
+        QTest::newRow("10.1") << 10.1 << Rating::Poor;
+        QTest::newRow("15.0") << 15.0 << Rating::Poor;
+        QTest::newRow("15.1") << 15.1 << Rating::BeyondScale;
+        QTest::newRow("nothing typed") << 100.0 << Rating::BeyondScale;
+        QTest::newRow("not a number") << std::nan("") << Rating::BeyondScale;
+    }
+    void rating()
+    {
+        QFETCH(double, percentError);
+        QFETCH(Rating, rating);
+        QCOMPARE(ratingFor(percentError), rating);
+    }
+
+    // A decay curve drawn as a window draws it: a few points, falling to the right.
+    void readingTheDrawnCurve()
+    {
+        const DrawnPoint drawn[] = {{1400, 0}, {1440, 100}, {1480, 300}, {1520, 700}};
+        QCOMPARE(curveHeightAt(drawn, 1440), 100.0);
+        QCOMPARE(curveHeightAt(drawn, 1500), 500.0); // between two points, in a straight line
+        QCOMPARE(curveHeightAt(drawn, 1400), 0.0);
+        QCOMPARE(curveHeightAt(drawn, 1520), 700.0);
+        QVERIFY(!curveHeightAt(drawn, 1399));
+        QVERIFY(!curveHeightAt(drawn, 1521));
+        QCOMPARE(curveCrossingAt(drawn, 200), 1460.0);
+        QCOMPARE(curveCrossingAt(drawn, 700), 1520.0);
+        QVERIFY(!curveCrossingAt(drawn, 701)); // the curve drawn never comes down this far
+        QVERIFY(!curveHeightAt({}, 1440));
+        QVERIFY(!curveCrossingAt({}, 100));
+    }
+
+    void graphCoordinates()
+    {
+        QCOMPARE(ratioAtHeight(0), 1.0);
+        QCOMPARE(ratioAtHeight(3500), 0.5);
+        QCOMPARE(timeAtX(1400), 0.0);
+        QCOMPARE(timeAtX(9840), TimeCursorReach);
     }
 };
 

@@ -257,6 +257,37 @@ private slots:
         window.selected = {Isotope::Iodine131};
         QCOMPARE(DatingModel::timeReadoutText(1441, window), "0.1025");
     }
+    // Phosphorus 32's samples of ratios below 0.36 are older than the time cursor reaches:
+    // they are drawn again. Every other isotope's samples all lie within reach and come as
+    // the generator gives them.
+    void samplesLieWithinTheTimeCursorsReach_data()
+    {
+        QTest::addColumn<Isotope::Id>("id");
+        for (const Isotope &isotope : Isotopes)
+            QTest::newRow(isotope.caption.data()) << isotope.id;
+    }
+    void samplesLieWithinTheTimeCursorsReach()
+    {
+        QFETCH(Isotope::Id, id);
+        const double halfLife = isotope(id).halfLife(Column::Practice);
+        DatingModel model;
+        model.record().halfLife = halfLife;
+        RandomGenerator plain;
+        bool redrawn = false;
+        for (int i = 0; i < 2000; ++i) {
+            model.drawPracticeSample();
+            const float sample = std::get<float>(model.record().sampleRatio);
+            QVERIFY2(ageFromRatio(sample, halfLife) <= TimeCursorReach,
+                     qPrintable(QString::number(sample)));
+            std::optional<float> drawn;
+            while (!drawn)
+                drawn = sampleFromUniform(plain.next());
+            redrawn = redrawn || *drawn != sample;
+            if (redrawn)
+                break;
+        }
+        QCOMPARE(redrawn, id == Isotope::Phosphorus32);
+    }
 };
 
 QTEST_APPLESS_MAIN(DatingModelTest)

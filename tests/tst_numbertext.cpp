@@ -186,6 +186,26 @@ private slots:
         QFETCH(bool, between);
         QCOMPARE(hasCommaBetweenDigits(text.toStdString()), between);
     }
+
+    void roundedText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("age") << 4378.329742790269 << 1 << "4378.3";
+        QTest::newRow("error just below a half") << -0.4949434712041768 << 2 << "-0.49";
+        QTest::newRow("up to a whole") << 9.96 << 1 << "10";
+        QTest::newRow("nothing left") << -0.004 << 2 << "0";
+        QTest::newRow("float readout") << 10249.999910593 << 1 << "10250";
+        QTest::newRow("too large to round") << 1e300 << 2 << "1E+300";
+    }
+    void roundedText()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(roundedNumberText(value, decimals)), text);
+    }
 };
 
 QTEST_APPLESS_MAIN(NumberTextTest)

@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Form.h"
 
@@ -51,6 +52,12 @@ void Label::setUnderline(bool underline)
         adjustSize();
 }
 
+void Label::setLink(bool link)
+{
+    m_link = link;
+    forgetEarlyAccessible(this);
+}
+
 void PictureBox::setPicture(const QString &resource)
 {
     const QPixmap picture(resource);
@@ -74,6 +81,11 @@ TextBox::TextBox(const QString &text, QWidget *parent)
         if (!isModified())
             setCursorPosition(0);
     });
+    // The box tells where its caret stands once, the first time the caret is placed. That
+    // report must come now: coming with the first focus, it would make a screen reader
+    // take the focus for a caret move in a box it already knew, and leave out the name.
+    setCursorPosition(0);
+    forgetEarlyAccessible(this);
 }
 
 void Label::keyPressEvent(QKeyEvent *event)
@@ -85,6 +97,12 @@ void Label::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+OptionButton::OptionButton(const QString &text, QWidget *parent)
+    : QRadioButton(text, parent)
+{
+    forgetEarlyAccessible(this);
 }
 
 void OptionButton::paintEvent(QPaintEvent *event)
@@ -118,6 +136,25 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
     // The cursors move with the arrow keys too: Down and Right toward larger values.
     setFocusPolicy(Qt::StrongFocus);
     setInvertedControls(orientation == Qt::Vertical);
+}
+
+void ScrollBar::setReading(Reading reading)
+{
+    m_reading = std::move(reading);
+    forgetEarlyAccessible(this);
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (m_coarseStep > 0 && (key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
+        // The same direction as the slider's own page keys, a coarse step at a time.
+        const bool towardMaximum = (key == Qt::Key_PageUp) != invertedControls();
+        setValue(value() + (towardMaximum ? m_coarseStep : -m_coarseStep));
+        event->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
 }
 
 LineShape::LineShape(Form &form, const LineSpec &row)

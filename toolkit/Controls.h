@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QScrollBar>
 
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -33,6 +34,12 @@ public:
     void setTextColor(const Color &color);
     void setUnderline(bool underline);
 
+    // A label that opens its text when clicked: assistive technology calls it a link, and
+    // can press it.
+    void setLink(bool link);
+    bool isLink() const { return m_link; }
+    void click() { emit clicked(); }
+
 signals:
     void clicked();
 
@@ -45,6 +52,7 @@ protected:
 
 private:
     bool m_autoSize = false;
+    bool m_link = false;
 };
 
 // A text box that shows the start of a text the program puts in: a number too long for
@@ -53,6 +61,9 @@ class TextBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit TextBox(const QString &text, QWidget *parent = nullptr);
+
+    // Where the caret stands, in the box's pixels.
+    QRect caretRect() const { return cursorRect(); }
 };
 
 // A button that Enter presses when it is the default, and Esc when it is the cancel one.
@@ -73,7 +84,7 @@ private:
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
-    using QRadioButton::QRadioButton;
+    explicit OptionButton(const QString &text, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -84,7 +95,27 @@ protected:
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
+    using Reading = std::function<double(int position)>;
+
     explicit ScrollBar(Qt::Orientation orientation, QWidget *parent = nullptr);
+
+    // What a position stands for, in the unit the bar's accessible name gives: assistive
+    // technology hears this number, not the position.
+    void setReading(Reading reading);
+    bool hasReading() const { return static_cast<bool>(m_reading); }
+    double reading(int position) const { return m_reading ? m_reading(position) : position; }
+
+    // How far Page Up and Page Down move from the keyboard; the track's click keeps the
+    // design's large change.
+    void setCoarseStep(int step) { m_coarseStep = step; }
+    int coarseStep() const { return m_coarseStep; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    Reading m_reading;
+    int m_coarseStep = 0;
 };
 
 class PictureBox : public QLabel {

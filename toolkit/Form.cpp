@@ -1,9 +1,11 @@
 #include "Form.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Surface.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -38,6 +40,7 @@ Form::Form(const FormDesign &design, QWidget *parent)
     setPalette(colors);
     setAutoFillBackground(true);
     m_surface = new Surface(this);
+    forgetEarlyAccessible(this);
 }
 
 Form::~Form() = default;
@@ -326,6 +329,31 @@ void Form::closeEvent(QCloseEvent *event)
     m_closing = true;
     emit closing();
     QWidget::closeEvent(event);
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    // The focus chain runs through every window of the frame. Past this window's last
+    // control it comes back to its first, never to the frame or another window: a screen
+    // reader then announces the control that has the focus, not the window around it.
+    const auto takesTab = [this](const QWidget *widget) {
+        return (widget == this || isAncestorOf(widget)) &&
+               (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy() &&
+               widget->isVisibleTo(this) && widget->isEnabled();
+    };
+    QWidget *from = QApplication::focusWidget();
+    if (!from || !(from == this || isAncestorOf(from)))
+        from = focusWidget() ? focusWidget() : this;
+    for (QWidget *candidate = next ? from->nextInFocusChain() : from->previousInFocusChain();
+         candidate && candidate != from;
+         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain()) {
+        if (takesTab(candidate)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    // The only control there is keeps the focus.
+    return takesTab(from);
 }
 
 } // namespace radovezu::toolkit

@@ -96,6 +96,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Tab and Shift+Tab go round this window's own controls and never leave it.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     [[noreturn]] void missingControl(const char *kind, const char *name) const;

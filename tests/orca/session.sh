@@ -1,0 +1,121 @@
+# A private desktop for a screen reader, sourced by the screen-reader test: a virtual
+# display, a D-Bus session with the accessibility bus, speech-dispatcher whose generic
+# output module writes every utterance into a file (sound goes to ALSA's null device), and
+# Orca writing what it says into its debug file. end_session ends every process started
+# here, with whatever they started themselves.
+
+session_dir=$(mktemp -d)
+spoken_file=$session_dir/spoken.txt
+orca_log=$session_dir/orca.log
+started_pids=()
+
+# The process and all it started, children first.
+process_tree() {
+    local child
+    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
+        process_tree "$child"
+    done
+    echo "$1"
+}
+
+end_session() {
+    local pids=() pid i
+    # Last started first: the program and Orca before the speech server and the buses.
+    for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
+        pids+=($(process_tree "${started_pids[i]}"))
+    done
+    for pid in "${pids[@]}"; do
+        kill -TERM "$pid" 2>/dev/null || true
+    done
+    for pid in "${pids[@]}"; do
+        # Orca writes out its debug file as it ends.
+        for _ in $(seq 100); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$pid" 2>/dev/null || true
+    done
+    started_pids=()
+}
+
+# wait_for SECONDS COMMAND...: runs the command until it succeeds; fails after SECONDS.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
+
+file_has() { [ -s "$1" ]; }
+socket_exists() { [ -S "$1" ]; }
+log_has() { grep -q -- "$2" "$1" 2>/dev/null; }
+
+start_session() {
+    mkdir -p "$session_dir"/{home,runtime,config/speech-dispatcher/modules,data,cache,logs}
+    chmod 700 "$session_dir/runtime"
+    export HOME=$session_dir/home XDG_RUNTIME_DIR=$session_dir/runtime
+    export XDG_CONFIG_HOME=$session_dir/config XDG_DATA_HOME=$session_dir/data
+    export XDG_CACHE_HOME=$session_dir/cache
+    unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY
+    # No sound card needed: ALSA plays into nothing.
+    printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
+
+    local speechd=$XDG_CONFIG_HOME/speech-dispatcher
+    cat >"$speechd/speechd.conf" <<CONF
+LogLevel 3
+LogDir "$session_dir/logs"
+AudioOutputMethod "alsa"
+DefaultModule generic
+AddModule "generic" "sd_generic" "generic.conf"
+DefaultLanguage "en"
+CONF
+    # One line per utterance, as speech-dispatcher hands it to the synthesizer.
+    cat >"$speechd/modules/generic.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >> $spoken_file"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "en" "MALE1" "en"
+CONF
+
+    # A display of its own: the first free number from 90 on.
+    local display=90
+    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+        display=$((display + 1))
+    done
+    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$session_dir/logs/xvfb.log" 2>&1 &
+    started_pids+=($!)
+    export DISPLAY=:$display
+    wait_for 20 xdpyinfo >/dev/null 2>&1 || { echo "The virtual display did not start"; return 1; }
+
+    dbus-daemon --session --nofork --print-address=3 3>"$session_dir/bus" \
+        >"$session_dir/logs/dbus.log" 2>&1 &
+    started_pids+=($!)
+    wait_for 20 file_has "$session_dir/bus" || { echo "The D-Bus session did not start"; return 1; }
+    export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session_dir/bus")
+
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$session_dir/logs/at-spi.log" 2>&1 &
+    started_pids+=($!)
+    wait_for 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1 || { echo "The accessibility bus did not start"; return 1; }
+
+    local socket=$XDG_RUNTIME_DIR/speechd.sock
+    speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
+        --socket-path "$socket" --config-dir "$speechd" >"$session_dir/logs/speechd.out" 2>&1 &
+    started_pids+=($!)
+    export SPEECHD_ADDRESS=unix_socket:$socket
+    wait_for 20 socket_exists "$socket" || { echo "speech-dispatcher did not start"; return 1; }
+
+    # Started as a user would have it: never with --replace or --setup, which would end
+    # every other Orca of the user.
+    orca --debug-file="$orca_log" >"$session_dir/logs/orca.out" 2>&1 &
+    started_pids+=($!)
+    wait_for 60 log_has "$orca_log" "SPEECH OUTPUT: 'Screen reader on.'" ||
+        { echo "Orca did not start"; tail -n 30 "$orca_log"; return 1; }
+}
+
+# start_program COMMAND...: starts the program on the private desktop, accessible.
+start_program() {
+    env -u QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" >"$session_dir/logs/program.out" 2>&1 &
+    started_pids+=($!)
+}
