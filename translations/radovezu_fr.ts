@@ -27,6 +27,14 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>cannot open display &quot;%1&quot;</source>
+        <translation>impossible d’ouvrir l’affichage « %1 »</translation>
+    </message>
+    <message>
+        <source>cannot load the window system plugin &quot;%1&quot;</source>
+        <translation>impossible de charger le module de système de fenêtres « %1 »</translation>
+    </message>
+    <message>
         <source>Learn radioactive dating with decay curves.
 Started without options, the program opens its window.</source>
         <translation>Apprendre la datation radiométrique avec des courbes de décroissance.
