@@ -5,7 +5,8 @@
 // the program's never freed; memory that grows while the counts stand still is a cache.
 // The resident size is taken after returning freed memory to the system, so that what
 // the allocator keeps for reuse does not count as growth:
-//   bench_memory [CYCLES]      (default 300)
+//   bench_memory [CYCLES [WINDOW...]]   (300 cycles of every window; WINDOW as the frame's
+//                                        enum names them, e.g. Practice About)
 #include "model/DatingModel.h"
 #include "shell/MainWindow.h"
 #include "shell/Platform.h"
@@ -15,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QMetaEnum>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -55,10 +57,9 @@ void press(toolkit::Form *form, const char *name)
         button->click();
 }
 
-void cycle(shell::MainWindow &frame)
+void cycle(shell::MainWindow &frame, const std::vector<Window> &windows)
 {
-    for (const Window window : {Window::Demonstration, Window::Practice, Window::GeneralHelp,
-                                Window::DemonstrationHelp, Window::PracticeHelp, Window::About}) {
+    for (const Window window : windows) {
         toolkit::Form *form = frame.open(window);
         settle();
         if (window == Window::Demonstration || window == Window::Practice)
@@ -87,10 +88,19 @@ int main(int argc, char *argv[])
     const auto objects = [&frame] {
         return frame.findChildren<QObject *>().size() + QApplication::allWidgets().size();
     };
+    std::vector<Window> windows = {Window::Demonstration, Window::Practice,
+                                   Window::GeneralHelp,   Window::DemonstrationHelp,
+                                   Window::PracticeHelp,  Window::About};
+    if (argc > 2) {
+        const QMetaEnum names = QMetaEnum::fromType<Window>();
+        windows.clear();
+        for (int i = 2; i < argc; ++i)
+            windows.push_back(Window(names.keyToValue(argv[i])));
+    }
     std::vector<long> resident;
     qsizetype objectsAfterFirst = 0;
     for (int i = 0; i < cycles; ++i) {
-        cycle(frame);
+        cycle(frame, windows);
         resident.push_back(residentKb());
         if (i == 0)
             objectsAfterFirst = objects();
