@@ -1,22 +1,6 @@
-#include "CommandLine.h"
-#include "model/DatingModel.h"
-#include "shell/MainWindow.h"
-#include "shell/Platform.h"
-#include "shell/Startup.h"
-
-#include <QApplication>
+#include "Program.h"
 
 int main(int argc, char *argv[])
 {
-    if (const auto exitCode = radovezu::app::answerCommandLine(argc, argv))
-        return *exitCode;
-    QApplication application(argc, argv);
-    radovezu::shell::prepareApplication(application);
-
-    // The working record lives as long as the program.
-    radovezu::model::DatingModel model;
-    const auto platform = radovezu::shell::createDesktopPlatform();
-    radovezu::shell::MainWindow frame(model, *platform);
-    frame.start();
-    return QApplication::exec();
+    return radovezu::app::runProgram(argc, argv);
 }

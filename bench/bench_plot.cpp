@@ -1,6 +1,9 @@
 // Plot/Re-Plot as a student presses it, against the same work done plainly: the 300
 // lines written to a new file, read back and moved into place with the C library, 300
-// circles drawn with QPainter on an image the size of the window.
+// circles drawn with QPainter on an image the size of the window. The plain work runs
+// twice: as it is (PlainFloor/0), and flushed to the disk as the program does it, the new
+// file before its rename and the folder after (PlainFloor/1); the two differ by what the
+// flush costs.
 #include "model/DatingModel.h"
 #include "shell/MainWindow.h"
 #include "shell/Platform.h"
@@ -20,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +49,7 @@ void PlotReplot(benchmark::State &state)
 
 void PlainFloor(benchmark::State &state)
 {
+    const bool durable = state.range(0) != 0;
     QImage image(windowSize.isValid() ? windowSize : QSize(1024, 740),
                  QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -64,8 +69,17 @@ void PlainFloor(benchmark::State &state)
         while (std::fscanf(file, "%lf %lf", &t, &y) == 2)
             painter.drawEllipse(QPointF((400 * t + 1400) / 15, (7000 - 1400 * y) / 15), 4 / 3.0,
                                 4 / 3.0);
+        if (durable) {
+            std::fflush(file);
+            ::fsync(::fileno(file));
+        }
         std::fclose(file);
         std::rename(name, "plot.dat");
+        if (durable) {
+            const int folder = ::open(".", O_RDONLY | O_DIRECTORY);
+            ::fsync(folder);
+            ::close(folder);
+        }
         benchmark::DoNotOptimize(image.bits());
     }
 }
@@ -74,7 +88,7 @@ void PlainFloor(benchmark::State &state)
 
 // The plot runs first: the floor draws on an image the size of the window it measured.
 BENCHMARK(PlotReplot)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PlainFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char *argv[])
 {

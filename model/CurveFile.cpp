@@ -1,12 +1,12 @@
 #include "CurveFile.h"
 
+#include "PlatformFile.h"
+
 #include <cerrno>
+#include <chrono>
 #include <random>
 #include <string>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <thread>
 
 namespace radovezu::model {
 
@@ -15,8 +15,14 @@ namespace {
 // Far beyond any curve this program writes; keeps a replaced file from filling memory.
 constexpr std::size_t MaxCurveFileBytes = 1 << 20;
 
+constexpr std::string_view SuffixLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t SuffixLength = 6;
+
 using Step = CurveFileError::Step;
 using Reason = CurveFileError::Reason;
+using platform::FileKind;
+using platform::OpenFile;
 
 CurveFileError failure(const std::filesystem::path &file, Step step, Reason reason)
 {
@@ -25,101 +31,107 @@ CurveFileError failure(const std::filesystem::path &file, Step step, Reason reas
 
 CurveFileError failure(const std::filesystem::path &file, Step step, int error)
 {
+    // A device name where the system has such names is no regular file, as elsewhere.
+    if (error == ENODEV)
+        return failure(file, step, Reason::NotRegularFile);
     return {.step = step, .file = file, .reason = Reason::System, .systemError = error};
 }
 
-CurveFileError notRegularFailure(const std::filesystem::path &file, mode_t mode)
+// Refuses anything but a regular file before a single byte is read or truncated, so a
+// pipe or a device can neither block nor flood the program, nor be changed by it.
+std::optional<CurveFileError> refuseIrregular(const OpenFile &open,
+                                              const std::filesystem::path &file)
 {
-    return S_ISDIR(mode) ? failure(file, Step::Read, EISDIR)
-                         : failure(file, Step::Read, Reason::NotRegularFile);
+    FileKind kind = FileKind::Other;
+    if (const int error = open.kind(kind))
+        return failure(file, Step::Read, error);
+    if (kind == FileKind::Directory)
+        return failure(file, Step::Read, EISDIR);
+    if (kind != FileKind::Regular)
+        return failure(file, Step::Read, Reason::NotRegularFile);
+    return std::nullopt;
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor = -1)
-        : m_descriptor(descriptor)
-    {
-    }
-    ~Descriptor()
-    {
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-
-    int get() const { return m_descriptor; }
-    void reset(int descriptor)
-    {
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
-        m_descriptor = descriptor;
-    }
-    // Some file systems report a failed write only here. Returns the error, or 0.
-    int close()
-    {
-        const int result = ::close(m_descriptor);
-        m_descriptor = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int m_descriptor;
-};
-
-// Reads a whole regular file from an open descriptor; anything else is refused before a
-// single byte is read, so a pipe or a device can neither block nor flood the reader.
-std::optional<CurveFileError> readAll(int descriptor, const std::filesystem::path &file,
-                                      std::string &text)
+// Reads the whole file back from the start, through the descriptor that wrote it.
+std::optional<CurveFileError> readBack(OpenFile &open, const std::filesystem::path &file,
+                                       std::string &text)
 {
-    struct stat status = {};
-    if (::fstat(descriptor, &status) != 0)
-        return failure(file, Step::Read, errno);
-    if (!S_ISREG(status.st_mode))
-        return notRegularFailure(file, status.st_mode);
+    if (const int error = open.rewind())
+        return failure(file, Step::Read, error);
+    if (auto refused = refuseIrregular(open, file))
+        return refused;
     text.clear();
     char chunk[16384];
     for (;;) {
-        const ssize_t got = ::read(descriptor, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return failure(file, Step::Read, errno);
+        std::size_t got = 0;
+        if (const int error = open.read(chunk, sizeof chunk, got))
+            return failure(file, Step::Read, error);
         if (got == 0)
             return std::nullopt;
-        text.append(chunk, static_cast<std::size_t>(got));
+        text.append(chunk, got);
         if (text.size() > MaxCurveFileBytes)
             return failure(file, Step::Read, Reason::TooLarge);
     }
 }
 
-// Six letters or digits: the exclusive create keeps names apart, the randomness only
-// makes a clash with another copy of the program unlikely.
+// The exclusive create keeps names apart; the randomness only makes a clash with another
+// copy of the program unlikely.
 std::string randomSuffix()
 {
-    static constexpr std::string_view Letters =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static constexpr std::size_t Length = 6;
     std::random_device source;
-    std::uniform_int_distribution<std::size_t> pick(0, Letters.size() - 1);
-    std::string suffix(Length, ' ');
+    std::uniform_int_distribution<std::size_t> pick(0, SuffixLetters.size() - 1);
+    std::string suffix(SuffixLength, ' ');
     for (char &letter : suffix)
-        letter = Letters[pick(source)];
+        letter = SuffixLetters[pick(source)];
     return suffix;
+}
+
+// Whether a name is one this program gives its new files: the curve file's, a dot, and
+// six letters or digits; nothing else in the folder is ever touched.
+bool isNewFileName(const std::string &name, const std::string &curveName)
+{
+    if (name.size() != curveName.size() + 1 + SuffixLength || !name.starts_with(curveName) ||
+        name[curveName.size()] != '.')
+        return false;
+    for (std::size_t i = curveName.size() + 1; i < name.size(); ++i) {
+        if (SuffixLetters.find(name[i]) == std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
+std::filesystem::path folderOf(const std::filesystem::path &file)
+{
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// New files of copies killed while they plotted; a copy still writing holds its lock.
+void removeLeftovers(const std::filesystem::path &file)
+{
+    const std::string curveName = file.filename().string();
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folderOf(file), error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::filesystem::path &entry = entries->path();
+        if (isNewFileName(entry.filename().string(), curveName))
+            platform::removeIfUnlocked(entry);
+    }
 }
 
 // A new file beside the curve file, under a name of its own ("plot.dat.Xy3kQ9"); it takes
 // the curve file's name only in moveIntoPlace, and is removed again if it never does.
 class NewCurveFile {
 public:
-    explicit NewCurveFile(const std::filesystem::path &file)
+    NewCurveFile(const std::filesystem::path &file, const NameSuffixSource &suffixes)
         : m_file(file)
+        , m_suffixes(suffixes)
     {
     }
     ~NewCurveFile()
     {
+        // Removed while still locked, so no sweeping copy meets it half-removed.
         if (!m_path.empty())
-            ::unlink(m_path.c_str());
+            platform::removeFile(m_path);
     }
     NewCurveFile(const NewCurveFile &) = delete;
     NewCurveFile &operator=(const NewCurveFile &) = delete;
@@ -128,61 +140,127 @@ public:
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             std::filesystem::path candidate = m_file;
-            candidate += "." + randomSuffix();
-            // Exclusive: never an existing file, never through a link. The mode is the one
-            // any new file gets, so the curve file keeps the permissions it always had.
-            const int descriptor =
-                ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (descriptor >= 0) {
-                m_descriptor.reset(descriptor);
+            candidate += "." + (m_suffixes ? m_suffixes() : randomSuffix());
+            const int error = m_open.createNew(candidate);
+            if (error == EEXIST)
+                continue;
+            if (error)
+                return failure(m_file, Step::Create, error);
+            // Between the create and the lock, a copy sweeping leftovers may have taken
+            // the file for one and removed it: then the name is no longer this file's.
+            if (m_open.tryLock() == 0 && m_open.isAt(candidate)) {
                 m_path = std::move(candidate);
                 return std::nullopt;
             }
-            if (errno != EEXIST)
-                return failure(m_file, Step::Create, errno);
+            m_open.close();
         }
         return failure(m_file, Step::Create, EEXIST);
     }
 
     std::optional<CurveFileError> write(std::string_view text)
     {
-        while (!text.empty()) {
-            const ssize_t done = ::write(m_descriptor.get(), text.data(), text.size());
-            if (done < 0 && errno == EINTR)
-                continue;
-            if (done <= 0)
-                return failure(m_file, Step::Write, done < 0 ? errno : EIO);
-            text.remove_prefix(static_cast<std::size_t>(done));
-        }
+        if (const int error = m_open.write(text))
+            return failure(m_file, Step::Write, error);
         return std::nullopt;
     }
 
     std::optional<CurveFileError> readBack(std::string &text)
     {
-        if (::lseek(m_descriptor.get(), 0, SEEK_SET) != 0)
-            return failure(m_file, Step::Read, errno);
-        return readAll(m_descriptor.get(), m_file, text);
+        return model::readBack(m_open, m_file, text);
     }
 
-    // One rename: whoever opens the curve file sees the old one or the new one, whole.
+    // Down to the disk first, then one rename: whoever opens the curve file sees the old
+    // one or the new one, whole, also after a power loss. The lock is held throughout.
     std::optional<CurveFileError> moveIntoPlace()
     {
-        if (const int error = m_descriptor.close())
+        if (const int error = m_open.flush())
             return failure(m_file, Step::Write, error);
-        if (::rename(m_path.c_str(), m_file.c_str()) != 0)
-            return failure(m_file, Step::Create, errno);
+        if (const int error = platform::replaceFile(m_path, m_file))
+            return failure(m_file, Step::Create, error);
         m_path.clear();
+        // What was written is on the disk already; closing can no longer lose it.
+        m_open.close();
         return std::nullopt;
     }
 
-    int descriptor() const { return m_descriptor.get(); }
+    std::intptr_t native() const { return m_open.native(); }
     const std::filesystem::path &path() const { return m_path; }
 
 private:
     std::filesystem::path m_file;
+    const NameSuffixSource &m_suffixes;
     std::filesystem::path m_path;
-    Descriptor m_descriptor;
+    OpenFile m_open;
 };
+
+// Another copy rewriting the curve file in place holds its lock for a moment only; a
+// lock held longer is not waited for.
+int lockSoon(OpenFile &open)
+{
+    for (int attempt = 0;; ++attempt) {
+        const int error = open.tryLock();
+        if (error != EWOULDBLOCK || attempt == 100)
+            return error;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+// The fallback where no new file can stand beside the curve file: the curve file itself,
+// if it is there and a regular file, truncated, written, flushed and read back through the
+// same descriptor.
+std::optional<CurveFileError> rewriteInPlace(const std::filesystem::path &file,
+                                             std::string_view curve,
+                                             const CurveWrittenHook &afterWrite, std::string &text)
+{
+    OpenFile open;
+    if (const int error = open.openExisting(file))
+        return failure(file, Step::Create, error);
+    if (auto refused = refuseIrregular(open, file))
+        return refused;
+    if (const int error = lockSoon(open))
+        return failure(file, Step::Write, error);
+    if (const int error = open.truncate())
+        return failure(file, Step::Write, error);
+    if (const int error = open.write(curve))
+        return failure(file, Step::Write, error);
+    if (afterWrite)
+        afterWrite(open.native(), file);
+    if (const int error = open.flush())
+        return failure(file, Step::Write, error);
+    if (auto error = readBack(open, file, text))
+        return error;
+    if (const int error = open.close())
+        return failure(file, Step::Write, error);
+    return std::nullopt;
+}
+
+// Whether the failure of the new file is one that rewriting the curve file in place may
+// overcome: no room for a new file, or no permission to create or rename one.
+bool mayRewriteInPlace(const CurveFileError &error)
+{
+    if (error.reason != Reason::System)
+        return false;
+    return (error.step != Step::Read && platform::lacksRoom(error.systemError)) ||
+           (error.step == Step::Create && platform::lacksPermission(error.systemError));
+}
+
+std::optional<CurveFileError> writeNewAndReplace(const std::filesystem::path &file,
+                                                 std::string_view curve,
+                                                 const CurveWrittenHook &afterWrite,
+                                                 const NameSuffixSource &suffixes,
+                                                 std::string &text)
+{
+    NewCurveFile out(file, suffixes);
+    if (auto error = out.create())
+        return error;
+    if (auto error = out.write(curve))
+        return error;
+    if (afterWrite)
+        afterWrite(out.native(), out.path());
+    if (auto error = out.readBack(text))
+        return error;
+    return out.moveIntoPlace();
+}
 
 CurveRead parseCurveFile(const std::filesystem::path &file, std::string_view text)
 {
@@ -202,19 +280,19 @@ CurveRead readFailure(CurveFileError error)
 } // namespace
 
 CurveRead writeAndReadBackCurveFile(const std::filesystem::path &file, double halfLife,
-                                    const CurveWrittenHook &afterWrite)
+                                    const CurveWrittenHook &afterWrite,
+                                    const NameSuffixSource &suffixes)
 {
-    NewCurveFile out(file);
-    if (auto error = out.create())
-        return readFailure(std::move(*error));
-    if (auto error = out.write(curveText(halfLife)))
-        return readFailure(std::move(*error));
-    if (afterWrite)
-        afterWrite(out.descriptor(), out.path());
+    removeLeftovers(file);
+    const std::string curve = curveText(halfLife);
     std::string text;
-    if (auto error = out.readBack(text))
-        return readFailure(std::move(*error));
-    if (auto error = out.moveIntoPlace())
+    std::optional<CurveFileError> error =
+        writeNewAndReplace(file, curve, afterWrite, suffixes, text);
+    // The message names why the safe way failed; the fallback failing too adds nothing a
+    // user can act on.
+    if (error && mayRewriteInPlace(*error) && !rewriteInPlace(file, curve, afterWrite, text))
+        error.reset();
+    if (error)
         return readFailure(std::move(*error));
     return parseCurveFile(file, text);
 }

@@ -2,8 +2,10 @@
 
 #include "CurveText.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace radovezu::model {
@@ -11,8 +13,15 @@ namespace radovezu::model {
 // The curve file lives in the working directory and stays there after each plot.
 inline constexpr std::string_view CurveFileName = "plot.dat";
 
-// Lets a test change what was written before it is read back (the file is not yet in place).
-using CurveWrittenHook = std::function<void(int descriptor, const std::filesystem::path &newFile)>;
+// Lets a test change what was written before it is read back: the system's descriptor or
+// handle of the file written, and its name (the new file, or the curve file itself when it
+// is rewritten in place).
+using CurveWrittenHook =
+    std::function<void(std::intptr_t nativeFile, const std::filesystem::path &written)>;
+
+// Six letters or digits for the name of each new file; by default drawn at random. A test
+// steers it to know the names beforehand.
+using NameSuffixSource = std::function<std::string()>;
 
 // Writes the curve of this half-life into a new file beside the curve file and reads back
 // what this call wrote, from its own descriptor: another copy of the program plotting into
@@ -20,7 +29,17 @@ using CurveWrittenHook = std::function<void(int descriptor, const std::filesyste
 // the curve file's name in one step, so a link of that name is replaced, never followed,
 // and no reader ever sees a half-written curve. If writing or reading fails, the old file
 // stays, the new one is removed, and the error names the file and the reason.
+//
+// The new file is flushed to the disk before it takes the name, so after a power loss the
+// curve file is the old curve or the new one, whole. While it is written it is locked;
+// before each plot, the new files that copies killed while plotting left behind (the
+// curve file's name, a dot and six letters or digits; regular, the user's own, unlocked)
+// are removed. When there is no room or no permission for a new file beside the curve
+// file (a full disk, a shared folder where another user's curve file stands), the
+// existing curve file is rewritten in place instead, never through a link and never a
+// pipe or a device, and read back as well.
 CurveRead writeAndReadBackCurveFile(const std::filesystem::path &file, double halfLife,
-                                    const CurveWrittenHook &afterWrite = {});
+                                    const CurveWrittenHook &afterWrite = {},
+                                    const NameSuffixSource &suffixes = {});
 
 } // namespace radovezu::model

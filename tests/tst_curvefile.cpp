@@ -8,15 +8,22 @@
 #include "sessions/CurveFileMessage.h"
 
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -171,9 +178,127 @@ bool place(Occupant occupant, const WorkingDirectory &directory, const QTemporar
     return false;
 }
 
+// Replaces what a plot wrote by other bytes, through the plot's own descriptor: the file
+// changed by another program between its writing and its reading.
+bool replaceThrough(std::intptr_t descriptor, const QByteArray &text)
+{
+    const int written = static_cast<int>(descriptor);
+    return ::ftruncate(written, 0) == 0 &&
+           ::pwrite(written, text.constData(), text.size(), 0) == ssize_t(text.size());
+}
+
+QByteArray curveBytes(double halfLife)
+{
+    return QByteArray::fromStdString(curveText(halfLife));
+}
+
+// Runs body in a child process, which may become another user or mount a file system of
+// its own without touching the test; returns what body returned, or why the child died.
+QByteArray inChild(const std::function<QByteArray()> &body)
+{
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        const QByteArray report = body();
+        for (qsizetype done = 0; done < report.size();) {
+            const ssize_t wrote = ::write(ends[1], report.constData() + done, report.size() - done);
+            if (wrote <= 0)
+                break;
+            done += wrote;
+        }
+        ::_exit(0);
+    }
+    ::close(ends[1]);
+    QByteArray report;
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(ends[0], chunk, sizeof chunk)) != 0;) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            break;
+        report.append(chunk, got);
+    }
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        return "the child died of signal " + QByteArray::number(WTERMSIG(status));
+    return report;
+}
+
+// Another student, and the one who runs the program, in a shared classroom folder.
+constexpr uid_t OtherStudent = 4242;
+constexpr uid_t ThisStudent = 4343;
+
+// Where the curve file is to be written.
+enum class Folder {
+    Plain,
+    ReadOnly, // refuses every new name, also to root
+    Shared,   // sticky and writable by all, like /tmp; the plot runs as ThisStudent
+    FullDisk, // a small file system of its own, every block taken
+    NoInodes, // a small file system of its own, every inode taken
+};
+
+// What stands at plot.dat before the plot.
+enum class AtName {
+    Nothing,
+    OldCurve,
+    Folder,
+    Pipe,
+    LinkOutside,
+    OthersWritableCurve, // OtherStudent's, mode 0666
+    OthersCurve,         // OtherStudent's, mode 0644
+};
+
+// What happens to the plot on its way.
+enum class Meddle { None, SizeLimit, CutOffAfterWrite, EmptyAfterWrite, TooLargeAfterWrite };
+
+// What plot.dat holds afterwards.
+enum class After { NewCurve, OldCurve, WhatWasRead, Untouched };
+
+// Mounts a small file system of its own over the folder, in this process's own view of
+// the mounts; false where the system does not allow it.
+bool mountSmallFileSystem(const QByteArray &folder, const char *options)
+{
+    return ::unshare(CLONE_NEWNS) == 0 &&
+           ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("tmpfs", folder.constData(), "tmpfs", 0, options) == 0;
+}
+
+// Takes what is left of the file system: its blocks with one file, or its inodes with
+// empty files.
+void fillUp(const QString &folder, Folder how)
+{
+    const char block[4096] = {};
+    for (int i = 0;; ++i) {
+        const QByteArray name =
+            QFile::encodeName(QDir(folder).filePath(QStringLiteral("filler%1").arg(i)));
+        const int filler = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (filler < 0)
+            return;
+        if (how == Folder::FullDisk) {
+            for (std::size_t size = sizeof block; size > 0;) {
+                if (::write(filler, block, size) <= 0)
+                    size /= 2; // the last blocks, to the last byte
+            }
+        }
+        ::close(filler);
+        if (how == Folder::FullDisk)
+            return;
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Occupant)
+Q_DECLARE_METATYPE(Folder)
+Q_DECLARE_METATYPE(AtName)
+Q_DECLARE_METATYPE(Meddle)
+Q_DECLARE_METATYPE(After)
+Q_DECLARE_METATYPE(CurveFileError)
 
 class CurveFileTest : public QObject {
     Q_OBJECT
@@ -264,57 +389,212 @@ private slots:
         }
     }
 
-    void failedPlotKeepsTheOldCurveAndLeavesNothing_data()
+    // Every way the curve file can fail, and the folders where a new file beside it cannot
+    // be made but the old one can be rewritten in place: the message the window shows
+    // (none where the plot works), what plot.dat holds afterwards, and no file left
+    // beside it. Each row runs in a child process, which may become another user or
+    // mount a small file system of its own.
+    void plotInEveryFolder_data()
     {
-        QTest::addColumn<QString>("failure");
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("folder at the name") << "folder"
-                                            << "created"
-                                            << "Is a directory";
-        QTest::newRow("read-only folder") << "read-only"
-                                          << "created" << QString();
-        QTest::newRow("write cut short") << "size limit"
-                                         << "written"
-                                         << "File too large";
+        QTest::addColumn<Folder>("folder");
+        QTest::addColumn<AtName>("atName");
+        QTest::addColumn<Meddle>("meddle");
+        QTest::addColumn<QString>("action"); // empty where the plot works
+        QTest::addColumn<QString>("reason"); // empty for the system's, which varies
+        QTest::addColumn<After>("after");
+        const auto row = [](const char *name, Folder folder, AtName atName, Meddle meddle,
+                            const char *action, const char *reason, After after) {
+            QTest::newRow(name) << folder << atName << meddle << QString::fromLatin1(action)
+                                << QString::fromLatin1(reason) << after;
+        };
+        using F = Folder;
+        using A = AtName;
+        using M = Meddle;
+        using R = After;
+        row("folder at the name", F::Plain, A::Folder, M::None, "created", "Is a directory",
+            R::Untouched);
+        row("write cut short", F::Plain, A::OldCurve, M::SizeLimit, "written", "File too large",
+            R::OldCurve);
+        row("cut off between writing and reading", F::Plain, A::OldCurve, M::CutOffAfterWrite,
+            "read", "line 2 is cut off", R::WhatWasRead);
+        row("emptied between writing and reading", F::Plain, A::OldCurve, M::EmptyAfterWrite,
+            "read", "it holds no points", R::WhatWasRead);
+        row("grown too large between writing and reading", F::Plain, A::OldCurve,
+            M::TooLargeAfterWrite, "read", "it is too large", R::OldCurve);
+        // No new file can be made: the old one is rewritten in place, read back the same way.
+        row("read-only folder, old curve", F::ReadOnly, A::OldCurve, M::None, "", "", R::NewCurve);
+        row("read-only folder, cut off in place", F::ReadOnly, A::OldCurve, M::CutOffAfterWrite,
+            "read", "line 2 is cut off", R::WhatWasRead);
+        row("shared folder, another student's writable curve", F::Shared, A::OthersWritableCurve,
+            M::None, "", "", R::NewCurve);
+        row("full disk, old curve", F::FullDisk, A::OldCurve, M::None, "", "", R::NewCurve);
+        row("no free inode, old curve", F::NoInodes, A::OldCurve, M::None, "", "", R::NewCurve);
+        // ... but never anything but a regular file, never through a link, never waiting.
+        row("read-only folder, nothing", F::ReadOnly, A::Nothing, M::None, "created", "",
+            R::Untouched);
+        row("read-only folder, named pipe", F::ReadOnly, A::Pipe, M::None, "created", "",
+            R::Untouched);
+        row("read-only folder, link outside", F::ReadOnly, A::LinkOutside, M::None, "created", "",
+            R::Untouched);
+        row("shared folder, another student's curve", F::Shared, A::OthersCurve, M::None, "created",
+            "Operation not permitted", R::Untouched);
+        row("full disk, nothing", F::FullDisk, A::Nothing, M::None, "written",
+            "No space left on device", R::Untouched);
     }
-    void failedPlotKeepsTheOldCurveAndLeavesNothing()
+    void plotInEveryFolder()
     {
-        QFETCH(QString, failure);
+        QFETCH(Folder, folder);
+        QFETCH(AtName, atName);
+        QFETCH(Meddle, meddle);
         QFETCH(QString, action);
         QFETCH(QString, reason);
-        WorkingDirectory directory;
-        const std::filesystem::path file = curvePath(directory);
-        QByteArray old;
-        if (failure == "folder") {
-            QVERIFY(QDir(directory.path()).mkdir("plot.dat"));
+        QFETCH(After, after);
+        QTemporaryDir top;
+        QTemporaryDir outside;
+        QVERIFY(top.isValid() && outside.isValid());
+        // Reachable by another user; the folder itself is made in the child.
+        QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0755) == 0);
+        const QString path = top.filePath("class");
+        QVERIFY(QDir(top.path()).mkdir("class"));
+        const std::filesystem::path file = QFile::encodeName(path + "/plot.dat").toStdString();
+        const QByteArray oldCurve = curveBytes(2.45);
+        const QByteArray target = QFile::encodeName(outside.filePath("target"));
+        QVERIFY(writeBytes(outside.filePath("target"), "a student's notes\n"));
+
+        const QByteArray report = inChild([&]() -> QByteArray {
+            const QByteArray at = QByteArray::fromStdString(file.string());
+            if (folder == Folder::FullDisk || folder == Folder::NoInodes) {
+                const char *options = folder == Folder::FullDisk ? "size=64k" : "nr_inodes=16";
+                if (!mountSmallFileSystem(QFile::encodeName(path), options))
+                    return "SKIP this system lets no test mount a small file system";
+            }
+            if (folder == Folder::Shared &&
+                ::chmod(QFile::encodeName(path).constData(), 01777) != 0)
+                return "no shared folder";
+            bool placed = true;
+            switch (atName) {
+            case AtName::Nothing:
+                break;
+            case AtName::OldCurve:
+                placed = writeBytes(path + "/plot.dat", oldCurve);
+                break;
+            case AtName::Folder:
+                placed = QDir(path).mkdir("plot.dat");
+                break;
+            case AtName::Pipe:
+                placed = ::mkfifo(at.constData(), 0666) == 0;
+                break;
+            case AtName::LinkOutside:
+                placed = ::symlink(target.constData(), at.constData()) == 0;
+                break;
+            case AtName::OthersWritableCurve:
+            case AtName::OthersCurve:
+                placed = writeBytes(path + "/plot.dat", oldCurve) &&
+                         ::chown(at.constData(), OtherStudent, OtherStudent) == 0 &&
+                         ::chmod(at.constData(), atName == AtName::OthersCurve ? 0644 : 0666) == 0;
+                break;
+            }
+            if (!placed)
+                return "could not place what stands at plot.dat";
+            if (folder == Folder::FullDisk || folder == Folder::NoInodes)
+                fillUp(path, folder);
+            std::optional<ReadOnlyDirectory> readOnly;
+            if (folder == Folder::ReadOnly) {
+                readOnly.emplace(path);
+                if (!readOnly->effective())
+                    return "SKIP this file system cannot refuse root a new file";
+            }
+            if (folder == Folder::Shared &&
+                (::setgid(ThisStudent) != 0 || ::setuid(ThisStudent) != 0))
+                return "could not become another user";
+            std::optional<FileSizeLimit> sizeLimit;
+            if (meddle == Meddle::SizeLimit)
+                sizeLimit.emplace(4096);
+            QByteArray read;
+            const CurveWrittenHook hook = [&](std::intptr_t descriptor, const auto &) {
+                QByteArray text;
+                if (meddle == Meddle::CutOffAfterWrite)
+                    text = "0 5\r\n0.1";
+                else if (meddle == Meddle::TooLargeAfterWrite)
+                    text = QByteArray("0 5\r\n").repeated((2 << 20) / 5);
+                else if (meddle != Meddle::EmptyAfterWrite)
+                    return;
+                replaceThrough(descriptor, text);
+                read = text;
+            };
+            const BlockingGuard guard;
+            const CurveRead plotted = writeAndReadBackCurveFile(file, 8, hook);
+            sizeLimit.reset();
+            readOnly.reset();
+
+            QByteArray outcome;
+            QDataStream out(&outcome, QIODevice::WriteOnly);
+            const bool whole = !plotted.error && sameCurve(plotted.points, decayCurve(8));
+            const int type = int(linkedMode(path + "/plot.dat") & S_IFMT);
+            // A pipe is not opened here either: that would wait for a writer.
+            out << shown(plotted.error) << whole
+                << (type == S_IFREG ? fileBytes(path + "/plot.dat") : QByteArray()) << type << read
+                << QDir(path).entryList({"plot.dat.*"}, QDir::AllEntries | QDir::System);
+            struct stat status = {};
+            out << (::lstat(at.constData(), &status) == 0 ? int(status.st_uid) : -1);
+            return outcome;
+        });
+        if (report.startsWith("SKIP "))
+            QSKIP(report.sliced(5).constData());
+        QDataStream in(report);
+        QString text;
+        bool whole = false;
+        QByteArray bytes;
+        int type = 0;
+        QByteArray read;
+        QStringList strays;
+        int owner = -1;
+        in >> text >> whole >> bytes >> type >> read >> strays >> owner;
+        QVERIFY2(in.status() == QDataStream::Ok, report.constData());
+
+        if (action.isEmpty()) {
+            QVERIFY2(text.isEmpty(), qPrintable(text));
+            QVERIFY(whole);
+        } else if (reason.isEmpty()) {
+            QVERIFY2(text.startsWith(message(file, qPrintable(action), "").chopped(1)),
+                     qPrintable(text));
         } else {
-            QVERIFY(!plot(file, 2.45));
-            old = fileBytes(directory.filePath("plot.dat"));
+            QCOMPARE(text, message(file, qPrintable(action), reason));
         }
-        std::optional<QString> error;
-        if (failure == "read-only") {
-            const ReadOnlyDirectory readOnly(directory.path());
-            if (!readOnly.effective())
-                QSKIP("this file system cannot refuse root a new file");
-            error = plot(file, 8);
-        } else if (failure == "size limit") {
-            const FileSizeLimit limit(4096);
-            error = plot(file, 8);
-        } else {
-            error = plot(file, 8);
+        switch (after) {
+        case After::NewCurve:
+            QCOMPARE(sha256(bytes), HalfLife8Sha256);
+            break;
+        case After::OldCurve:
+            QCOMPARE(bytes, oldCurve);
+            break;
+        case After::WhatWasRead:
+            QCOMPARE(bytes, read);
+            break;
+        case After::Untouched:
+            switch (atName) {
+            case AtName::Nothing:
+                QCOMPARE(type, 0);
+                break;
+            case AtName::Folder:
+                QCOMPARE(type, int(S_IFDIR));
+                break;
+            case AtName::Pipe:
+                QCOMPARE(type, int(S_IFIFO));
+                break;
+            case AtName::LinkOutside:
+                QCOMPARE(type, int(S_IFLNK));
+                break;
+            default:
+                QCOMPARE(bytes, oldCurve);
+                break;
+            }
+            break;
         }
-        QVERIFY(error);
-        if (reason.isEmpty())
-            QVERIFY2(error->startsWith(message(file, qPrintable(action), "").chopped(1)),
-                     qPrintable(*error));
-        else
-            QCOMPARE(*error, message(file, qPrintable(action), reason));
-        if (failure == "folder")
-            QVERIFY(QFileInfo(directory.filePath("plot.dat")).isDir());
-        else
-            QCOMPARE(fileBytes(directory.filePath("plot.dat")), old);
-        QCOMPARE(strayFiles(directory), QStringList());
+        if (folder == Folder::Shared)
+            QCOMPARE(owner, int(OtherStudent)); // rewritten, not replaced
+        QCOMPARE(fileBytes(outside.filePath("target")), QByteArray("a student's notes\n"));
+        QCOMPARE(strays, QStringList());
     }
 
     void readBackIsWhatThisPlotWrote_data()
@@ -323,18 +603,11 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<double>("t");
         QTest::addColumn<double>("y");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("far right, descriptor")
-            << true << QByteArray("1e8 0\r\n") << 1e8 << 0.0 << QString();
-        QTest::newRow("far down, new file")
-            << false << QByteArray("0 -1e8\r\n") << 0.0 << -1e8 << QString();
+        QTest::newRow("far right, descriptor") << true << QByteArray("1e8 0\r\n") << 1e8 << 0.0;
+        QTest::newRow("far down, new file") << false << QByteArray("0 -1e8\r\n") << 0.0 << -1e8;
         QTest::newRow("huge, descriptor")
-            << true << QByteArray("1e300 1e300\r\n") << 1e300 << 1e300 << QString();
-        QTest::newRow("beyond float, new file")
-            << false << QByteArray("3e38 0\r\n") << 3e38 << 0.0 << QString();
-        QTest::newRow("cut off") << true << QByteArray("0 5\r\n0.1") << 0.0 << 0.0
-                                 << "line 2 is cut off";
-        QTest::newRow("empty") << false << QByteArray() << 0.0 << 0.0 << "it holds no points";
+            << true << QByteArray("1e300 1e300\r\n") << 1e300 << 1e300;
+        QTest::newRow("beyond float, new file") << false << QByteArray("3e38 0\r\n") << 3e38 << 0.0;
     }
     void readBackIsWhatThisPlotWrote()
     {
@@ -342,52 +615,28 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(double, t);
         QFETCH(double, y);
-        QFETCH(QString, reason);
         WorkingDirectory directory;
         const std::filesystem::path file = curvePath(directory);
         bool hooked = false;
         bool inPlaceEarly = false;
         const CurveRead read = writeAndReadBackCurveFile(
-            file, 8, [&](int descriptor, const std::filesystem::path &newFile) {
+            file, 8, [&](std::intptr_t descriptor, const std::filesystem::path &newFile) {
                 hooked = true;
                 inPlaceEarly = QFileInfo::exists(directory.filePath("plot.dat"));
                 if (throughDescriptor) {
-                    QCOMPARE(::ftruncate(descriptor, 0), 0);
-                    QCOMPARE(::pwrite(descriptor, text.constData(), text.size(), 0),
-                             ssize_t(text.size()));
+                    QVERIFY(replaceThrough(descriptor, text));
                 } else {
                     QVERIFY(writeBytes(QString::fromStdString(newFile.string()), text));
                 }
             });
         QVERIFY(hooked);
         QVERIFY(!inPlaceEarly); // a reader by name never meets the unfinished file
-        if (reason.isEmpty()) {
-            QVERIFY2(!read.error, qPrintable(shown(read.error)));
-            QCOMPARE(read.points.size(), std::size_t{1});
-            QCOMPARE(read.points[0].t, t);
-            QCOMPARE(read.points[0].y, y);
-        } else {
-            QVERIFY(read.points.empty());
-            QCOMPARE(shown(read.error), message(file, "read", reason));
-        }
+        QVERIFY2(!read.error, qPrintable(shown(read.error)));
+        QCOMPARE(read.points.size(), std::size_t{1});
+        QCOMPARE(read.points[0].t, t);
+        QCOMPARE(read.points[0].y, y);
         // The file left on disk is the one the points came from.
         QCOMPARE(fileBytes(directory.filePath("plot.dat")), text);
-        QCOMPARE(strayFiles(directory), QStringList());
-    }
-
-    void readBackTooLargeKeepsTheOldCurve()
-    {
-        WorkingDirectory directory;
-        const std::filesystem::path file = curvePath(directory);
-        QVERIFY(!plot(file, 2.45));
-        const CurveRead read = writeAndReadBackCurveFile(file, 8, [](int descriptor, const auto &) {
-            const QByteArray line("0 5\r\n");
-            for (int i = 0; i < (2 << 20) / line.size(); ++i)
-                QVERIFY(::write(descriptor, line.constData(), line.size()) == line.size());
-        });
-        QVERIFY(read.points.empty());
-        QCOMPARE(shown(read.error), message(file, "read", "it is too large"));
-        QCOMPARE(sha256(fileBytes(directory.filePath("plot.dat"))), HalfLife245Sha256);
         QCOMPARE(strayFiles(directory), QStringList());
     }
 
@@ -471,13 +720,143 @@ private slots:
         QVERIFY(child >= 0);
         if (child == 0) {
             writeAndReadBackCurveFile(file, 2.45,
-                                      [](int, const std::filesystem::path &) { ::raise(SIGKILL); });
+                                      [](std::intptr_t, const auto &) { ::raise(SIGKILL); });
             ::_exit(0);
         }
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(WIFSIGNALED(status));
         QCOMPARE(sha256(fileBytes(directory.filePath("plot.dat"))), HalfLife8Sha256);
+        // Its new file is left behind, until the next plot.
+        QCOMPARE(strayFiles(directory).size(), 1);
+        QVERIFY(!plot(file, 8));
+        QCOMPARE(strayFiles(directory), QStringList());
+    }
+
+    // The new file's name is steered here: something stands at it by the time the plot
+    // creates its file. The plot must take another name and leave that alone.
+    void newFileNeverOpensWhatStandsAtItsName_data()
+    {
+        QTest::addColumn<QString>("occupant");
+        QTest::newRow("another program's file") << "file";
+        QTest::newRow("link to a file outside") << "link";
+        QTest::newRow("dangling link") << "dangling";
+    }
+    void newFileNeverOpensWhatStandsAtItsName()
+    {
+        QFETCH(QString, occupant);
+        WorkingDirectory directory;
+        QTemporaryDir outside;
+        const QString taken = directory.filePath("plot.dat.Taken1");
+        const QByteArray takenName = QFile::encodeName(taken);
+        const QString target = outside.filePath("target");
+        const QByteArray targetName = QFile::encodeName(target);
+        if (occupant != "dangling")
+            QVERIFY(writeBytes(target, "a student's notes\n"));
+        QStringList names = {"Taken1", "Fresh1"};
+        bool planted = false;
+        // Planted when the name is asked for, after the plot's sweep of leftovers.
+        const NameSuffixSource suffixes = [&]() -> std::string {
+            if (!planted) {
+                planted = occupant == "file"
+                              ? writeBytes(taken, "another program's file\n")
+                              : ::symlink(targetName.constData(), takenName.constData()) == 0;
+            }
+            return names.isEmpty() ? std::string("Spare1") : names.takeFirst().toStdString();
+        };
+        const CurveRead read = writeAndReadBackCurveFile(curvePath(directory), 8, {}, suffixes);
+        QVERIFY(planted);
+        QVERIFY2(!read.error, qPrintable(shown(read.error)));
+        QVERIFY(names.isEmpty());
+        QCOMPARE(sha256(fileBytes(directory.filePath("plot.dat"))), HalfLife8Sha256);
+        if (occupant == "file") {
+            QCOMPARE(fileBytes(taken), QByteArray("another program's file\n"));
+        } else {
+            QCOMPARE(linkedMode(taken) & S_IFMT, mode_t(S_IFLNK));
+            if (occupant == "dangling")
+                QVERIFY(!QFileInfo::exists(target));
+            else
+                QCOMPARE(fileBytes(target), QByteArray("a student's notes\n"));
+        }
+    }
+
+    // Before each plot, what copies killed while plotting left beside the curve file goes;
+    // what a copy still writes, or what is not such a leftover, stays.
+    void leftoversOfKilledCopiesGoOthersStay_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("a killed copy's") << "plot.dat.Xy3kQ9"
+                                         << "file" << true;
+        QTest::newRow("empty, a killed copy's") << "plot.dat.000000"
+                                                << "empty" << true;
+        QTest::newRow("held by a copy still plotting") << "plot.dat.Xy3kQ9"
+                                                       << "held" << false;
+        QTest::newRow("another user's") << "plot.dat.Xy3kQ9"
+                                        << "other user" << false;
+        QTest::newRow("a link") << "plot.dat.Xy3kQ9"
+                                << "link" << false;
+        QTest::newRow("a folder") << "plot.dat.Xy3kQ9"
+                                  << "folder" << false;
+        QTest::newRow("five letters") << "plot.dat.Xy3kQ"
+                                      << "file" << false;
+        QTest::newRow("seven letters") << "plot.dat.Xy3kQ9a"
+                                       << "file" << false;
+        QTest::newRow("not a letter") << "plot.dat.Xy3-Q9"
+                                      << "file" << false;
+        QTest::newRow("another name") << "plot.dbt.Xy3kQ9"
+                                      << "file" << false;
+        QTest::newRow("a backup") << "plot.dat.bak"
+                                  << "file" << false;
+    }
+    void leftoversOfKilledCopiesGoOthersStay()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, removed);
+        WorkingDirectory directory;
+        QTemporaryDir outside;
+        const QString path = directory.filePath(name);
+        const QByteArray at = QFile::encodeName(path);
+        QVERIFY(writeBytes(outside.filePath("target"), "a student's notes\n"));
+        pid_t holder = -1;
+        if (kind == "link") {
+            QVERIFY(::symlink(QFile::encodeName(outside.filePath("target")).constData(),
+                              at.constData()) == 0);
+        } else if (kind == "folder") {
+            QVERIFY(QDir(directory.path()).mkdir(name));
+        } else {
+            QVERIFY(writeBytes(path, kind == "empty" ? QByteArray() : curveBytes(2.45)));
+        }
+        if (kind == "other user")
+            QVERIFY(::chown(at.constData(), OtherStudent, OtherStudent) == 0);
+        if (kind == "held") {
+            // Another process holds the lock, as a copy does while it writes.
+            int ready[2];
+            QVERIFY(::pipe(ready) == 0);
+            holder = ::fork();
+            if (holder == 0) {
+                const int held = ::open(at.constData(), O_RDWR);
+                ::flock(held, LOCK_EX);
+                [[maybe_unused]] const ssize_t told = ::write(ready[1], "!", 1);
+                ::pause();
+                ::_exit(0);
+            }
+            char byte = 0;
+            QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+            ::close(ready[0]);
+            ::close(ready[1]);
+        }
+        const auto error = plot(curvePath(directory), 8);
+        if (holder > 0) {
+            ::kill(holder, SIGKILL);
+            ::waitpid(holder, nullptr, 0);
+        }
+        QVERIFY2(!error, error ? qPrintable(*error) : "");
+        QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), !removed);
+        QCOMPARE(sha256(fileBytes(directory.filePath("plot.dat"))), HalfLife8Sha256);
+        QCOMPARE(fileBytes(outside.filePath("target")), QByteArray("a student's notes\n"));
     }
 
     void halfLifeEightHalvesAtLine81()

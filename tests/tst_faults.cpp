@@ -2,7 +2,6 @@
 #include "EventLoop.h"
 #include "FileGuards.h"
 #include "MessageBoxWatcher.h"
-#include "ReadOnlyDirectory.h"
 #include "ScreenGrab.h"
 #include "ShellFixture.h"
 #include "TestMain.h"
@@ -13,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <memory>
 #include <string>
 
 #include <sys/stat.h>
@@ -80,51 +78,28 @@ class FaultTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The model's tests go through every way the curve file fails; here each window shows
+    // that it tells the user, draws nothing and goes on working.
     void curveFileFailures_data()
     {
-        QTest::addColumn<QString>("fault");
         QTest::addColumn<Window>("window");
-        QTest::addColumn<QString>("reason");
-        for (const Window window : {Window::Demonstration, Window::Practice}) {
-            QTest::addRow("read-only directory, %s", qPrintable(nameOf(window)))
-                << "read-only" << window << "could not be created";
-            QTest::addRow("directory named plot.dat, %s", qPrintable(nameOf(window)))
-                << "directory" << window << "Is a directory";
-            QTest::addRow("write cut short, %s", qPrintable(nameOf(window)))
-                << "short" << window << "could not be written";
-            QTest::addRow("cut off between writing and reading, %s", qPrintable(nameOf(window)))
-                << "changed" << window << "line 2 is cut off";
-        }
+        for (const Window window : {Window::Demonstration, Window::Practice})
+            QTest::newRow(qPrintable(nameOf(window))) << window;
     }
     void curveFileFailures()
     {
-        QFETCH(QString, fault);
         QFETCH(Window, window);
-        QFETCH(QString, reason);
         WorkingDirectory directory;
         Session session(window);
         const QString curveFile = directory.filePath("plot.dat");
-
-        std::unique_ptr<ReadOnlyDirectory> readOnly;
-        std::unique_ptr<FileSizeLimit> sizeLimit;
-        if (fault == "read-only") {
-            readOnly = std::make_unique<ReadOnlyDirectory>(directory.path());
-            if (!readOnly->effective())
-                QSKIP("this file system cannot refuse root a new file");
-        } else if (fault == "directory") {
-            QVERIFY(QDir(directory.path()).mkdir("plot.dat"));
-        } else if (fault == "short") {
-            sizeLimit = std::make_unique<FileSizeLimit>(100);
-        } else {
-            session.program.model.setCurveWrittenHook(replaceWrittenBy("0 5\r\n0.1 4."));
-        }
+        QVERIFY(QDir(directory.path()).mkdir("plot.dat"));
 
         MessageBoxWatcher messages;
         session.plot();
-        sizeLimit.reset();
         QCOMPARE(messages.texts.size(), 1);
         QVERIFY2(messages.texts.first().contains(curveFile), qPrintable(messages.texts.first()));
-        QVERIFY2(messages.texts.first().contains(reason), qPrintable(messages.texts.first()));
+        QVERIFY2(messages.texts.first().contains("Is a directory"),
+                 qPrintable(messages.texts.first()));
         QVERIFY(!blackAround(screenImage(session.window), curvePixel(8, session.halfLife)));
         // The age is still shown, and the window goes on working.
         QVERIFY(!textOf(session.window, "Text1").isEmpty());
@@ -132,9 +107,7 @@ private slots:
         QCOMPARE(textOf(session.window, "Text5"), "0.5");
 
         // Once the fault is gone the next plot works.
-        readOnly.reset();
-        session.program.model.setCurveWrittenHook({});
-        QDir(directory.path()).rmdir("plot.dat");
+        QVERIFY(QDir(directory.path()).rmdir("plot.dat"));
         session.plot();
         QCOMPARE(messages.texts.size(), 1);
         QVERIFY(session.showsCurve(session.halfLife));

@@ -32,6 +32,14 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>cannot open display &quot;%1&quot;</source>
+        <translation>impossible d’ouvrir l’affichage « %1 »</translation>
+    </message>
+    <message>
+        <source>cannot load the window system plugin &quot;%1&quot;</source>
+        <translation>impossible de charger le module de système de fenêtres « %1 »</translation>
+    </message>
+    <message>
         <location filename="../app/CommandLine.cpp" line="+71"/>
         <source>Learn radioactive dating with decay curves.
 Started without options, the program opens its window.</source>

@@ -1,0 +1,20 @@
+#pragma once
+
+class QCoreApplication;
+
+namespace radovezu::app {
+
+// Qt ends a program whose window system it cannot reach (no display, a platform plugin
+// that does not load) with a fatal message: SIGABRT and a core dump. While one of these
+// lives, that ends the program instead with one line naming the display or the plugin,
+// and exit status 1; Qt's messages of the attempt are shown only if it succeeds.
+// Make one just before the QApplication, and let it go once the application stands.
+class PlatformStart {
+public:
+    PlatformStart(int argc, char *argv[]);
+    ~PlatformStart();
+    PlatformStart(const PlatformStart &) = delete;
+    PlatformStart &operator=(const PlatformStart &) = delete;
+};
+
+} // namespace radovezu::app

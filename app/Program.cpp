@@ -1,0 +1,42 @@
+#include "Program.h"
+
+#include "CommandLine.h"
+#include "PlatformStart.h"
+#include "ShutdownSignals.h"
+#include "model/DatingModel.h"
+#include "shell/MainWindow.h"
+#include "shell/Platform.h"
+#include "shell/Startup.h"
+
+#include <QApplication>
+
+#include <memory>
+#include <optional>
+
+namespace radovezu::app {
+
+int runProgram(int argc, char *argv[], const std::function<void(shell::MainWindow &)> &started)
+{
+    if (const auto exitCode = answerCommandLine(argc, argv))
+        return *exitCode;
+    std::optional<PlatformStart> platformStart(std::in_place, argc, argv);
+    QApplication application(argc, argv);
+    platformStart.reset();
+    shell::prepareApplication(application);
+
+    // The working record lives as long as the program.
+    model::DatingModel model;
+    const auto platform = shell::createDesktopPlatform();
+    shell::MainWindow frame(model, *platform);
+    // Every event loop ends, a message box's too, so whatever opened one returns first;
+    // then the windows go as on Exit.
+    endOnShutdownSignals(application, [] { QCoreApplication::exit(0); });
+    frame.start();
+    if (started)
+        started(frame);
+    const int status = QApplication::exec();
+    frame.endProgram();
+    return status;
+}
+
+} // namespace radovezu::app
