@@ -28,6 +28,18 @@
         <source>Warning: this program is protected by copyright and may not be redistributed.</source>
         <translation>Warnung: Dieses Programm ist urheberrechtlich geschützt und darf nicht weitergegeben werden.</translation>
     </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Programmsymbol</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>about %1</source>
+        <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
+        <translation>etwa %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -656,6 +668,140 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <location filename="../sessions/PlotWindow.cpp" line="+75"/>
         <source>Write the number with a point, without commas, e.g. 8726.7</source>
         <translation>Schreibe die Zahl mit Punkt und ohne Komma, z.&#xa0;B.&#xa0;8726.7</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>Iodine 131</source>
+        <translation>Iod-131</translation>
+    </message>
+    <message>
+        <source>Phosphorus 32</source>
+        <translation>Phosphor-32</translation>
+    </message>
+    <message>
+        <source>Strontium 90</source>
+        <translation>Strontium-90</translation>
+    </message>
+    <message>
+        <source>Carbon 14</source>
+        <translation>Kohlenstoff-14</translation>
+    </message>
+    <message>
+        <source>Cobalt 60</source>
+        <translation>Cobalt-60</translation>
+    </message>
+    <message>
+        <source>Uranium 234</source>
+        <translation>Uran-234</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tagen</translation>
+    </message>
+    <message>
+        <source>tens of years</source>
+        <translation>Jahrzehnten</translation>
+    </message>
+    <message>
+        <source>thousands of years</source>
+        <translation>Jahrtausenden</translation>
+    </message>
+    <message>
+        <source>hundreds of thousands of years</source>
+        <translation>Hunderttausenden von Jahren</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahren</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Sehr gut</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Befriedigend</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Schwach</translation>
+    </message>
+    <message>
+        <source>beyond the rating scale</source>
+        <translation>außerhalb der Bewertungsskala</translation>
+    </message>
+    <message>
+        <source>Time cursor, years</source>
+        <translation>Cursor für die Zeit, Jahre</translation>
+    </message>
+    <message>
+        <source>Time cursor, days</source>
+        <translation>Cursor für die Zeit, Tage</translation>
+    </message>
+    <message>
+        <source>%1 curve plotted; time in %2</source>
+        <extracomment>%1 is an isotope, %2 the unit of the time axis</extracomment>
+        <translation>Kurve von %1 gezeichnet; Zeit in %2</translation>
+    </message>
+    <message>
+        <source>new sample: ratio %1</source>
+        <translation>neue Probe: Anteil %1</translation>
+    </message>
+    <message>
+        <source>exact age %1 days; your answer %2; error %3 percent: %4</source>
+        <translation>genaues Alter %1 Tage; deine Antwort %2; Fehler %3 Prozent: %4</translation>
+    </message>
+    <message>
+        <source>exact age %1 years; your answer %2; error %3 percent: %4</source>
+        <translation>genaues Alter %1 Jahre; deine Antwort %2; Fehler %3 Prozent: %4</translation>
+    </message>
+    <message>
+        <source>the cursors meet on the curve</source>
+        <translation>die Cursor treffen sich auf der Kurve</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two announcements said one after the other</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>no curve is plotted</source>
+        <translation>keine Kurve gezeichnet</translation>
+    </message>
+    <message>
+        <source>curve at ratio %1</source>
+        <translation>Kurve beim Anteil %1</translation>
+    </message>
+    <message>
+        <source>meets the curve at about %1 days</source>
+        <translation>trifft die Kurve bei etwa %1 Tagen</translation>
+    </message>
+    <message>
+        <source>meets the curve at about %1 thousand years</source>
+        <translation>trifft die Kurve bei etwa %1 Tausend Jahren</translation>
+    </message>
+    <message>
+        <source>meets the curve at about %1 years</source>
+        <translation>trifft die Kurve bei etwa %1 Jahren</translation>
+    </message>
+    <message>
+        <source>%1, past the end of the time axis</source>
+        <extracomment>%1 says where the ratio cursor meets the curve</extracomment>
+        <translation>%1, hinter dem Ende der Zeitachse</translation>
+    </message>
+    <message>
+        <source>does not meet the plotted curve</source>
+        <translation>trifft die gezeichnete Kurve nicht</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,18 @@
         <source>Warning: this program is protected by copyright and may not be redistributed.</source>
         <translation>Advertencia: este programa está protegido por derechos de autor y no puede redistribuirse.</translation>
     </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icono del programa</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>about %1</source>
+        <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
+        <translation>aproximadamente %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -656,6 +668,140 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <location filename="../sessions/PlotWindow.cpp" line="+75"/>
         <source>Write the number with a point, without commas, e.g. 8726.7</source>
         <translation>Escribe el número con punto, sin comas, p.&#xa0;ej.&#xa0;8726.7</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>Iodine 131</source>
+        <translation>Yodo-131</translation>
+    </message>
+    <message>
+        <source>Phosphorus 32</source>
+        <translation>Fósforo-32</translation>
+    </message>
+    <message>
+        <source>Strontium 90</source>
+        <translation>Estroncio-90</translation>
+    </message>
+    <message>
+        <source>Carbon 14</source>
+        <translation>Carbono-14</translation>
+    </message>
+    <message>
+        <source>Cobalt 60</source>
+        <translation>Cobalto-60</translation>
+    </message>
+    <message>
+        <source>Uranium 234</source>
+        <translation>Uranio-234</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>tens of years</source>
+        <translation>decenas de años</translation>
+    </message>
+    <message>
+        <source>thousands of years</source>
+        <translation>miles de años</translation>
+    </message>
+    <message>
+        <source>hundreds of thousands of years</source>
+        <translation>cientos de miles de años</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Excelente</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bien</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Aceptable</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Deficiente</translation>
+    </message>
+    <message>
+        <source>beyond the rating scale</source>
+        <translation>fuera de la escala de evaluación</translation>
+    </message>
+    <message>
+        <source>Time cursor, years</source>
+        <translation>Cursor del tiempo, años</translation>
+    </message>
+    <message>
+        <source>Time cursor, days</source>
+        <translation>Cursor del tiempo, días</translation>
+    </message>
+    <message>
+        <source>%1 curve plotted; time in %2</source>
+        <extracomment>%1 is an isotope, %2 the unit of the time axis</extracomment>
+        <translation>curva del %1 trazada; tiempo en %2</translation>
+    </message>
+    <message>
+        <source>new sample: ratio %1</source>
+        <translation>nueva muestra: razón %1</translation>
+    </message>
+    <message>
+        <source>exact age %1 days; your answer %2; error %3 percent: %4</source>
+        <translation>edad exacta %1 días; tu respuesta %2; error %3 por ciento: %4</translation>
+    </message>
+    <message>
+        <source>exact age %1 years; your answer %2; error %3 percent: %4</source>
+        <translation>edad exacta %1 años; tu respuesta %2; error %3 por ciento: %4</translation>
+    </message>
+    <message>
+        <source>the cursors meet on the curve</source>
+        <translation>los cursores se cruzan en la curva</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two announcements said one after the other</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>no curve is plotted</source>
+        <translation>no hay ninguna curva trazada</translation>
+    </message>
+    <message>
+        <source>curve at ratio %1</source>
+        <translation>curva en la razón %1</translation>
+    </message>
+    <message>
+        <source>meets the curve at about %1 days</source>
+        <translation>corta la curva hacia los %1 días</translation>
+    </message>
+    <message>
+        <source>meets the curve at about %1 thousand years</source>
+        <translation>corta la curva hacia los %1 mil años</translation>
+    </message>
+    <message>
+        <source>meets the curve at about %1 years</source>
+        <translation>corta la curva hacia los %1 años</translation>
+    </message>
+    <message>
+        <source>%1, past the end of the time axis</source>
+        <extracomment>%1 says where the ratio cursor meets the curve</extracomment>
+        <translation>%1, más allá del final del eje del tiempo</translation>
+    </message>
+    <message>
+        <source>does not meet the plotted curve</source>
+        <translation>no corta la curva trazada</translation>
     </message>
 </context>
 <context>

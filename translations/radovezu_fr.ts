@@ -28,6 +28,18 @@
         <source>Warning: this program is protected by copyright and may not be redistributed.</source>
         <translation>Avertissement&#xa0;: ce programme est protégé par le droit d’auteur et ne doit pas être redistribué.</translation>
     </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icône du programme</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>about %1</source>
+        <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
+        <translation>environ %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -656,6 +668,140 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <location filename="../sessions/PlotWindow.cpp" line="+75"/>
         <source>Write the number with a point, without commas, e.g. 8726.7</source>
         <translation>Écrivez le nombre avec un point, sans virgule, par&#xa0;ex.&#xa0;8726.7</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>Iodine 131</source>
+        <translation>Iode 131</translation>
+    </message>
+    <message>
+        <source>Phosphorus 32</source>
+        <translation>Phosphore 32</translation>
+    </message>
+    <message>
+        <source>Strontium 90</source>
+        <translation>Strontium 90</translation>
+    </message>
+    <message>
+        <source>Carbon 14</source>
+        <translation>Carbone 14</translation>
+    </message>
+    <message>
+        <source>Cobalt 60</source>
+        <translation>Cobalt 60</translation>
+    </message>
+    <message>
+        <source>Uranium 234</source>
+        <translation>Uranium 234</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>tens of years</source>
+        <translation>dizaines d&apos;années</translation>
+    </message>
+    <message>
+        <source>thousands of years</source>
+        <translation>milliers d&apos;années</translation>
+    </message>
+    <message>
+        <source>hundreds of thousands of years</source>
+        <translation>centaines de milliers d&apos;années</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>années</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Excellent</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bien</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Passable</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>beyond the rating scale</source>
+        <translation>hors de l&apos;échelle d&apos;évaluation</translation>
+    </message>
+    <message>
+        <source>Time cursor, years</source>
+        <translation>Curseur du temps, années</translation>
+    </message>
+    <message>
+        <source>Time cursor, days</source>
+        <translation>Curseur du temps, jours</translation>
+    </message>
+    <message>
+        <source>%1 curve plotted; time in %2</source>
+        <extracomment>%1 is an isotope, %2 the unit of the time axis</extracomment>
+        <translation>%1 : courbe tracée ; temps en %2</translation>
+    </message>
+    <message>
+        <source>new sample: ratio %1</source>
+        <translation>nouvel échantillon : rapport %1</translation>
+    </message>
+    <message>
+        <source>exact age %1 days; your answer %2; error %3 percent: %4</source>
+        <translation>âge exact %1 jours ; votre réponse %2 ; erreur %3 pour cent : %4</translation>
+    </message>
+    <message>
+        <source>exact age %1 years; your answer %2; error %3 percent: %4</source>
+        <translation>âge exact %1 ans ; votre réponse %2 ; erreur %3 pour cent : %4</translation>
+    </message>
+    <message>
+        <source>the cursors meet on the curve</source>
+        <translation>les curseurs se croisent sur la courbe</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two announcements said one after the other</extracomment>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>no curve is plotted</source>
+        <translation>aucune courbe tracée</translation>
+    </message>
+    <message>
+        <source>curve at ratio %1</source>
+        <translation>courbe au rapport %1</translation>
+    </message>
+    <message>
+        <source>meets the curve at about %1 days</source>
+        <translation>croise la courbe vers %1 jours</translation>
+    </message>
+    <message>
+        <source>meets the curve at about %1 thousand years</source>
+        <translation>croise la courbe vers %1 mille ans</translation>
+    </message>
+    <message>
+        <source>meets the curve at about %1 years</source>
+        <translation>croise la courbe vers %1 ans</translation>
+    </message>
+    <message>
+        <source>%1, past the end of the time axis</source>
+        <extracomment>%1 says where the ratio cursor meets the curve</extracomment>
+        <translation>%1, au-delà de la fin de l&apos;axe du temps</translation>
+    </message>
+    <message>
+        <source>does not meet the plotted curve</source>
+        <translation>ne croise pas la courbe tracée</translation>
     </message>
 </context>
 <context>
