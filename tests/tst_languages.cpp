@@ -493,11 +493,27 @@ private slots:
         QCOMPARE(lineStartingWith(started, "menu: "), menus[language][0]);
         // Qt's own texts, from Debian's catalogue of them.
         QCOMPARE(lineStartingWith(started, "Qt: "), menus[language][1]);
+        QVERIFY(speak("en"));
+        ShellFixture program;
+        const QStringList english = windowTexts(program.frame);
         if (language.isEmpty()) {
             // The texts as written, every one of them, with no catalogue in between.
-            QVERIFY(speak("en"));
-            ShellFixture program;
-            QCOMPARE(started.mid(0, started.size() - 1), windowTexts(program.frame));
+            QCOMPARE(started.mid(0, started.size() - 1), english);
+        } else {
+            // Every window speaks the language, not the menu alone: each shows at least
+            // one text that is not the English one.
+            for (const Window window : AllWindows) {
+                const QString prefix = nameOf(window);
+                const auto ofWindow = [&prefix](const QStringList &lines) {
+                    QStringList own;
+                    for (const QString &line : lines) {
+                        if (line.startsWith(prefix + u':') || line.startsWith(prefix + u'/'))
+                            own << line;
+                    }
+                    return own;
+                };
+                QVERIFY2(ofWindow(started) != ofWindow(english), qPrintable(prefix));
+            }
         }
         // The installed program answers its command line in the same language.
         const QStringList usage = runIn(environment, QStringLiteral(RADOVEZU_PROGRAM), {"--help"});
