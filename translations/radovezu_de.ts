@@ -4,12 +4,12 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../shell/AboutBox.cpp" line="+94"/>
+        <location filename="../shell/AboutBox.cpp" line="+97"/>
         <source>About %1</source>
         <translation>Über %1</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-45"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>&amp;Systeminfo...</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Die Systeminformationen sind zurzeit nicht verfügbar.</translation>
     </message>
@@ -29,6 +29,7 @@
         <translation>Warnung: Dieses Programm ist urheberrechtlich geschützt und darf nicht weitergegeben werden.</translation>
     </message>
     <message>
+        <location filename="../shell/AboutBox.cpp" line="-65"/>
         <source>Program icon</source>
         <translation>Programmsymbol</translation>
     </message>
@@ -36,6 +37,7 @@
 <context>
     <name>Accessibility</name>
     <message>
+        <location filename="../toolkit/Accessibility.cpp" line="+567"/>
         <source>about %1</source>
         <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
         <translation>etwa %1</translation>
@@ -44,10 +46,12 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <location filename="../app/PlatformStart.cpp" line="+57"/>
         <source>cannot open display &quot;%1&quot;</source>
         <translation>kann die Anzeige „%1“ nicht öffnen</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>cannot load the window system plugin &quot;%1&quot;</source>
         <translation>kann das Fenstersystem-Plugin „%1“ nicht laden</translation>
     </message>
@@ -419,7 +423,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Cursor für die Zeit</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+58"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+67"/>
         <source>Decay curve graph</source>
         <translation>Diagramm der Zerfallskurve</translation>
     </message>
@@ -596,7 +600,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>PracticeWindow</name>
     <message>
-        <location filename="../sessions/PracticeWindow.cpp" line="+19"/>
+        <location filename="../sessions/PracticeWindow.cpp" line="+21"/>
         <source>Radovezu Practice</source>
         <translation>Radovezu – Übungsaufgaben</translation>
     </message>
@@ -665,7 +669,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Zeit, deine Antwort</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+75"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+86"/>
         <source>Write the number with a point, without commas, e.g. 8726.7</source>
         <translation>Schreibe die Zahl mit Punkt und ohne Komma, z.&#xa0;B.&#xa0;8726.7</translation>
     </message>
@@ -673,133 +677,165 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>SpokenTexts</name>
     <message>
+        <location filename="../sessions/SpokenTexts.cpp" line="+32"/>
         <source>Iodine 131</source>
         <translation>Iod-131</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Phosphorus 32</source>
         <translation>Phosphor-32</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Strontium 90</source>
         <translation>Strontium-90</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Carbon 14</source>
         <translation>Kohlenstoff-14</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Cobalt 60</source>
         <translation>Cobalt-60</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Uranium 234</source>
         <translation>Uran-234</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>days</source>
         <translation>Tagen</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>tens of years</source>
         <translation>Jahrzehnten</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>thousands of years</source>
         <translation>Jahrtausenden</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>hundreds of thousands of years</source>
         <translation>Hunderttausenden von Jahren</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>years</source>
         <translation>Jahren</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Expert</source>
         <translation>Experte</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Excellent</source>
         <translation>Sehr gut</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Good</source>
         <translation>Gut</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Fair</source>
         <translation>Befriedigend</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Poor</source>
         <translation>Schwach</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>beyond the rating scale</source>
         <translation>außerhalb der Bewertungsskala</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Time cursor, years</source>
         <translation>Cursor für die Zeit, Jahre</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Time cursor, days</source>
         <translation>Cursor für die Zeit, Tage</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1 curve plotted; time in %2</source>
         <extracomment>%1 is an isotope, %2 the unit of the time axis</extracomment>
         <translation>Kurve von %1 gezeichnet; Zeit in %2</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>new sample: ratio %1</source>
         <translation>neue Probe: Anteil %1</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>exact age %1 days; your answer %2; error %3 percent: %4</source>
         <translation>genaues Alter %1 Tage; deine Antwort %2; Fehler %3 Prozent: %4</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>exact age %1 years; your answer %2; error %3 percent: %4</source>
         <translation>genaues Alter %1 Jahre; deine Antwort %2; Fehler %3 Prozent: %4</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>the cursors meet on the curve</source>
         <translation>die Cursor treffen sich auf der Kurve</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1; %2</source>
         <extracomment>Two announcements said one after the other</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>no curve is plotted</source>
         <translation>keine Kurve gezeichnet</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>curve at ratio %1</source>
         <translation>Kurve beim Anteil %1</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>meets the curve at about %1 days</source>
         <translation>trifft die Kurve bei etwa %1 Tagen</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>meets the curve at about %1 thousand years</source>
         <translation>trifft die Kurve bei etwa %1 Tausend Jahren</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>meets the curve at about %1 years</source>
         <translation>trifft die Kurve bei etwa %1 Jahren</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1, past the end of the time axis</source>
         <extracomment>%1 says where the ratio cursor meets the curve</extracomment>
         <translation>%1, hinter dem Ende der Zeitachse</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>does not meet the plotted curve</source>
         <translation>trifft die gezeichnete Kurve nicht</translation>
     </message>
@@ -815,7 +851,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>WelcomePage</name>
     <message>
-        <location filename="../shell/WelcomePage.cpp" line="+20"/>
+        <location filename="../shell/WelcomePage.cpp" line="+21"/>
         <source>Welcome</source>
         <translation>Willkommen</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../shell/AboutBox.cpp" line="+94"/>
+        <location filename="../shell/AboutBox.cpp" line="+97"/>
         <source>About %1</source>
         <translation>Acerca de %1</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-45"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>Info. del &amp;sistema...</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>System Information Is Unavailable At This Time</source>
         <translation>La información del sistema no está disponible en este momento.</translation>
     </message>
@@ -29,6 +29,7 @@
         <translation>Advertencia: este programa está protegido por derechos de autor y no puede redistribuirse.</translation>
     </message>
     <message>
+        <location filename="../shell/AboutBox.cpp" line="-65"/>
         <source>Program icon</source>
         <translation>Icono del programa</translation>
     </message>
@@ -36,6 +37,7 @@
 <context>
     <name>Accessibility</name>
     <message>
+        <location filename="../toolkit/Accessibility.cpp" line="+567"/>
         <source>about %1</source>
         <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
         <translation>aproximadamente %1</translation>
@@ -44,10 +46,12 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <location filename="../app/PlatformStart.cpp" line="+57"/>
         <source>cannot open display &quot;%1&quot;</source>
         <translation>no se puede abrir la pantalla «%1»</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>cannot load the window system plugin &quot;%1&quot;</source>
         <translation>no se puede cargar el complemento del sistema de ventanas «%1»</translation>
     </message>
@@ -419,7 +423,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Cursor del tiempo</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+58"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+67"/>
         <source>Decay curve graph</source>
         <translation>Gráfica de la curva de desintegración</translation>
     </message>
@@ -596,7 +600,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>PracticeWindow</name>
     <message>
-        <location filename="../sessions/PracticeWindow.cpp" line="+19"/>
+        <location filename="../sessions/PracticeWindow.cpp" line="+21"/>
         <source>Radovezu Practice</source>
         <translation>Radovezu – Ejercicios</translation>
     </message>
@@ -665,7 +669,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Tiempo, tu respuesta</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+75"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+86"/>
         <source>Write the number with a point, without commas, e.g. 8726.7</source>
         <translation>Escribe el número con punto, sin comas, p.&#xa0;ej.&#xa0;8726.7</translation>
     </message>
@@ -673,133 +677,165 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>SpokenTexts</name>
     <message>
+        <location filename="../sessions/SpokenTexts.cpp" line="+32"/>
         <source>Iodine 131</source>
         <translation>Yodo-131</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Phosphorus 32</source>
         <translation>Fósforo-32</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Strontium 90</source>
         <translation>Estroncio-90</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Carbon 14</source>
         <translation>Carbono-14</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Cobalt 60</source>
         <translation>Cobalto-60</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Uranium 234</source>
         <translation>Uranio-234</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>days</source>
         <translation>días</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>tens of years</source>
         <translation>decenas de años</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>thousands of years</source>
         <translation>miles de años</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>hundreds of thousands of years</source>
         <translation>cientos de miles de años</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>years</source>
         <translation>años</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Expert</source>
         <translation>Experto</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Excellent</source>
         <translation>Excelente</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Good</source>
         <translation>Bien</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Fair</source>
         <translation>Aceptable</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Poor</source>
         <translation>Deficiente</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>beyond the rating scale</source>
         <translation>fuera de la escala de evaluación</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Time cursor, years</source>
         <translation>Cursor del tiempo, años</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Time cursor, days</source>
         <translation>Cursor del tiempo, días</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1 curve plotted; time in %2</source>
         <extracomment>%1 is an isotope, %2 the unit of the time axis</extracomment>
         <translation>curva del %1 trazada; tiempo en %2</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>new sample: ratio %1</source>
         <translation>nueva muestra: razón %1</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>exact age %1 days; your answer %2; error %3 percent: %4</source>
         <translation>edad exacta %1 días; tu respuesta %2; error %3 por ciento: %4</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>exact age %1 years; your answer %2; error %3 percent: %4</source>
         <translation>edad exacta %1 años; tu respuesta %2; error %3 por ciento: %4</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>the cursors meet on the curve</source>
         <translation>los cursores se cruzan en la curva</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1; %2</source>
         <extracomment>Two announcements said one after the other</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>no curve is plotted</source>
         <translation>no hay ninguna curva trazada</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>curve at ratio %1</source>
         <translation>curva en la razón %1</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>meets the curve at about %1 days</source>
         <translation>corta la curva hacia los %1 días</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>meets the curve at about %1 thousand years</source>
         <translation>corta la curva hacia los %1 mil años</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>meets the curve at about %1 years</source>
         <translation>corta la curva hacia los %1 años</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1, past the end of the time axis</source>
         <extracomment>%1 says where the ratio cursor meets the curve</extracomment>
         <translation>%1, más allá del final del eje del tiempo</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>does not meet the plotted curve</source>
         <translation>no corta la curva trazada</translation>
     </message>
@@ -815,7 +851,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>WelcomePage</name>
     <message>
-        <location filename="../shell/WelcomePage.cpp" line="+20"/>
+        <location filename="../shell/WelcomePage.cpp" line="+21"/>
         <source>Welcome</source>
         <translation>Bienvenida</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../shell/AboutBox.cpp" line="+94"/>
+        <location filename="../shell/AboutBox.cpp" line="+97"/>
         <source>About %1</source>
         <translation>À propos de %1</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-45"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>Infos &amp;système...</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Les informations système ne sont pas disponibles pour le moment.</translation>
     </message>
@@ -29,6 +29,7 @@
         <translation>Avertissement&#xa0;: ce programme est protégé par le droit d’auteur et ne doit pas être redistribué.</translation>
     </message>
     <message>
+        <location filename="../shell/AboutBox.cpp" line="-65"/>
         <source>Program icon</source>
         <translation>Icône du programme</translation>
     </message>
@@ -36,6 +37,7 @@
 <context>
     <name>Accessibility</name>
     <message>
+        <location filename="../toolkit/Accessibility.cpp" line="+567"/>
         <source>about %1</source>
         <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
         <translation>environ %1</translation>
@@ -44,10 +46,12 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <location filename="../app/PlatformStart.cpp" line="+57"/>
         <source>cannot open display &quot;%1&quot;</source>
         <translation>impossible d’ouvrir l’affichage « %1 »</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>cannot load the window system plugin &quot;%1&quot;</source>
         <translation>impossible de charger le module de système de fenêtres « %1 »</translation>
     </message>
@@ -419,7 +423,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Curseur du temps</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+58"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+67"/>
         <source>Decay curve graph</source>
         <translation>Graphique de la courbe de décroissance</translation>
     </message>
@@ -596,7 +600,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>PracticeWindow</name>
     <message>
-        <location filename="../sessions/PracticeWindow.cpp" line="+19"/>
+        <location filename="../sessions/PracticeWindow.cpp" line="+21"/>
         <source>Radovezu Practice</source>
         <translation>Radovezu – Exercices</translation>
     </message>
@@ -665,7 +669,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Temps, votre réponse</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+75"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+86"/>
         <source>Write the number with a point, without commas, e.g. 8726.7</source>
         <translation>Écrivez le nombre avec un point, sans virgule, par&#xa0;ex.&#xa0;8726.7</translation>
     </message>
@@ -673,133 +677,165 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>SpokenTexts</name>
     <message>
+        <location filename="../sessions/SpokenTexts.cpp" line="+32"/>
         <source>Iodine 131</source>
         <translation>Iode 131</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Phosphorus 32</source>
         <translation>Phosphore 32</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Strontium 90</source>
         <translation>Strontium 90</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Carbon 14</source>
         <translation>Carbone 14</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Cobalt 60</source>
         <translation>Cobalt 60</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Uranium 234</source>
         <translation>Uranium 234</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>days</source>
         <translation>jours</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>tens of years</source>
         <translation>dizaines d&apos;années</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>thousands of years</source>
         <translation>milliers d&apos;années</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>hundreds of thousands of years</source>
         <translation>centaines de milliers d&apos;années</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>years</source>
         <translation>années</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Expert</source>
         <translation>Expert</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Excellent</source>
         <translation>Excellent</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Good</source>
         <translation>Bien</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Fair</source>
         <translation>Passable</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Poor</source>
         <translation>Faible</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>beyond the rating scale</source>
         <translation>hors de l&apos;échelle d&apos;évaluation</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Time cursor, years</source>
         <translation>Curseur du temps, années</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Time cursor, days</source>
         <translation>Curseur du temps, jours</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1 curve plotted; time in %2</source>
         <extracomment>%1 is an isotope, %2 the unit of the time axis</extracomment>
         <translation>%1 : courbe tracée ; temps en %2</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>new sample: ratio %1</source>
         <translation>nouvel échantillon : rapport %1</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>exact age %1 days; your answer %2; error %3 percent: %4</source>
         <translation>âge exact %1 jours ; votre réponse %2 ; erreur %3 pour cent : %4</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>exact age %1 years; your answer %2; error %3 percent: %4</source>
         <translation>âge exact %1 ans ; votre réponse %2 ; erreur %3 pour cent : %4</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>the cursors meet on the curve</source>
         <translation>les curseurs se croisent sur la courbe</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1; %2</source>
         <extracomment>Two announcements said one after the other</extracomment>
         <translation>%1 ; %2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>no curve is plotted</source>
         <translation>aucune courbe tracée</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>curve at ratio %1</source>
         <translation>courbe au rapport %1</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>meets the curve at about %1 days</source>
         <translation>croise la courbe vers %1 jours</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>meets the curve at about %1 thousand years</source>
         <translation>croise la courbe vers %1 mille ans</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>meets the curve at about %1 years</source>
         <translation>croise la courbe vers %1 ans</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1, past the end of the time axis</source>
         <extracomment>%1 says where the ratio cursor meets the curve</extracomment>
         <translation>%1, au-delà de la fin de l&apos;axe du temps</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>does not meet the plotted curve</source>
         <translation>ne croise pas la courbe tracée</translation>
     </message>
@@ -815,7 +851,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>WelcomePage</name>
     <message>
-        <location filename="../shell/WelcomePage.cpp" line="+20"/>
+        <location filename="../shell/WelcomePage.cpp" line="+21"/>
         <source>Welcome</source>
         <translation>Bienvenue</translation>
     </message>
