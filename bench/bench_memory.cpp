@@ -4,23 +4,28 @@
 // after the first cycle and after the last: a count that grows is a window or a drawing of
 // the program's never freed; memory that grows while the counts stand still is a cache.
 // The resident size is taken after returning freed memory to the system, so that what
-// the allocator keeps for reuse does not count as growth:
-//   bench_memory [CYCLES [WINDOW...]]   (300 cycles of every window; WINDOW as the frame's
-//                                        enum names them, e.g. Practice About)
+// the allocator keeps for reuse does not count as growth; the heap in use is reported
+// beside it. The style keeps pixmaps of buttons and scroll bars in Qt's pixmap cache,
+// keyed by the palette of each new window, until the cache's limit (10 MB) is reached;
+// with --no-pixmap-cache that cache takes nothing, so what still grows is not the cache's:
+//   bench_memory [--no-pixmap-cache] [CYCLES [WINDOW...]]
+//       (300 cycles of every window; WINDOW as the frame's enum names them, e.g. Practice)
 #include "model/DatingModel.h"
 #include "shell/MainWindow.h"
 #include "shell/Platform.h"
-#include "toolkit/Application.h"
+#include "shell/Startup.h"
 #include "toolkit/Form.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QMetaEnum>
+#include <QPixmapCache>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include <malloc.h>
@@ -42,6 +47,19 @@ long residentKb()
         std::fclose(statm);
     }
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long heapInUseKb()
+{
+    return long(::mallinfo2().uordblks / 1024);
+}
+
+double growthPerCycleOverLastHalf(const std::vector<long> &samples)
+{
+    const std::size_t half = samples.size() / 2;
+    if (samples.size() < 2)
+        return 0.0;
+    return double(samples.back() - samples[half]) / double(samples.size() - 1 - half);
 }
 
 void settle()
@@ -74,9 +92,16 @@ void cycle(shell::MainWindow &frame, const std::vector<Window> &windows)
 
 int main(int argc, char *argv[])
 {
-    const int cycles = argc > 1 ? std::atoi(argv[1]) : 300;
+    int first = 1;
+    const bool noPixmapCache = argc > 1 && std::strcmp(argv[1], "--no-pixmap-cache") == 0;
+    if (noPixmapCache)
+        ++first;
+    const int cycles = argc > first ? std::atoi(argv[first]) : 300;
     QApplication application(argc, argv);
-    toolkit::initializeApplication();
+    // Started as the program starts: its language, its look and its accessibility.
+    shell::prepareApplication(application);
+    if (noPixmapCache)
+        QPixmapCache::setCacheLimit(0);
     QTemporaryDir directory;
     QDir::setCurrent(directory.path());
     model::DatingModel model;
@@ -91,27 +116,28 @@ int main(int argc, char *argv[])
     std::vector<Window> windows = {Window::Demonstration, Window::Practice,
                                    Window::GeneralHelp,   Window::DemonstrationHelp,
                                    Window::PracticeHelp,  Window::About};
-    if (argc > 2) {
+    if (argc > first + 1) {
         const QMetaEnum names = QMetaEnum::fromType<Window>();
         windows.clear();
-        for (int i = 2; i < argc; ++i)
+        for (int i = first + 1; i < argc; ++i)
             windows.push_back(Window(names.keyToValue(argv[i])));
     }
     std::vector<long> resident;
+    std::vector<long> heap;
     qsizetype objectsAfterFirst = 0;
     for (int i = 0; i < cycles; ++i) {
         cycle(frame, windows);
         resident.push_back(residentKb());
+        heap.push_back(heapInUseKb());
         if (i == 0)
             objectsAfterFirst = objects();
     }
     const std::size_t half = resident.size() / 2;
-    const double perCycle = resident.size() > 1 ? double(resident.back() - resident[half]) /
-                                                      double(resident.size() - 1 - half)
-                                                : 0.0;
     std::printf("cycles=%d rss_first_kb=%ld rss_half_kb=%ld rss_last_kb=%ld "
-                "growth_per_cycle_last_half_kb=%.2f objects_first=%lld objects_last=%lld\n",
-                cycles, resident.front(), resident[half], resident.back(), perCycle,
+                "growth_per_cycle_last_half_kb=%.2f heap_growth_per_cycle_last_half_kb=%.2f "
+                "objects_first=%lld objects_last=%lld\n",
+                cycles, resident.front(), resident[half], resident.back(),
+                growthPerCycleOverLastHalf(resident), growthPerCycleOverLastHalf(heap),
                 static_cast<long long>(objectsAfterFirst), static_cast<long long>(objects()));
     frame.endProgram();
     return 0;

@@ -15,6 +15,9 @@ namespace {
 // Far beyond any curve this program writes; keeps a replaced file from filling memory.
 constexpr std::size_t MaxCurveFileBytes = 1 << 20;
 
+// A new file's name is the curve file's, this mark, and six letters or digits: the mark keeps
+// apart a name a user would give a copy of the curve ("plot.dat.backup").
+constexpr std::string_view NewFileMark = ".~";
 constexpr std::string_view SuffixLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t SuffixLength = 6;
@@ -86,14 +89,15 @@ std::string randomSuffix()
     return suffix;
 }
 
-// Whether a name is one this program gives its new files: the curve file's, a dot, and
-// six letters or digits; nothing else in the folder is ever touched.
+// Whether a name is one this program gives its new files; nothing else in the folder is
+// ever touched.
 bool isNewFileName(const std::string &name, const std::string &curveName)
 {
-    if (name.size() != curveName.size() + 1 + SuffixLength || !name.starts_with(curveName) ||
-        name[curveName.size()] != '.')
+    const std::size_t suffixStart = curveName.size() + NewFileMark.size();
+    if (name.size() != suffixStart + SuffixLength || !name.starts_with(curveName) ||
+        std::string_view(name).substr(curveName.size(), NewFileMark.size()) != NewFileMark)
         return false;
-    for (std::size_t i = curveName.size() + 1; i < name.size(); ++i) {
+    for (std::size_t i = suffixStart; i < name.size(); ++i) {
         if (SuffixLetters.find(name[i]) == std::string_view::npos)
             return false;
     }
@@ -118,7 +122,7 @@ void removeLeftovers(const std::filesystem::path &file)
     }
 }
 
-// A new file beside the curve file, under a name of its own ("plot.dat.Xy3kQ9"); it takes
+// A new file beside the curve file, under a name of its own ("plot.dat.~Xy3kQ9"); it takes
 // the curve file's name only in moveIntoPlace, and is removed again if it never does.
 class NewCurveFile {
 public:
@@ -140,7 +144,7 @@ public:
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             std::filesystem::path candidate = m_file;
-            candidate += "." + (m_suffixes ? m_suffixes() : randomSuffix());
+            candidate += std::string(NewFileMark) + (m_suffixes ? m_suffixes() : randomSuffix());
             const int error = m_open.createNew(candidate);
             if (error == EEXIST)
                 continue;

@@ -747,7 +747,7 @@ private slots:
         QFETCH(QString, occupant);
         WorkingDirectory directory;
         QTemporaryDir outside;
-        const QString taken = directory.filePath("plot.dat.Taken1");
+        const QString taken = directory.filePath("plot.dat.~Taken1");
         const QByteArray takenName = QFile::encodeName(taken);
         const QString target = outside.filePath("target");
         const QByteArray targetName = QFile::encodeName(target);
@@ -787,28 +787,33 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("a killed copy's") << "plot.dat.Xy3kQ9"
+        QTest::newRow("a killed copy's") << "plot.dat.~Xy3kQ9"
                                          << "file" << true;
-        QTest::newRow("empty, a killed copy's") << "plot.dat.000000"
+        QTest::newRow("empty, a killed copy's") << "plot.dat.~000000"
                                                 << "empty" << true;
-        QTest::newRow("held by a copy still plotting") << "plot.dat.Xy3kQ9"
+        QTest::newRow("held by a copy still plotting") << "plot.dat.~Xy3kQ9"
                                                        << "held" << false;
-        QTest::newRow("another user's") << "plot.dat.Xy3kQ9"
+        QTest::newRow("another user's") << "plot.dat.~Xy3kQ9"
                                         << "other user" << false;
-        QTest::newRow("a link") << "plot.dat.Xy3kQ9"
+        QTest::newRow("a link") << "plot.dat.~Xy3kQ9"
                                 << "link" << false;
-        QTest::newRow("a folder") << "plot.dat.Xy3kQ9"
+        QTest::newRow("a folder") << "plot.dat.~Xy3kQ9"
                                   << "folder" << false;
-        QTest::newRow("five letters") << "plot.dat.Xy3kQ"
+        QTest::newRow("five letters") << "plot.dat.~Xy3kQ"
                                       << "file" << false;
-        QTest::newRow("seven letters") << "plot.dat.Xy3kQ9a"
+        QTest::newRow("seven letters") << "plot.dat.~Xy3kQ9a"
                                        << "file" << false;
-        QTest::newRow("not a letter") << "plot.dat.Xy3-Q9"
+        QTest::newRow("not a letter") << "plot.dat.~Xy3-Q9"
                                       << "file" << false;
-        QTest::newRow("another name") << "plot.dbt.Xy3kQ9"
+        QTest::newRow("another name") << "plot.dbt.~Xy3kQ9"
                                       << "file" << false;
         QTest::newRow("a backup") << "plot.dat.bak"
                                   << "file" << false;
+        // A user's own copy of the curve, named with six letters, held by nobody.
+        QTest::newRow("a user's copy") << "plot.dat.backup"
+                                       << "file" << false;
+        QTest::newRow("without the mark") << "plot.dat.Xy3kQ9"
+                                          << "file" << false;
     }
     void leftoversOfKilledCopiesGoOthersStay()
     {

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -225,6 +226,18 @@ private slots:
         withMenu->menuActions().first()->trigger(); // its Exit closes it
         settle();
         QCOMPARE(menuTexts(fixture.frame), QStringList({"Help", "Exit"}));
+    }
+
+    void titleBarIconsAreMadeOnce()
+    {
+        // A title bar asks for its icons at every paint, and Qt caches each new icon's
+        // pixmaps under keys of their own: new icons each time grow that cache all day.
+        const QStyle *style = QApplication::style();
+        for (const auto icon : {QStyle::SP_TitleBarMenuButton, QStyle::SP_TitleBarMinButton,
+                                QStyle::SP_TitleBarMaxButton, QStyle::SP_TitleBarCloseButton,
+                                QStyle::SP_TitleBarNormalButton}) {
+            QCOMPARE(style->standardIcon(icon).cacheKey(), style->standardIcon(icon).cacheKey());
+        }
     }
 
     void endDestroysEverythingAtOnce()

@@ -4,6 +4,7 @@
 #include "toolkit/Version.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QIcon>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -44,6 +45,24 @@ public:
         }
         QProxyStyle::drawControl(element, option, painter, widget);
     }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        // Fusion makes a new title-bar icon at every call, and a window's title bar asks
+        // at every paint; Qt caches each new icon's pixmaps under a key of their own, so a
+        // day of opening windows filled the pixmap cache's key table with icons nobody
+        // would ask for again. These icons never change while the program runs.
+        if (icon < SP_TitleBarMenuButton || icon > SP_TitleBarContextHelpButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        auto kept = m_titleBarIcons.constFind(icon);
+        if (kept == m_titleBarIcons.cend())
+            kept = m_titleBarIcons.insert(icon, QProxyStyle::standardIcon(icon, option, widget));
+        return *kept;
+    }
+
+private:
+    mutable QHash<StandardPixmap, QIcon> m_titleBarIcons;
 };
 
 } // namespace
