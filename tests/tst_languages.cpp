@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QXmlStreamReader>
 
 #include <functional>
 
@@ -314,6 +315,31 @@ QStringList runIn(const QStringList &environment, const QString &program,
     return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+// What a language's catalogue turns English texts into, where it changes them, read from
+// the catalogue itself: a window whose texts miss their catalogue stays English, and this
+// is what tells it should not have.
+QHash<QString, QString> catalogueChanges(const QString &language)
+{
+    QHash<QString, QString> changes;
+    QFile file(QStringLiteral(CATALOGUE_DIR "/radovezu_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return changes;
+    QXmlStreamReader reader(&file);
+    QString source;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == u"source") {
+            source = reader.readElementText();
+        } else if (reader.name() == u"translation") {
+            const QString translation = reader.readElementText();
+            if (!translation.isEmpty() && translation != source)
+                changes.insert(QString(source).replace(u'\n', QStringLiteral("\\n")), translation);
+        }
+    }
+    return changes;
+}
+
 // The program started as a user starts it, through the program's own start-up; what it
 // printed, "where: text" a line.
 QStringList startTexts(const QStringList &environment)
@@ -500,6 +526,15 @@ private slots:
             // The texts as written, every one of them, with no catalogue in between.
             QCOMPARE(started.mid(0, started.size() - 1), english);
         } else {
+            // Every text the catalogue changes is shown changed, in every window.
+            const QHash<QString, QString> changes = catalogueChanges(language);
+            QVERIFY(!changes.isEmpty());
+            QCOMPARE(started.size() - 1, english.size()); // the last line is Qt's own
+            for (qsizetype i = 0; i < english.size(); ++i) {
+                const QString written = english[i].section(QStringLiteral(": "), 1);
+                if (changes.contains(written))
+                    QVERIFY2(started[i] != english[i], qPrintable(started[i]));
+            }
             // Every window speaks the language, not the menu alone: each shows at least
             // one text that is not the English one.
             for (const Window window : AllWindows) {
