@@ -1,5 +1,5 @@
 #include "FileGuards.h"
-#include "ReadOnlyDirectory.h"
+#include "ReplaceThrough.h"
 #include "WorkingDirectory.h"
 #include "model/CurveFile.h"
 #include "model/CurveText.h"
@@ -20,15 +20,19 @@
 #include <optional>
 #include <thread>
 
+#include <sys/stat.h>
+#ifdef Q_OS_UNIX
+#include "ReadOnlyDirectory.h"
+
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace radovezu::model;
 
@@ -81,11 +85,43 @@ QStringList strayFiles(const WorkingDirectory &directory)
         .entryList({"plot.dat.*"}, QDir::AllEntries | QDir::Hidden | QDir::System);
 }
 
+#ifdef Q_OS_UNIX
 mode_t linkedMode(const QString &path)
 {
     struct stat status = {};
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
 }
+#else
+// What stands at a name, as far as the tests here make things on Windows.
+constexpr mode_t S_IFLNK = 0120000;
+
+mode_t linkedMode(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return S_IFLNK;
+    if (info.isDir())
+        return S_IFDIR;
+    return info.isFile() ? S_IFREG : 0;
+}
+#endif
+
+// A symbolic link at a name, where this system lets a test make one.
+bool makeLink(const QByteArray &target, const QByteArray &at)
+{
+#ifdef Q_OS_UNIX
+    return ::symlink(target.constData(), at.constData()) == 0;
+#else
+    Q_UNUSED(target);
+    Q_UNUSED(at);
+    return false;
+#endif
+}
+
+// Why a row cannot run on this system, for the rows that make POSIX links, pipes, devices,
+// other users or child processes by fork.
+constexpr const char *NeedsPosix =
+    "needs what only a POSIX system makes (links, pipes, devices, other users, fork)";
 
 // The message a window shows, the path set apart from the sentence.
 QString message(const std::filesystem::path &file, const char *action, const QString &reason)
@@ -147,8 +183,17 @@ enum class Occupant {
 // Puts an occupant at plot.dat; anything a link points to lies in another folder.
 bool place(Occupant occupant, const WorkingDirectory &directory, const QTemporaryDir &outside)
 {
+#ifndef Q_OS_UNIX
+    if (occupant != Occupant::Directory)
+        return false;
+#endif
     const QByteArray at = QFile::encodeName(directory.filePath("plot.dat"));
     const QByteArray beyond = QFile::encodeName(outside.filePath("target"));
+#ifndef Q_OS_UNIX
+    Q_UNUSED(at);
+    Q_UNUSED(beyond);
+    return QDir(directory.path()).mkdir("plot.dat");
+#else
     switch (occupant) {
     case Occupant::LinkToFile:
         return writeBytes(outside.filePath("target"), "not a curve\n") &&
@@ -176,15 +221,7 @@ bool place(Occupant occupant, const WorkingDirectory &directory, const QTemporar
                ::symlink(beyond.constData(), at.constData()) == 0;
     }
     return false;
-}
-
-// Replaces what a plot wrote by other bytes, through the plot's own descriptor: the file
-// changed by another program between its writing and its reading.
-bool replaceThrough(std::intptr_t descriptor, const QByteArray &text)
-{
-    const int written = static_cast<int>(descriptor);
-    return ::ftruncate(written, 0) == 0 &&
-           ::pwrite(written, text.constData(), text.size(), 0) == ssize_t(text.size());
+#endif
 }
 
 QByteArray curveBytes(double halfLife)
@@ -192,6 +229,7 @@ QByteArray curveBytes(double halfLife)
     return QByteArray::fromStdString(curveText(halfLife));
 }
 
+#ifdef Q_OS_UNIX
 // Runs body in a child process, which may become another user or mount a file system of
 // its own without touching the test; returns what body returned, or why the child died.
 QByteArray inChild(const std::function<QByteArray()> &body)
@@ -232,6 +270,7 @@ QByteArray inChild(const std::function<QByteArray()> &body)
 // Another student, and the one who runs the program, in a shared classroom folder.
 constexpr uid_t OtherStudent = 4242;
 constexpr uid_t ThisStudent = 4343;
+#endif
 
 // Where the curve file is to be written.
 enum class Folder {
@@ -259,6 +298,7 @@ enum class Meddle { None, SizeLimit, CutOffAfterWrite, EmptyAfterWrite, TooLarge
 // What plot.dat holds afterwards.
 enum class After { NewCurve, OldCurve, WhatWasRead, Untouched };
 
+#ifdef Q_OS_UNIX
 // Mounts a small file system of its own over the folder, in this process's own view of
 // the mounts; false where the system does not allow it.
 bool mountSmallFileSystem(const QByteArray &folder, const char *options)
@@ -290,6 +330,7 @@ void fillUp(const QString &folder, Folder how)
             return;
     }
 }
+#endif
 
 } // namespace
 
@@ -330,16 +371,22 @@ private slots:
         QFETCH(double, halfLife);
         QFETCH(QByteArray, digest);
         WorkingDirectory directory;
+#ifdef Q_OS_UNIX
         const mode_t previousMask = ::umask(022);
+#endif
         const auto error = plot(curvePath(directory), halfLife);
+#ifdef Q_OS_UNIX
         ::umask(previousMask);
+#endif
         QVERIFY2(!error, error ? qPrintable(*error) : "");
         const QByteArray bytes = fileBytes(directory.filePath("plot.dat"));
         QCOMPARE(bytes.count("\r\n"), 300);
         QCOMPARE(bytes.count('\n'), 300);
         QCOMPARE(sha256(bytes), digest);
+#ifdef Q_OS_UNIX
         // A new file as any other the program creates: the usual mask applies.
         QCOMPARE(linkedMode(directory.filePath("plot.dat")), mode_t(S_IFREG | 0644));
+#endif
         QCOMPARE(strayFiles(directory), QStringList());
     }
 
@@ -449,6 +496,9 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, reason);
         QFETCH(After, after);
+#ifndef Q_OS_UNIX
+        QSKIP(NeedsPosix);
+#else
         QTemporaryDir top;
         QTemporaryDir outside;
         QVERIFY(top.isValid() && outside.isValid());
@@ -519,7 +569,7 @@ private slots:
                     text = QByteArray("0 5\r\n").repeated((2 << 20) / 5);
                 else if (meddle != Meddle::EmptyAfterWrite)
                     return;
-                replaceThrough(descriptor, text);
+                replaceThrough(descriptor, text.toStdString());
                 read = text;
             };
             const BlockingGuard guard;
@@ -595,6 +645,7 @@ private slots:
             QCOMPARE(owner, int(OtherStudent)); // rewritten, not replaced
         QCOMPARE(fileBytes(outside.filePath("target")), QByteArray("a student's notes\n"));
         QCOMPARE(strays, QStringList());
+#endif
     }
 
     void readBackIsWhatThisPlotWrote_data()
@@ -624,7 +675,7 @@ private slots:
                 hooked = true;
                 inPlaceEarly = QFileInfo::exists(directory.filePath("plot.dat"));
                 if (throughDescriptor) {
-                    QVERIFY(replaceThrough(descriptor, text));
+                    QVERIFY(replaceThrough(descriptor, text.toStdString()));
                 } else {
                     QVERIFY(writeBytes(QString::fromStdString(newFile.string()), text));
                 }
@@ -713,6 +764,9 @@ private slots:
 
     void killedWhilePlottingLeavesTheOldCurve()
     {
+#ifndef Q_OS_UNIX
+        QSKIP(NeedsPosix);
+#else
         WorkingDirectory directory;
         const std::filesystem::path file = curvePath(directory);
         QVERIFY(!plot(file, 8));
@@ -731,6 +785,7 @@ private slots:
         QCOMPARE(strayFiles(directory).size(), 1);
         QVERIFY(!plot(file, 8));
         QCOMPARE(strayFiles(directory), QStringList());
+#endif
     }
 
     // The new file's name is steered here: something stands at it by the time the plot
@@ -745,6 +800,10 @@ private slots:
     void newFileNeverOpensWhatStandsAtItsName()
     {
         QFETCH(QString, occupant);
+#ifndef Q_OS_UNIX
+        if (occupant != "file")
+            QSKIP(NeedsPosix);
+#endif
         WorkingDirectory directory;
         QTemporaryDir outside;
         const QString taken = directory.filePath("plot.dat.~Taken1");
@@ -758,9 +817,8 @@ private slots:
         // Planted when the name is asked for, after the plot's sweep of leftovers.
         const NameSuffixSource suffixes = [&]() -> std::string {
             if (!planted) {
-                planted = occupant == "file"
-                              ? writeBytes(taken, "another program's file\n")
-                              : ::symlink(targetName.constData(), takenName.constData()) == 0;
+                planted = occupant == "file" ? writeBytes(taken, "another program's file\n")
+                                             : makeLink(targetName, takenName);
             }
             return names.isEmpty() ? std::string("Spare1") : names.takeFirst().toStdString();
         };
@@ -820,20 +878,24 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, kind);
         QFETCH(bool, removed);
+#ifndef Q_OS_UNIX
+        if (kind == "link" || kind == "other user" || kind == "held")
+            QSKIP(NeedsPosix);
+#endif
         WorkingDirectory directory;
         QTemporaryDir outside;
         const QString path = directory.filePath(name);
         const QByteArray at = QFile::encodeName(path);
         QVERIFY(writeBytes(outside.filePath("target"), "a student's notes\n"));
-        pid_t holder = -1;
         if (kind == "link") {
-            QVERIFY(::symlink(QFile::encodeName(outside.filePath("target")).constData(),
-                              at.constData()) == 0);
+            QVERIFY(makeLink(QFile::encodeName(outside.filePath("target")), at));
         } else if (kind == "folder") {
             QVERIFY(QDir(directory.path()).mkdir(name));
         } else {
             QVERIFY(writeBytes(path, kind == "empty" ? QByteArray() : curveBytes(2.45)));
         }
+#ifdef Q_OS_UNIX
+        pid_t holder = -1;
         if (kind == "other user")
             QVERIFY(::chown(at.constData(), OtherStudent, OtherStudent) == 0);
         if (kind == "held") {
@@ -853,11 +915,14 @@ private slots:
             ::close(ready[0]);
             ::close(ready[1]);
         }
+#endif
         const auto error = plot(curvePath(directory), 8);
+#ifdef Q_OS_UNIX
         if (holder > 0) {
             ::kill(holder, SIGKILL);
             ::waitpid(holder, nullptr, 0);
         }
+#endif
         QVERIFY2(!error, error ? qPrintable(*error) : "");
         QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), !removed);
         QCOMPARE(sha256(fileBytes(directory.filePath("plot.dat"))), HalfLife8Sha256);

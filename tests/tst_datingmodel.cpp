@@ -1,4 +1,5 @@
 #include "FakeSessionWindow.h"
+#include "ReplaceThrough.h"
 #include "WorkingDirectory.h"
 #include "model/DatingModel.h"
 
@@ -6,8 +7,6 @@
 #include <QTest>
 
 #include <limits>
-
-#include <unistd.h>
 
 using namespace radovezu::model;
 
@@ -110,11 +109,8 @@ private slots:
     {
         WorkingDirectory directory;
         DatingModel model;
-        model.setCurveWrittenHook([](int descriptor, const std::filesystem::path &) {
-            const std::string_view cut = "0 5\r\n0.1 4.9\r\n0.2 4.";
-            QVERIFY(::ftruncate(descriptor, 0) == 0);
-            QVERIFY(::pwrite(descriptor, cut.data(), cut.size(), 0) ==
-                    static_cast<ssize_t>(cut.size()));
+        model.setCurveWrittenHook([](std::intptr_t file, const std::filesystem::path &) {
+            QVERIFY(replaceThrough(file, "0 5\r\n0.1 4.9\r\n0.2 4."));
         });
         FakeSessionWindow window(Column::Practice);
         model.applyIsotopeSelection(window);

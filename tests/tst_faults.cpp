@@ -2,6 +2,7 @@
 #include "EventLoop.h"
 #include "FileGuards.h"
 #include "MessageBoxWatcher.h"
+#include "ReplaceThrough.h"
 #include "ScreenGrab.h"
 #include "ShellFixture.h"
 #include "TestMain.h"
@@ -14,8 +15,9 @@
 
 #include <string>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 using namespace radovezu;
 
@@ -25,10 +27,8 @@ namespace {
 // file changed by another program between its writing and its reading.
 model::CurveWrittenHook replaceWrittenBy(std::string text)
 {
-    return [text = std::move(text)](int descriptor, const std::filesystem::path &) {
-        QVERIFY(::ftruncate(descriptor, 0) == 0);
-        QVERIFY(::pwrite(descriptor, text.data(), text.size(), 0) ==
-                static_cast<ssize_t>(text.size()));
+    return [text = std::move(text)](std::intptr_t file, const std::filesystem::path &) {
+        QVERIFY(replaceThrough(file, text));
     };
 }
 
@@ -125,6 +125,11 @@ private slots:
     void curveFileThreats()
     {
         QFETCH(QString, threat);
+#ifndef Q_OS_UNIX
+        // Qt makes a shortcut file where POSIX makes a link; pipes are POSIX's.
+        if (threat != "far points injected")
+            QSKIP("needs POSIX links and pipes");
+#endif
         WorkingDirectory directory;
         QTemporaryDir outside;
         QVERIFY(outside.isValid());
@@ -141,7 +146,9 @@ private slots:
         } else if (threat == "dangling link") {
             QVERIFY(QFile::link(target, curveFile));
         } else if (threat == "named pipe") {
+#ifdef Q_OS_UNIX
             QVERIFY(::mkfifo(QFile::encodeName(curveFile).constData(), 0600) == 0);
+#endif
         } else {
             session.program.model.setCurveWrittenHook(
                 replaceWrittenBy("1e8 0\r\n0 -1e8\r\n1e300 1e300\r\n3e38 0\r\n-3e38 3e38\r\n" +

@@ -12,6 +12,10 @@
 
 #include <csignal>
 
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#endif
+
 namespace {
 
 QByteArray fileBytes(const QString &path)
@@ -29,7 +33,12 @@ QStringList strayFiles(const WorkingDirectory &directory)
 // The demonstration's first isotope, which the plotting program plots.
 constexpr double DemonstrationHalfLife = 8;
 
+// How a round ends the program: killed outright, or told to end as a logout does.
+enum class End { Kill, Terminate };
+
 } // namespace
+
+Q_DECLARE_METATYPE(End)
 
 class ProgramTest : public QObject {
     Q_OBJECT
@@ -58,6 +67,10 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, environment);
         QFETCH(QString, line);
+#ifndef Q_OS_UNIX
+        if (!environment.isEmpty())
+            QSKIP("a Windows build has no X11 display to miss");
+#endif
         WorkingDirectory directory;
         QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
         system.remove("DISPLAY");
@@ -80,17 +93,21 @@ private slots:
     // after the next plot nothing else remains either way.
     void killRounds_data()
     {
-        QTest::addColumn<int>("signal");
+        QTest::addColumn<End>("end");
         QTest::addColumn<quint32>("seed");
         for (quint32 round = 1; round <= 12; ++round) {
-            QTest::addRow("SIGKILL, round %u", round) << int(SIGKILL) << round;
-            QTest::addRow("SIGTERM, round %u", round) << int(SIGTERM) << round;
+            QTest::addRow("SIGKILL, round %u", round) << End::Kill << round;
+            QTest::addRow("SIGTERM, round %u", round) << End::Terminate << round;
         }
     }
     void killRounds()
     {
-        QFETCH(int, signal);
+        QFETCH(End, end);
         QFETCH(quint32, seed);
+#ifndef Q_OS_UNIX
+        if (end == End::Terminate)
+            QSKIP("Windows has no SIGTERM; a Windows logout closes the windows instead");
+#endif
         WorkingDirectory directory;
         QProcess program;
         program.setWorkingDirectory(directory.path());
@@ -101,12 +118,16 @@ private slots:
         QCOMPARE(program.readLine(), QByteArray("plotting\n"));
         const int delay = QRandomGenerator(seed).bounded(60);
         QThread::msleep(delay);
-        ::kill(program.processId(), signal);
+#ifdef Q_OS_UNIX
+        ::kill(program.processId(), end == End::Kill ? SIGKILL : SIGTERM);
+#else
+        program.kill(); // TerminateProcess, as the task manager ends a program
+#endif
         QVERIFY(program.waitForFinished(60000));
         const QString context = QStringLiteral("after %1 ms: %2")
                                     .arg(delay)
                                     .arg(QString::fromLocal8Bit(program.readAllStandardError()));
-        if (signal == SIGTERM) {
+        if (end == End::Terminate) {
             QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(context));
             QCOMPARE(program.exitCode(), 0);
             QCOMPARE(strayFiles(directory), QStringList());
