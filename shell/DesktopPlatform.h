@@ -13,17 +13,4 @@ public:
     bool startProgram(const QString &path) override;
 };
 
-#ifndef _WIN32
-// Where no registry exists: the two system information keys are answered from the
-// system information programs found on PATH; nothing else is.
-class StandInRegistryPlatform : public DesktopPlatform {
-public:
-    std::optional<RegistryValue> queryValue(RegistryRoot root, const std::string &keyName,
-                                            const std::string &valueName) override;
-
-    // The programs tried, in order.
-    static const QStringList &systemInfoPrograms();
-};
-#endif
-
 } // namespace radovezu::shell
