@@ -7,10 +7,11 @@ class QCoreApplication;
 
 namespace radovezu::shell {
 
-// The languages the user asked for, most wanted first, as the POSIX variables name them:
-// the entries of LANGUAGE, then the locale for messages (LC_ALL, else LC_MESSAGES, else
-// LANG), each as written ("de_AT.UTF-8", "C"); "C" where those name no locale. Where none
-// of the variables is set, the system's own list, as on Windows or macOS.
+// The languages the user asked for, most wanted first. On POSIX systems as the variables
+// name them: the entries of LANGUAGE, then the locale for messages (LC_ALL, else
+// LC_MESSAGES, else LANG), each as written ("de_AT.UTF-8", "C"); "C" where those name no
+// locale; where none of the variables is set, the system's own list. On Windows, the
+// display languages of the user's settings.
 QStringList userLanguages();
 
 // Shows the program's texts, and Qt's own, in the first of the user's languages that the
