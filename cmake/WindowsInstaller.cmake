@@ -9,9 +9,9 @@ add_custom_command(OUTPUT ${RADOVEZU_ICO}
                    DEPENDS ${PROJECT_SOURCE_DIR}/shell/icons/radovezu.png)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/radovezu.rc.in
                ${PROJECT_BINARY_DIR}/radovezu.rc @ONLY)
+add_custom_target(radovezu_icon DEPENDS ${RADOVEZU_ICO})
 target_sources(radovezu PRIVATE ${PROJECT_BINARY_DIR}/radovezu.rc)
-set_source_files_properties(${PROJECT_BINARY_DIR}/radovezu.rc PROPERTIES
-                            OBJECT_DEPENDS ${RADOVEZU_ICO})
+add_dependencies(radovezu radovezu_icon)
 
 set(RADOVEZU_INSTALLER ${PROJECT_BINARY_DIR}/radovezu-${PROJECT_VERSION}-setup.exe)
 add_custom_command(
@@ -19,7 +19,7 @@ add_custom_command(
     COMMAND bash ${PROJECT_SOURCE_DIR}/packaging/windows/make-installer.sh
             ${RADOVEZU_WINDOWS_RUNTIME} ${PROJECT_SOURCE_DIR}/packaging/windows/radovezu.nsi
             ${RADOVEZU_ICO} ${PROJECT_VERSION} ${RADOVEZU_PUBLISHER} ${RADOVEZU_INSTALLER}
-    DEPENDS radovezu ${RADOVEZU_ICO} ${PROJECT_SOURCE_DIR}/packaging/windows/radovezu.nsi
+    DEPENDS radovezu radovezu_icon ${PROJECT_SOURCE_DIR}/packaging/windows/radovezu.nsi
             ${PROJECT_SOURCE_DIR}/packaging/windows/make-installer.sh
     VERBATIM)
 add_custom_target(windows_installer ALL DEPENDS ${RADOVEZU_INSTALLER})

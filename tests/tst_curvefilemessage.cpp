@@ -27,10 +27,18 @@ const std::filesystem::path Home = "/home/ann/plot.dat";
 
 // The reasons the curve file's creation, writing, moving into place and reading are known
 // to fail for.
-const int KnownSystemReasons[] = {ENOENT, ENOTDIR, EACCES, EPERM, EISDIR,       ENOSPC,
-                                  EDQUOT, EROFS,   EFBIG,  ELOOP, ENAMETOOLONG, EEXIST,
-                                  EBUSY,  ETXTBSY, EXDEV,  ENXIO, ENODEV,       EAGAIN,
-                                  EMFILE, ENFILE,  ENOMEM, EIO,   ESTALE};
+// clang-format off
+const int KnownSystemReasons[] = {ENOENT, ENOTDIR, EACCES, EPERM, EISDIR, ENOSPC, EROFS, EFBIG,
+                                  ELOOP, ENAMETOOLONG, EEXIST, EBUSY, ETXTBSY, EXDEV, ENXIO,
+                                  ENODEV, EAGAIN, EMFILE, ENFILE, ENOMEM, EIO,
+#ifdef EDQUOT
+                                  EDQUOT,
+#endif
+#ifdef ESTALE
+                                  ESTALE,
+#endif
+};
+// clang-format on
 
 // Shows the program's texts in a language from now on: "en" for the texts as written.
 bool speak(const QString &language)
@@ -42,10 +50,15 @@ bool speak(const QString &language)
 // How the C library words a reason in its own untranslated English.
 QString cLibraryEnglish(int error)
 {
+#ifdef Q_OS_UNIX
     const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(0));
     const QString text = QString::fromLocal8Bit(::strerror_l(error, c));
     ::freelocale(c);
     return text;
+#else
+    // The C runtime of Windows words its reasons in English only.
+    return QString::fromLocal8Bit(std::strerror(error));
+#endif
 }
 
 // Where each character boundary of a text stands across one line laid out left to right,

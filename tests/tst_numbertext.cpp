@@ -142,8 +142,11 @@ private slots:
     void numbersKeepThePointWhateverTheLocale()
     {
         const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-            QFAIL("no locale de_DE.UTF-8 on this system; ./scripts/test makes it");
+        // The German locale as POSIX names it, and as the C runtime of Windows does.
+        const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") ||
+                            std::setlocale(LC_NUMERIC, "German_Germany.1252");
+        if (!german)
+            QFAIL("no German locale on this system; ./scripts/test makes it");
         const auto restore =
             qScopeGuard([&previous] { std::setlocale(LC_NUMERIC, previous.c_str()); });
         QCOMPARE(*std::localeconv()->decimal_point, ',');

@@ -26,7 +26,7 @@ echo "installed: $(find "$folder" -type f | wc -l) files, $(du -sk "$folder" | c
 
 # The installed program shows its frame on a virtual display, from its own folder's DLLs.
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    (cd "$1" && QT_QPA_PLATFORM= wine radovezu.exe) &
+    (cd "$1" && WINEQT_QPA_PLATFORM= wine radovezu.exe) &
     for _ in $(seq 90); do
         if xdotool search --name "^Radovezu" >/dev/null 2>&1; then
             echo "window: $(xdotool search --name "^Radovezu" getwindowname | head -n 1)"
