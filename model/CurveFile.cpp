@@ -89,6 +89,14 @@ std::string randomSuffix()
     return suffix;
 }
 
+// A file name's UTF-8 bytes, on every system: spelled in the system's code page, a name of
+// another script could not be compared at all, and must not stop the plot.
+std::string utf8Name(const std::filesystem::path &name)
+{
+    const std::u8string text = name.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 // Whether a name is one this program gives its new files; nothing else in the folder is
 // ever touched.
 bool isNewFileName(const std::string &name, const std::string &curveName)
@@ -112,12 +120,12 @@ std::filesystem::path folderOf(const std::filesystem::path &file)
 // New files of copies killed while they plotted; a copy still writing holds its lock.
 void removeLeftovers(const std::filesystem::path &file)
 {
-    const std::string curveName = file.filename().string();
+    const std::string curveName = utf8Name(file.filename());
     std::error_code error;
     std::filesystem::directory_iterator entries(folderOf(file), error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         const std::filesystem::path &entry = entries->path();
-        if (isNewFileName(entry.filename().string(), curveName))
+        if (isNewFileName(utf8Name(entry.filename()), curveName))
             platform::removeIfUnlocked(entry);
     }
 }

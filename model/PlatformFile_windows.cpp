@@ -24,8 +24,9 @@ int errnoFor(DWORD error)
     case ERROR_INVALID_DRIVE:
         return ENOENT;
     case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
         return EACCES;
+    case ERROR_SHARING_VIOLATION:
+        return EBUSY;
     case ERROR_LOCK_VIOLATION:
     case ERROR_IO_PENDING:
         return EWOULDBLOCK;
@@ -232,13 +233,41 @@ int OpenFile::close()
     return closed ? 0 : lastError();
 }
 
+// Why a name cannot be replaced: held open by another program (busy), or not this user's
+// to replace (permission, where rewriting the file in place may still serve).
+int heldOrDenied(const std::filesystem::path &path)
+{
+    const HANDLE probe =
+        ::CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(probe);
+        return EBUSY;
+    }
+    return ::GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EBUSY;
+}
+
 int replaceFile(const std::filesystem::path &from, const std::filesystem::path &to)
 {
-    // Write-through: the call returns once the new name is on the disk.
-    return ::MoveFileExW(from.c_str(), to.c_str(),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-               ? 0
-               : lastError();
+    // A reader that opened the curve file without sharing its deletion (most programs
+    // do) holds the name while it reads: the replace waits for it a little, as other
+    // Windows programs do, then gives up with the reason.
+    constexpr int Attempts = 100;
+    constexpr DWORD Pause = 10; // milliseconds
+    for (int attempt = 1;; ++attempt) {
+        // Write-through: the call returns once the new name is on the disk.
+        if (::MoveFileExW(from.c_str(), to.c_str(),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return 0;
+        const DWORD error = ::GetLastError();
+        if (isDirectory(to))
+            return EISDIR;
+        if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)
+            return errnoFor(error);
+        if (attempt == Attempts)
+            return heldOrDenied(to);
+        ::Sleep(Pause);
+    }
 }
 
 int removeFile(const std::filesystem::path &path)

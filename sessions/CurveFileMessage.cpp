@@ -97,6 +97,14 @@ QString stepText(Step step)
     return QCoreApplication::translate("CurveFile", "The curve file \"%1\" could not be read: %2.");
 }
 
+// A path as the system spells it: UTF-8 bytes on POSIX systems, UTF-16 on Windows.
+QString pathText(const std::filesystem::path &path)
+{
+    const std::u8string text = path.u8string();
+    return QString::fromUtf8(reinterpret_cast<const char *>(text.data()),
+                             static_cast<qsizetype>(text.size()));
+}
+
 // The path as a piece of its own within the sentence (U+2068 ... U+2069): no character
 // of a folder's name, such as a right-to-left override, can reorder the words around it.
 // The few characters that would end the isolate early show as U+FFFD.
@@ -146,8 +154,7 @@ QString isolatedPath(const QString &path)
 
 QString curveFileMessage(const model::CurveFileError &error)
 {
-    return stepText(error.step)
-        .arg(isolatedPath(QString::fromStdString(error.file.string())), reasonText(error));
+    return stepText(error.step).arg(isolatedPath(pathText(error.file)), reasonText(error));
 }
 
 } // namespace radovezu::sessions

@@ -106,6 +106,29 @@ mode_t linkedMode(const QString &path)
 }
 #endif
 
+// What a file holds, read by name; null when it cannot be opened. On Windows it is opened
+// as this program's copies open it, letting others replace its name meanwhile.
+QByteArray readSharingDeletion(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+#else
+    const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return QByteArray();
+    QByteArray bytes("");
+    char chunk[16384];
+    DWORD got = 0;
+    while (ReadFile(handle, chunk, sizeof chunk, &got, nullptr) && got > 0)
+        bytes.append(chunk, got);
+    CloseHandle(handle);
+    return bytes;
+#endif
+}
+
 // A symbolic link at a name, where this system lets a test make one.
 bool makeLink(const QByteArray &target, const QByteArray &at)
 {
@@ -666,6 +689,10 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(double, t);
         QFETCH(double, y);
+#ifdef Q_OS_WIN
+        if (!throughDescriptor)
+            QSKIP("on Windows no other program can write the new file while the plot holds it");
+#endif
         WorkingDirectory directory;
         const std::filesystem::path file = curvePath(directory);
         bool hooked = false;
@@ -731,6 +758,7 @@ private slots:
         const std::filesystem::path file = curvePath(directory);
         QVERIFY(!plot(file, 8));
         std::atomic<int> crossed = 0;
+        std::atomic<int> failed = 0;
         std::atomic<int> broken = 0;
         std::atomic<bool> plotting = true;
         const auto plotMany = [&](double halfLife) {
@@ -738,7 +766,7 @@ private slots:
             for (int i = 0; i < 300; ++i) {
                 const CurveRead read = writeAndReadBackCurveFile(file, halfLife);
                 if (read.error)
-                    ++broken;
+                    ++failed;
                 else if (!sameCurve(read.points, own))
                     ++crossed;
             }
@@ -746,9 +774,20 @@ private slots:
         std::thread iodine(plotMany, 8.04);
         std::thread uranium(plotMany, 2.45);
         // A reader of the file by name finds one whole curve or the other, never a mix.
+        // (Windows may refuse the open for a moment while the name is being replaced; a
+        // reader tries again then, and what it reads must still be whole. On Windows the
+        // reader lets the name be replaced while it reads, as a copy of this program
+        // does; one that does not holds the replace off until it is done.)
+        std::atomic<int> refused = 0;
         std::thread reader([&] {
             while (plotting) {
-                const CurveRead read = readByName(directory.filePath("plot.dat"));
+                const QByteArray bytes = readSharingDeletion(directory.filePath("plot.dat"));
+                if (bytes.isNull()) {
+                    ++refused;
+                    continue;
+                }
+                const CurveRead read =
+                    parseCurveText(std::string_view(bytes.constData(), bytes.size()));
                 if (read.points.size() != 300)
                     ++broken;
             }
@@ -758,7 +797,13 @@ private slots:
         plotting = false;
         reader.join();
         QCOMPARE(crossed.load(), 0);
+        QCOMPARE(failed.load(), 0);
         QCOMPARE(broken.load(), 0);
+#ifdef Q_OS_UNIX
+        QCOMPARE(refused.load(), 0);
+#else
+        qInfo("opens refused while the name was replaced: %d", refused.load());
+#endif
         QCOMPARE(strayFiles(directory), QStringList());
     }
 
@@ -872,6 +917,9 @@ private slots:
                                        << "file" << false;
         QTest::newRow("without the mark") << "plot.dat.Xy3kQ9"
                                           << "file" << false;
+        // A name the system's code page cannot spell must not stop the plot.
+        QTest::newRow("a name in another script") << "グラフの練習.dat"
+                                                  << "file" << false;
     }
     void leftoversOfKilledCopiesGoOthersStay()
     {

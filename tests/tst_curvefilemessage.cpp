@@ -25,6 +25,14 @@ using Reason = CurveFileError::Reason;
 
 const std::filesystem::path Home = "/home/ann/plot.dat";
 
+// A path from its text, on every system: the text is Unicode, not the system's code page.
+std::filesystem::path pathOf(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return std::u8string(reinterpret_cast<const char8_t *>(utf8.constData()),
+                         static_cast<std::size_t>(utf8.size()));
+}
+
 // The reasons the curve file's creation, writing, moving into place and reading are known
 // to fail for.
 // clang-format off
@@ -148,27 +156,28 @@ private slots:
             "not a pair of numbers.");
         // The file name is shown as it is, whatever it holds.
         row("percent signs in the name", "en",
-            {.file = "/tmp/%1 %2/plot.dat", .reason = Reason::LineCutOff, .line = 3},
+            {.file = u8"/tmp/%1 %2/plot.dat", .reason = Reason::LineCutOff, .line = 3},
             "The curve file \"\u2068/tmp/%1 %2/plot.dat\u2069\" could not be read: line 3 is cut "
             "off.");
-        row("a name beyond ASCII", "en", {.file = "/home/zoë/plot.dat", .reason = Reason::NoPoints},
+        row("a name beyond ASCII", "en",
+            {.file = u8"/home/zoë/plot.dat", .reason = Reason::NoPoints},
             "The curve file \"\u2068/home/zoë/plot.dat\u2069\" could not be read: it holds no "
             "points.");
         row("markup in the name", "en",
-            {.file = "/tmp/<b>x</b>/plot.dat", .reason = Reason::NoPoints},
+            {.file = u8"/tmp/<b>x</b>/plot.dat", .reason = Reason::NoPoints},
             "The curve file \"\u2068/tmp/<b>x</b>/plot.dat\u2069\" could not be read: it holds "
             "no points.");
         // A pop of the path's own isolate stays; one that would close the message's does not.
         row("isolates in the name", "en",
-            {.file = "/tmp/\u2067a\u2069\u2069\u202eb/plot.dat", .reason = Reason::NoPoints},
+            {.file = u8"/tmp/\u2067a\u2069\u2069\u202eb/plot.dat", .reason = Reason::NoPoints},
             "The curve file \"\u2068/tmp/\u2067a\u2069\ufffd\u202eb/plot.dat\u2069\" could not be "
             "read: it holds no points.");
         row("an isolate left open in the name", "en",
-            {.file = "/tmp/\u2066a/plot.dat", .reason = Reason::NoPoints},
+            {.file = u8"/tmp/\u2066a/plot.dat", .reason = Reason::NoPoints},
             "The curve file \"\u2068/tmp/\u2066a/plot.dat\u2069\u2069\" could not be read: it "
             "holds no points.");
         row("a line break in the name", "en",
-            {.file = "/tmp/a\nb\u2029c/plot.dat", .reason = Reason::NoPoints},
+            {.file = u8"/tmp/a\nb\u2029c/plot.dat", .reason = Reason::NoPoints},
             "The curve file \"\u2068/tmp/a\ufffdb\ufffdc/plot.dat\u2069\" could not be read: it "
             "holds no points.");
         // Each language words the reasons too, in its own typography.
@@ -222,9 +231,16 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("error");
         for (const char *language : {"en", "de", "fr", "es"}) {
-            for (const int error : KnownSystemReasons)
+            for (const int error : KnownSystemReasons) {
+#ifndef Q_OS_UNIX
+                // A reason only POSIX systems give; the C runtime of Windows has no words
+                // for it.
+                if (cLibraryEnglish(error) == u"Unknown error")
+                    continue;
+#endif
                 QTest::addRow("%s, %s", language, qPrintable(cLibraryEnglish(error)))
                     << QString::fromLatin1(language) << error;
+            }
         }
     }
     void everyKnownReasonInTheProgramsLanguage()
@@ -274,7 +290,7 @@ private slots:
         QFETCH(QString, folder);
         QVERIFY(speak(language));
         const CurveFileError error{.step = Step::Read,
-                                   .file = (folder + QStringLiteral("/plot.dat")).toStdString(),
+                                   .file = pathOf(folder + QStringLiteral("/plot.dat")),
                                    .reason = Reason::LineCutOff,
                                    .line = 3};
         const QString message = sessions::curveFileMessage(error);

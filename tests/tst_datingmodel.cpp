@@ -100,8 +100,8 @@ private slots:
         model.applyIsotopeSelection(window);
         model.plotCurve(window);
         QCOMPARE(window.failures.size(), std::size_t{1});
-        QCOMPARE(window.failures.front().file.string(),
-                 directory.filePath("plot.dat").toStdString());
+        QVERIFY(window.failures.front().file ==
+                std::filesystem::path(directory.filePath("plot.dat").toStdString()));
         QVERIFY(window.points.empty());
     }
 

@@ -97,7 +97,9 @@ private slots:
         MessageBoxWatcher messages;
         session.plot();
         QCOMPARE(messages.texts.size(), 1);
-        QVERIFY2(messages.texts.first().contains(curveFile), qPrintable(messages.texts.first()));
+        // The path as the system writes it.
+        QVERIFY2(messages.texts.first().contains(QDir::toNativeSeparators(curveFile)),
+                 qPrintable(messages.texts.first()));
         QVERIFY2(messages.texts.first().contains("Is a directory"),
                  qPrintable(messages.texts.first()));
         QVERIFY(!blackAround(screenImage(session.window), curvePixel(8, session.halfLife)));

@@ -84,7 +84,9 @@ private slots:
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 1);
-        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), line);
+        // Windows ends a text line with CR LF.
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()).replace("\r\n", "\n"),
+                 line);
         QCOMPARE(program.readAllStandardOutput(), QByteArray());
     }
 
@@ -115,7 +117,7 @@ private slots:
         QVERIFY(program.waitForStarted());
         while (!program.canReadLine())
             QVERIFY2(program.waitForReadyRead(60000), program.readAllStandardError().constData());
-        QCOMPARE(program.readLine(), QByteArray("plotting\n"));
+        QCOMPARE(program.readLine().trimmed(), QByteArray("plotting"));
         const int delay = QRandomGenerator(seed).bounded(60);
         QThread::msleep(delay);
 #ifdef Q_OS_UNIX
