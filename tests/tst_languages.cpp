@@ -312,7 +312,10 @@ QStringList runIn(const QStringList &environment, const QString &program,
         qWarning("%s", process.readAllStandardError().constData());
         return {};
     }
-    return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    // Windows ends each line with CR LF.
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .remove(u'\r')
+        .split(u'\n', Qt::SkipEmptyParts);
 }
 
 // What a language's catalogue turns English texts into, where it changes them, read from
@@ -503,6 +506,13 @@ private slots:
     {
         QFETCH(QStringList, environment);
         QFETCH(QString, language);
+#ifdef Q_OS_WIN
+        // Windows follows the user's display language, which Wine takes from LANG; the
+        // other variables, and their order, are a POSIX desktop's.
+        if (environment.size() > 1 ||
+            (environment.size() == 1 && !environment.first().startsWith(u"LANG=")))
+            QSKIP("LANGUAGE, LC_ALL and LC_MESSAGES are a POSIX desktop's");
+#endif
         const QMap<QString, QStringList> menus{
             {"de", {"Hilfe|Demonstration|Übungsaufgaben|Über|Beenden", "Abbrechen"}},
             {"fr", {"Aide|Démonstration|Exercices|À propos|Quitter", "Annuler"}},

@@ -31,6 +31,8 @@ while [ ${#queue[@]} -gt 0 ]; do
         [ -f "$bin/$dll" ] && queue+=("$dll")
     done < <(imports "$bin/$file")
 done
+# The build's debugging information stays with the build.
+find "$ship" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
 cp "$bin/qt.conf" "$ship/"
 if [ -d "$bin/translations" ]; then
     mkdir -p "$ship/translations"

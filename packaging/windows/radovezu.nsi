@@ -3,6 +3,8 @@
 ;   VERSION, PUBLISHER, SHIP (the folder of files to install), FILES and UNFILES (the
 ;   install and remove lines for exactly those files), ICON, OUTFILE.
 Unicode true
+; A 64-bit installer for a 64-bit program; it also runs where only 64-bit Windows code can.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define NAME "Radovezu"

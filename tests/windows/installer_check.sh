@@ -25,6 +25,9 @@ wine reg query "$KEY" /v Publisher | grep -q "Radovezu Project" || fail "no publ
 echo "installed: $(find "$folder" -type f | wc -l) files, $(du -sk "$folder" | cut -f1) kB"
 
 # The installed program shows its frame on a virtual display, from its own folder's DLLs.
+# Wine's processes started so far know no display: they end first.
+wineserver -k || true
+wineserver -w
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     (cd "$1" && WINEQT_QPA_PLATFORM= wine radovezu.exe) &
     for _ in $(seq 90); do
