@@ -30,6 +30,9 @@ QFont toQFont(const Font &font)
     result.setBold(font.bold);
     result.setItalic(font.italic);
     result.setUnderline(font.underline);
+    // Glyphs fitted to the pixel rows, as the Linux desktop fits them: the layouts are
+    // measured in whole pixels, and unfitted descenders spill a row below a label.
+    result.setHintingPreference(QFont::PreferVerticalHinting);
     return result;
 }
 
