@@ -459,6 +459,33 @@ private slots:
         }
     }
 
+    // Windows keeps its devices under names every folder has: a curve file given such a
+    // name is never opened, and the plot says why.
+    void deviceNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("console") << "CON";
+        QTest::newRow("null device") << "NUL";
+        QTest::newRow("null device, with a suffix") << "nul.dat";
+        QTest::newRow("serial port") << "COM1";
+    }
+    void deviceNamesAreRefused()
+    {
+        QFETCH(QString, name);
+#ifndef Q_OS_WIN
+        QSKIP("device names are Windows'; POSIX devices are rows of the table above");
+#else
+        WorkingDirectory directory;
+        const CurveRead read = writeAndReadBackCurveFile(name.toStdString(), 8);
+        QVERIFY(read.error);
+        QCOMPARE(read.error->step, CurveFileError::Step::Create);
+        QCOMPARE(read.error->reason, CurveFileError::Reason::NotRegularFile);
+        QVERIFY(read.points.empty());
+        QCOMPARE(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+#endif
+    }
+
     // Every way the curve file can fail, and the folders where a new file beside it cannot
     // be made but the old one can be rewritten in place: the message the window shows
     // (none where the plot works), what plot.dat holds afterwards, and no file left
