@@ -77,6 +77,9 @@ int main(int argc, char *argv[])
     const auto platform = shell::createDesktopPlatform();
     shell::MainWindow frame(model, *platform);
     frame.start();
+    // A slow window system (Wine's, for one) shows the frame well after it is asked to.
+    if (!QTest::qWaitForWindowExposed(&frame, 30000))
+        qWarning("the frame was not shown within 30 s");
     settle();
 
     // The demonstration: Carbon 14 and its fixed sample.
