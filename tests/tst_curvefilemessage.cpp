@@ -1,3 +1,4 @@
+#include "Speak.h"
 #include "TestMain.h"
 #include "model/CurveFile.h"
 #include "sessions/CurveFileMessage.h"
@@ -47,13 +48,6 @@ const int KnownSystemReasons[] = {ENOENT, ENOTDIR, EACCES, EPERM, EISDIR, ENOSPC
 #endif
 };
 // clang-format on
-
-// Shows the program's texts in a language from now on: "en" for the texts as written.
-bool speak(const QString &language)
-{
-    const QString chosen = shell::installTranslations(*qApp, {language});
-    return chosen == (language == u"en" ? QString() : language);
-}
 
 // How the C library words a reason in its own untranslated English.
 QString cLibraryEnglish(int error)

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "Speak.h"
 #include "TestMain.h"
 #include "WindowTexts.h"
 #include "WorkingDirectory.h"
@@ -27,14 +28,6 @@ namespace {
 
 // The languages the program speaks besides English, the one its texts are written in.
 const QStringList Translated{"de", "fr", "es"};
-
-// Shows the program's texts in a language from now on: "en" for the texts as written.
-// False when the program does not speak it.
-bool speak(const QString &language)
-{
-    const QString chosen = shell::installTranslations(*qApp, {language});
-    return chosen == (language == u"en" ? QString() : language);
-}
 
 QString sizeText(const QSize &size)
 {

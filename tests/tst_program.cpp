@@ -10,8 +10,6 @@
 #include <QTest>
 #include <QThread>
 
-#include <csignal>
-
 #ifdef Q_OS_UNIX
 #include <signal.h>
 #endif
