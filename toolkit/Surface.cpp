@@ -116,10 +116,14 @@ void Surface::paintEvent(QPaintEvent *event)
 {
     if (m_drawing.isNull())
         return;
-    const QRect area = event->rect();
     const qreal ratio = m_drawing.devicePixelRatio();
     QPainter painter(this);
-    painter.drawImage(area, m_drawing, QRectF(area.topLeft() * ratio, QSizeF(area.size()) * ratio));
+    // A plot's repaint is a long chain of small areas along the curve. Drawn whole under
+    // that clip, Qt's raster engine would hand the many clipped rows to worker threads and
+    // wait for them; drawn area by area, each is a plain copy of a few rows.
+    for (const QRect &area : event->region())
+        painter.drawImage(area, m_drawing,
+                          QRectF(area.topLeft() * ratio, QSizeF(area.size()) * ratio));
 }
 
 void Surface::resizeEvent(QResizeEvent *event)
