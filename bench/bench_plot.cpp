@@ -3,7 +3,8 @@
 // circles drawn with QPainter on an image the size of the window. The plain work runs
 // twice: as it is (PlainFloor/0), and flushed to the disk as the program does it, the new
 // file before its rename and the folder after (PlainFloor/1); the two differ by what the
-// flush costs.
+// flush costs. PlotReplotShown adds the repaint that shows the curve, which the event loop
+// does after the handler.
 #include "model/DatingModel.h"
 #include "shell/MainWindow.h"
 #include "shell/Platform.h"
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -30,28 +32,65 @@ namespace {
 
 using namespace radovezu;
 
-QSize windowSize;
+// The program as a student has it, with the demonstration open on a plot.
+class Demonstration {
+public:
+    Demonstration()
+        : m_platform(shell::createDesktopPlatform())
+        , m_frame(m_model, *m_platform)
+    {
+        m_frame.start();
+        m_window = m_frame.open(shell::MainWindow::Window::Demonstration);
+        m_plot = m_window->findChild<QPushButton *>(QStringLiteral("Command2"));
+        QCoreApplication::processEvents();
+    }
+    ~Demonstration() { m_frame.endProgram(); }
+
+    QSize size() const { return m_window->size(); }
+    void pressPlot() const { m_plot->click(); }
+
+private:
+    model::DatingModel m_model;
+    std::unique_ptr<shell::Platform> m_platform;
+    shell::MainWindow m_frame;
+    toolkit::Form *m_window = nullptr;
+    QPushButton *m_plot = nullptr;
+};
+
+// The floor draws on an image the size of the window the plot draws in.
+QSize demonstrationSize()
+{
+    static const QSize size = Demonstration().size();
+    return size;
+}
 
 void PlotReplot(benchmark::State &state)
 {
-    model::DatingModel model;
-    const auto platform = shell::createDesktopPlatform();
-    shell::MainWindow frame(model, *platform);
-    frame.start();
-    toolkit::Form *demo = frame.open(shell::MainWindow::Window::Demonstration);
-    auto *plot = demo->findChild<QPushButton *>(QStringLiteral("Command2"));
-    QCoreApplication::processEvents();
-    windowSize = demo->size();
-    for (auto _ : state)
-        plot->click();
-    frame.endProgram();
+    const Demonstration demo;
+    for (auto _ : state) {
+        demo.pressPlot();
+        // A student's next click comes after this plot is on the screen: its repaint is
+        // the event loop's work between clicks, not the next handler's.
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// From the press to the curve on the screen: the handler and the repaint after it.
+void PlotReplotShown(benchmark::State &state)
+{
+    const Demonstration demo;
+    for (auto _ : state) {
+        demo.pressPlot();
+        QCoreApplication::processEvents();
+    }
 }
 
 void PlainFloor(benchmark::State &state)
 {
     const bool durable = state.range(0) != 0;
-    QImage image(windowSize.isValid() ? windowSize : QSize(1024, 740),
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(demonstrationSize(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         // The same file work as the program's, done plainly: a new file beside plot.dat,
         // read back through its own descriptor, then moved over plot.dat.
@@ -86,8 +125,8 @@ void PlainFloor(benchmark::State &state)
 
 } // namespace
 
-// The plot runs first: the floor draws on an image the size of the window it measured.
 BENCHMARK(PlotReplot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlotReplotShown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char *argv[])
