@@ -11,7 +11,7 @@
 
 // Kills the test if a file operation blocks, instead of hanging the run. Where there is
 // no alarm, CTest's time limit ends a hung test.
-class BlockingGuard {
+class [[maybe_unused]] BlockingGuard {
 public:
 #ifdef Q_OS_UNIX
     BlockingGuard()

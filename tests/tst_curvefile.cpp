@@ -5,6 +5,7 @@
 #include "model/CurveText.h"
 #include "model/Dating.h"
 #include "model/Isotopes.h"
+#include "model/PlatformFile.h"
 #include "sessions/CurveFileMessage.h"
 
 #include <QCryptographicHash>
@@ -129,17 +130,41 @@ QByteArray readSharingDeletion(const QString &path)
 #endif
 }
 
-// A symbolic link at a name, where this system lets a test make one.
+// A symbolic link at a name, where this system lets a test make one: Windows lets only
+// an administrator or a machine in developer mode make one. Wine reports success and
+// makes nothing, so the link is looked for afterwards.
 bool makeLink(const QByteArray &target, const QByteArray &at)
 {
 #ifdef Q_OS_UNIX
     return ::symlink(target.constData(), at.constData()) == 0;
 #else
-    Q_UNUSED(target);
-    Q_UNUSED(at);
-    return false;
+    const std::wstring to = QFile::decodeName(target).toStdWString();
+    const std::wstring name = QFile::decodeName(at).toStdWString();
+    const DWORD targetAttributes = GetFileAttributesW(to.c_str());
+    const bool folder = targetAttributes != INVALID_FILE_ATTRIBUTES &&
+                        (targetAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    if (!CreateSymbolicLinkW(name.c_str(), to.c_str(),
+                             SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE |
+                                 (folder ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0)))
+        return false;
+    const DWORD made = GetFileAttributesW(name.c_str());
+    return made != INVALID_FILE_ATTRIBUTES && (made & FILE_ATTRIBUTE_REPARSE_POINT);
 #endif
 }
+
+// Whether this system lets the test make links at all.
+bool linksCanBeMade()
+{
+    static const bool can = [] {
+        QTemporaryDir folder;
+        return writeBytes(folder.filePath("target"), "") &&
+               makeLink(QFile::encodeName(folder.filePath("target")),
+                        QFile::encodeName(folder.filePath("link")));
+    }();
+    return can;
+}
+
+constexpr const char *NoLinks = "this system does not let the test make a link";
 
 // Why a row cannot run on this system, for the rows that make POSIX links, pipes, devices,
 // other users or child processes by fork.
@@ -206,26 +231,20 @@ enum class Occupant {
 // Puts an occupant at plot.dat; anything a link points to lies in another folder.
 bool place(Occupant occupant, const WorkingDirectory &directory, const QTemporaryDir &outside)
 {
-#ifndef Q_OS_UNIX
-    if (occupant != Occupant::Directory)
-        return false;
-#endif
     const QByteArray at = QFile::encodeName(directory.filePath("plot.dat"));
     const QByteArray beyond = QFile::encodeName(outside.filePath("target"));
-#ifndef Q_OS_UNIX
-    Q_UNUSED(at);
-    Q_UNUSED(beyond);
-    return QDir(directory.path()).mkdir("plot.dat");
-#else
     switch (occupant) {
     case Occupant::LinkToFile:
-        return writeBytes(outside.filePath("target"), "not a curve\n") &&
-               ::symlink(beyond.constData(), at.constData()) == 0;
+        return writeBytes(outside.filePath("target"), "not a curve\n") && makeLink(beyond, at);
     case Occupant::DanglingLink:
-        return ::symlink(beyond.constData(), at.constData()) == 0;
+        return makeLink(beyond, at);
     case Occupant::LinkToDirectory:
-        return QDir(outside.path()).mkdir("target") &&
-               ::symlink(beyond.constData(), at.constData()) == 0;
+        return QDir(outside.path()).mkdir("target") && makeLink(beyond, at);
+    case Occupant::Directory:
+        return QDir(directory.path()).mkdir("plot.dat");
+    case Occupant::LinkToCurve:
+        return writeBytes(outside.filePath("target"), "0 5\r\n") && makeLink(beyond, at);
+#ifdef Q_OS_UNIX
     case Occupant::LinkToFullDevice:
         return ::symlink("/dev/full", at.constData()) == 0;
     case Occupant::LinkToNamedPipe:
@@ -233,18 +252,14 @@ bool place(Occupant occupant, const WorkingDirectory &directory, const QTemporar
                ::symlink(beyond.constData(), at.constData()) == 0;
     case Occupant::NamedPipe:
         return ::mkfifo(at.constData(), 0644) == 0;
-    case Occupant::Directory:
-        return QDir(directory.path()).mkdir("plot.dat");
     case Occupant::DeviceNode:
         return ::mknod(at.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0; // like /dev/null
     case Occupant::LinkToDevice:
         return ::symlink("/dev/zero", at.constData()) == 0;
-    case Occupant::LinkToCurve:
-        return writeBytes(outside.filePath("target"), "0 5\r\n") &&
-               ::symlink(beyond.constData(), at.constData()) == 0;
-    }
-    return false;
 #endif
+    default:
+        return false; // pipes and devices at a name of its own are POSIX's
+    }
 }
 
 QByteArray curveBytes(double halfLife)
@@ -293,6 +308,12 @@ QByteArray inChild(const std::function<QByteArray()> &body)
 // Another student, and the one who runs the program, in a shared classroom folder.
 constexpr uid_t OtherStudent = 4242;
 constexpr uid_t ThisStudent = 4343;
+#else
+// The rows that run on Windows change nothing a child process would keep from the test.
+QByteArray inChild(const std::function<QByteArray()> &body)
+{
+    return body();
+}
 #endif
 
 // Where the curve file is to be written.
@@ -320,6 +341,49 @@ enum class Meddle { None, SizeLimit, CutOffAfterWrite, EmptyAfterWrite, TooLarge
 
 // What plot.dat holds afterwards.
 enum class After { NewCurve, OldCurve, WhatWasRead, Untouched };
+
+// Whether a row of the folder table can run here: on Windows, the rows of a plain folder
+// with a curve, a folder or nothing at the name; the others need POSIX's folders, users,
+// pipes or file size limit.
+bool runsHere([[maybe_unused]] Folder folder, [[maybe_unused]] AtName atName,
+              [[maybe_unused]] Meddle meddle)
+{
+#ifdef Q_OS_UNIX
+    return true;
+#else
+    return folder == Folder::Plain && meddle != Meddle::SizeLimit &&
+           (atName == AtName::Nothing || atName == AtName::OldCurve || atName == AtName::Folder);
+#endif
+}
+
+// Puts at plot.dat in the folder what a row of the folder table asks for.
+bool placeAtName(AtName atName, const QString &folder, const QByteArray &oldCurve,
+                 [[maybe_unused]] const QByteArray &target)
+{
+    const QString file = folder + "/plot.dat";
+    [[maybe_unused]] const QByteArray at = QFile::encodeName(file);
+    switch (atName) {
+    case AtName::Nothing:
+        return true;
+    case AtName::OldCurve:
+        return writeBytes(file, oldCurve);
+    case AtName::Folder:
+        return QDir(folder).mkdir("plot.dat");
+#ifdef Q_OS_UNIX
+    case AtName::Pipe:
+        return ::mkfifo(at.constData(), 0666) == 0;
+    case AtName::LinkOutside:
+        return ::symlink(target.constData(), at.constData()) == 0;
+    case AtName::OthersWritableCurve:
+    case AtName::OthersCurve:
+        return writeBytes(file, oldCurve) &&
+               ::chown(at.constData(), OtherStudent, OtherStudent) == 0 &&
+               ::chmod(at.constData(), atName == AtName::OthersCurve ? 0644 : 0666) == 0;
+#endif
+    default:
+        return false;
+    }
+}
 
 #ifdef Q_OS_UNIX
 // Mounts a small file system of its own over the folder, in this process's own view of
@@ -546,14 +610,15 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, reason);
         QFETCH(After, after);
-#ifndef Q_OS_UNIX
-        QSKIP(NeedsPosix);
-#else
+        if (!runsHere(folder, atName, meddle))
+            QSKIP(NeedsPosix);
         QTemporaryDir top;
         QTemporaryDir outside;
         QVERIFY(top.isValid() && outside.isValid());
+#ifdef Q_OS_UNIX
         // Reachable by another user; the folder itself is made in the child.
         QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0755) == 0);
+#endif
         const QString path = top.filePath("class");
         QVERIFY(QDir(top.path()).mkdir("class"));
         const std::filesystem::path file = QFile::encodeName(path + "/plot.dat").toStdString();
@@ -562,7 +627,7 @@ private slots:
         QVERIFY(writeBytes(outside.filePath("target"), "a student's notes\n"));
 
         const QByteArray report = inChild([&]() -> QByteArray {
-            const QByteArray at = QByteArray::fromStdString(file.string());
+#ifdef Q_OS_UNIX
             if (folder == Folder::FullDisk || folder == Folder::NoInodes) {
                 const char *options = folder == Folder::FullDisk ? "size=64k" : "nr_inodes=16";
                 if (!mountSmallFileSystem(QFile::encodeName(path), options))
@@ -571,31 +636,10 @@ private slots:
             if (folder == Folder::Shared &&
                 ::chmod(QFile::encodeName(path).constData(), 01777) != 0)
                 return "no shared folder";
-            bool placed = true;
-            switch (atName) {
-            case AtName::Nothing:
-                break;
-            case AtName::OldCurve:
-                placed = writeBytes(path + "/plot.dat", oldCurve);
-                break;
-            case AtName::Folder:
-                placed = QDir(path).mkdir("plot.dat");
-                break;
-            case AtName::Pipe:
-                placed = ::mkfifo(at.constData(), 0666) == 0;
-                break;
-            case AtName::LinkOutside:
-                placed = ::symlink(target.constData(), at.constData()) == 0;
-                break;
-            case AtName::OthersWritableCurve:
-            case AtName::OthersCurve:
-                placed = writeBytes(path + "/plot.dat", oldCurve) &&
-                         ::chown(at.constData(), OtherStudent, OtherStudent) == 0 &&
-                         ::chmod(at.constData(), atName == AtName::OthersCurve ? 0644 : 0666) == 0;
-                break;
-            }
-            if (!placed)
+#endif
+            if (!placeAtName(atName, path, oldCurve, target))
                 return "could not place what stands at plot.dat";
+#ifdef Q_OS_UNIX
             if (folder == Folder::FullDisk || folder == Folder::NoInodes)
                 fillUp(path, folder);
             std::optional<ReadOnlyDirectory> readOnly;
@@ -610,6 +654,7 @@ private slots:
             std::optional<FileSizeLimit> sizeLimit;
             if (meddle == Meddle::SizeLimit)
                 sizeLimit.emplace(4096);
+#endif
             QByteArray read;
             const CurveWrittenHook hook = [&](std::intptr_t descriptor, const auto &) {
                 QByteArray text;
@@ -624,8 +669,10 @@ private slots:
             };
             const BlockingGuard guard;
             const CurveRead plotted = writeAndReadBackCurveFile(file, 8, hook);
+#ifdef Q_OS_UNIX
             sizeLimit.reset();
             readOnly.reset();
+#endif
 
             QByteArray outcome;
             QDataStream out(&outcome, QIODevice::WriteOnly);
@@ -635,8 +682,13 @@ private slots:
             out << shown(plotted.error) << whole
                 << (type == S_IFREG ? fileBytes(path + "/plot.dat") : QByteArray()) << type << read
                 << QDir(path).entryList({"plot.dat.*"}, QDir::AllEntries | QDir::System);
+#ifdef Q_OS_UNIX
             struct stat status = {};
+            const QByteArray at = QByteArray::fromStdString(file.string());
             out << (::lstat(at.constData(), &status) == 0 ? int(status.st_uid) : -1);
+#else
+            out << -1;
+#endif
             return outcome;
         });
         if (report.startsWith("SKIP "))
@@ -691,11 +743,12 @@ private slots:
             }
             break;
         }
+#ifdef Q_OS_UNIX
         if (folder == Folder::Shared)
             QCOMPARE(owner, int(OtherStudent)); // rewritten, not replaced
+#endif
         QCOMPARE(fileBytes(outside.filePath("target")), QByteArray("a student's notes\n"));
         QCOMPARE(strays, QStringList());
-#endif
     }
 
     void readBackIsWhatThisPlotWrote_data()
@@ -872,10 +925,8 @@ private slots:
     void newFileNeverOpensWhatStandsAtItsName()
     {
         QFETCH(QString, occupant);
-#ifndef Q_OS_UNIX
-        if (occupant != "file")
-            QSKIP(NeedsPosix);
-#endif
+        if (occupant != "file" && !linksCanBeMade())
+            QSKIP(NoLinks);
         WorkingDirectory directory;
         QTemporaryDir outside;
         const QString taken = directory.filePath("plot.dat.~Taken1");
@@ -954,9 +1005,11 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, removed);
 #ifndef Q_OS_UNIX
-        if (kind == "link" || kind == "other user" || kind == "held")
+        if (kind == "other user")
             QSKIP(NeedsPosix);
 #endif
+        if (kind == "link" && !linksCanBeMade())
+            QSKIP(NoLinks);
         WorkingDirectory directory;
         QTemporaryDir outside;
         const QString path = directory.filePath(name);
@@ -989,6 +1042,14 @@ private slots:
             QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
             ::close(ready[0]);
             ::close(ready[1]);
+        }
+#else
+        // Windows locks belong to the handle: one of the test's own holds it as a plotting
+        // copy does, opened and locked.
+        platform::OpenFile holder;
+        if (kind == "held") {
+            QCOMPARE(holder.openExisting(path.toStdWString()), 0);
+            QCOMPARE(holder.tryLock(), 0);
         }
 #endif
         const auto error = plot(curvePath(directory), 8);
