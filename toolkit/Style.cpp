@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QStringList>
 
 namespace radovezu::toolkit {
 
@@ -23,9 +24,15 @@ QColor Color::toQColor(const QPalette &palette) const
 
 QFont toQFont(const Font &font)
 {
-    QFont result(font.face == Face::TimesNewRoman ? QStringLiteral("Liberation Serif")
-                                                  : QStringLiteral("Liberation Sans"));
-    result.setStyleHint(font.face == Face::TimesNewRoman ? QFont::Serif : QFont::SansSerif);
+    const bool serif = font.face == Face::TimesNewRoman;
+    QFont result;
+    // The Liberation faces where they are installed (every Linux desktop this is packaged
+    // for), else the faces they share their metrics with, which Windows has: the texts
+    // fit their design sizes either way.
+    result.setFamilies(
+        serif ? QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")}
+              : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    result.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
     result.setPointSizeF(font.points);
     result.setBold(font.bold);
     result.setItalic(font.italic);

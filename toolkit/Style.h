@@ -50,8 +50,8 @@ inline constexpr Color White{255, 255, 255};
 inline constexpr Color Red{255, 0, 0};
 inline constexpr Color Blue{0, 0, 255};
 
-// The installed font that stands in for a design font: metric-close Liberation faces,
-// so the texts fit their design sizes.
+// The installed font that stands in for a design font: the Liberation faces, or on a
+// system without them the faces of the same metrics, so the texts fit their design sizes.
 QFont toQFont(const Font &font);
 
 } // namespace radovezu::toolkit
