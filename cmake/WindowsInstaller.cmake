@@ -19,6 +19,7 @@ add_custom_command(
     COMMAND bash ${PROJECT_SOURCE_DIR}/packaging/windows/make-installer.sh
             ${RADOVEZU_WINDOWS_RUNTIME} ${PROJECT_SOURCE_DIR}/packaging/windows/radovezu.nsi
             ${RADOVEZU_ICO} ${PROJECT_VERSION} ${RADOVEZU_PUBLISHER} ${RADOVEZU_INSTALLER}
+            ${RADOVEZU_QT_PLUGINS}
     DEPENDS radovezu radovezu_icon ${PROJECT_SOURCE_DIR}/packaging/windows/radovezu.nsi
             ${PROJECT_SOURCE_DIR}/packaging/windows/make-installer.sh
     VERBATIM)

@@ -8,7 +8,8 @@ get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(qt_bin ${qt_core_dll} DIRECTORY)
 get_filename_component(qt_prefix ${qt_bin} DIRECTORY)
 
-# The Qt libraries the program and its tests link, and the plugins Qt loads at run time.
+# The Qt libraries the program and its tests link, and the plugins Qt loads at run time
+# (the installer ships these; the tests draw offscreen).
 set(RADOVEZU_QT_LIBRARIES Core Gui Widgets)
 set(RADOVEZU_QT_PLUGINS platforms/qwindows.dll styles/qwindowsvistastyle.dll)
 foreach(library IN LISTS RADOVEZU_QT_LIBRARIES ITEMS Test)

@@ -112,8 +112,7 @@ mode_t linkedMode(const QString &path)
 QByteArray readSharingDeletion(const QString &path)
 {
 #ifdef Q_OS_UNIX
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return fileBytes(path);
 #else
     const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -246,16 +245,15 @@ bool place(Occupant occupant, const WorkingDirectory &directory, const QTemporar
         return writeBytes(outside.filePath("target"), "0 5\r\n") && makeLink(beyond, at);
 #ifdef Q_OS_UNIX
     case Occupant::LinkToFullDevice:
-        return ::symlink("/dev/full", at.constData()) == 0;
+        return makeLink("/dev/full", at);
     case Occupant::LinkToNamedPipe:
-        return ::mkfifo(beyond.constData(), 0644) == 0 &&
-               ::symlink(beyond.constData(), at.constData()) == 0;
+        return ::mkfifo(beyond.constData(), 0644) == 0 && makeLink(beyond, at);
     case Occupant::NamedPipe:
         return ::mkfifo(at.constData(), 0644) == 0;
     case Occupant::DeviceNode:
         return ::mknod(at.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0; // like /dev/null
     case Occupant::LinkToDevice:
-        return ::symlink("/dev/zero", at.constData()) == 0;
+        return makeLink("/dev/zero", at);
 #endif
     default:
         return false; // pipes and devices at a name of its own are POSIX's
@@ -373,7 +371,7 @@ bool placeAtName(AtName atName, const QString &folder, const QByteArray &oldCurv
     case AtName::Pipe:
         return ::mkfifo(at.constData(), 0666) == 0;
     case AtName::LinkOutside:
-        return ::symlink(target.constData(), at.constData()) == 0;
+        return makeLink(target, at);
     case AtName::OthersWritableCurve:
     case AtName::OthersCurve:
         return writeBytes(file, oldCurve) &&

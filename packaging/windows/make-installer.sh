@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Makes the Windows installer from a Windows build's bin/ folder:
-#   make-installer.sh BIN SCRIPT ICON VERSION PUBLISHER OUTFILE
-# It ships radovezu.exe, the plugins Qt loads, and every DLL of bin/ that one of those
+#   make-installer.sh BIN SCRIPT ICON VERSION PUBLISHER OUTFILE PLUGIN...
+# It ships radovezu.exe, the plugins Qt loads (as bin/plugins/ names them, e.g.
+# platforms/qwindows.dll), and every DLL of bin/ that one of those
 # imports, directly or through another (read with objdump, as windeployqt would); DLLs
 # of Windows itself are not shipped. Then Qt's translations, qt.conf, and makensis.
 set -euo pipefail
 bin=$1 script=$2 icon=$3 version=$4 publisher=$5 outfile=$6
+shift 6
 readonly OBJDUMP=x86_64-w64-mingw32-objdump
 
 work=$(mktemp -d)
@@ -18,7 +20,7 @@ imports() {
 }
 
 # Breadth first through the imports; a DLL not in bin/ is the system's.
-queue=(radovezu.exe plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll)
+queue=(radovezu.exe "${@/#/plugins/}")
 declare -A shipped=()
 while [ ${#queue[@]} -gt 0 ]; do
     file=${queue[0]}

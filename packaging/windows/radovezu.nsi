@@ -1,7 +1,7 @@
 ; The Windows installer: the program with what it needs to run, a Start-menu entry, and an
 ; uninstaller that Add/Remove Programs lists. makensis gets from the build:
-;   VERSION, PUBLISHER, SHIP (the folder of files to install), FILES and UNFILES (the
-;   install and remove lines for exactly those files), ICON, OUTFILE.
+;   VERSION, PUBLISHER, FILES and UNFILES (the install and remove lines for exactly the
+;   files shipped), ICON, OUTFILE.
 Unicode true
 ; A 64-bit installer for a 64-bit program; it also runs where only 64-bit Windows code can.
 Target amd64-unicode
