@@ -1,6 +1,6 @@
 #include "CurveFile.h"
 
-#include "PlatformFile.h"
+#include "FileSystem.h"
 
 #include <cerrno>
 #include <chrono>
@@ -24,8 +24,8 @@ constexpr std::size_t SuffixLength = 6;
 
 using Step = CurveFileError::Step;
 using Reason = CurveFileError::Reason;
-using platform::FileKind;
-using platform::OpenFile;
+using files::FileKind;
+using files::OpenFile;
 
 CurveFileError failure(const std::filesystem::path &file, Step step, Reason reason)
 {
@@ -126,7 +126,7 @@ void removeLeftovers(const std::filesystem::path &file)
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         const std::filesystem::path &entry = entries->path();
         if (isNewFileName(utf8Name(entry.filename()), curveName))
-            platform::removeIfUnlocked(entry);
+            files::removeIfUnlocked(entry);
     }
 }
 
@@ -143,7 +143,7 @@ public:
     {
         // Removed while still locked, so no sweeping copy meets it half-removed.
         if (!m_path.empty())
-            platform::removeFile(m_path);
+            files::removeFile(m_path);
     }
     NewCurveFile(const NewCurveFile &) = delete;
     NewCurveFile &operator=(const NewCurveFile &) = delete;
@@ -187,7 +187,7 @@ public:
     {
         if (const int error = m_open.flush())
             return failure(m_file, Step::Write, error);
-        if (const int error = platform::replaceFile(m_path, m_file))
+        if (const int error = files::replaceFile(m_path, m_file))
             return failure(m_file, Step::Create, error);
         m_path.clear();
         // What was written is on the disk already; closing can no longer lose it.
@@ -252,8 +252,8 @@ bool mayRewriteInPlace(const CurveFileError &error)
 {
     if (error.reason != Reason::System)
         return false;
-    return (error.step != Step::Read && platform::lacksRoom(error.systemError)) ||
-           (error.step == Step::Create && platform::lacksPermission(error.systemError));
+    return (error.step != Step::Read && files::lacksRoom(error.systemError)) ||
+           (error.step == Step::Create && files::lacksPermission(error.systemError));
 }
 
 std::optional<CurveFileError> writeNewAndReplace(const std::filesystem::path &file,

@@ -5,7 +5,7 @@
 #include "model/CurveText.h"
 #include "model/Dating.h"
 #include "model/Isotopes.h"
-#include "model/PlatformFile.h"
+#include "model/FileSystem.h"
 #include "sessions/CurveFileMessage.h"
 
 #include <QCryptographicHash>
@@ -1044,7 +1044,7 @@ private slots:
 #else
         // Windows locks belong to the handle: one of the test's own holds it as a plotting
         // copy does, opened and locked.
-        platform::OpenFile holder;
+        files::OpenFile holder;
         if (kind == "held") {
             QCOMPARE(holder.openExisting(path.toStdWString()), 0);
             QCOMPARE(holder.tryLock(), 0);

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace radovezu::model::platform {
+namespace radovezu::model::files {
 
 // The system calls behind the curve file, one implementation per system, chosen by the
 // build. Every error is an errno value of the generic category, whatever the system, so
@@ -70,4 +70,4 @@ bool removeIfUnlocked(const std::filesystem::path &path);
 bool lacksRoom(int error);
 bool lacksPermission(int error);
 
-} // namespace radovezu::model::platform
+} // namespace radovezu::model::files

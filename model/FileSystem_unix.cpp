@@ -1,4 +1,4 @@
-#include "PlatformFile.h"
+#include "FileSystem.h"
 
 #include <cerrno>
 
@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace radovezu::model::platform {
+namespace radovezu::model::files {
 
 namespace {
 
@@ -178,4 +178,4 @@ bool lacksPermission(int error)
     return error == EACCES || error == EPERM;
 }
 
-} // namespace radovezu::model::platform
+} // namespace radovezu::model::files

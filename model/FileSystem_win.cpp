@@ -1,4 +1,4 @@
-#include "PlatformFile.h"
+#include "FileSystem.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-namespace radovezu::model::platform {
+namespace radovezu::model::files {
 
 namespace {
 
@@ -308,4 +308,4 @@ bool lacksPermission(int error)
     return error == EACCES;
 }
 
-} // namespace radovezu::model::platform
+} // namespace radovezu::model::files
