@@ -1,11 +1,11 @@
 #include "Program.h"
 
 #include "CommandLine.h"
-#include "PlatformStart.h"
 #include "ShutdownSignals.h"
+#include "WindowSystemStart.h"
 #include "model/DatingModel.h"
+#include "shell/DesktopServices.h"
 #include "shell/MainWindow.h"
-#include "shell/Platform.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
@@ -19,15 +19,15 @@ int runProgram(int argc, char *argv[], const std::function<void(shell::MainWindo
 {
     if (const auto exitCode = answerCommandLine(argc, argv))
         return *exitCode;
-    std::optional<PlatformStart> platformStart(std::in_place, argc, argv);
+    std::optional<WindowSystemStart> windowSystemStart(std::in_place, argc, argv);
     QApplication application(argc, argv);
-    platformStart.reset();
+    windowSystemStart.reset();
     shell::prepareApplication(application);
 
     // The working record lives as long as the program.
     model::DatingModel model;
-    const auto platform = shell::createDesktopPlatform();
-    shell::MainWindow frame(model, *platform);
+    const auto desktop = shell::createDesktopServices();
+    shell::MainWindow frame(model, *desktop);
     // Every event loop ends, a message box's too, so whatever opened one returns first;
     // then the windows go as on Exit.
     endOnShutdownSignals(application, [] { QCoreApplication::exit(0); });

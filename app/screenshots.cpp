@@ -3,8 +3,8 @@
 // (scripts/screenshots does); the pictures go to the folder given as its argument.
 #include "model/DatingModel.h"
 #include "sessions/IsotopeOptions.h"
+#include "shell/DesktopServices.h"
 #include "shell/MainWindow.h"
-#include "shell/Platform.h"
 #include "shell/Startup.h"
 #include "toolkit/Form.h"
 
@@ -74,8 +74,8 @@ int main(int argc, char *argv[])
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
 
     model::DatingModel model;
-    const auto platform = shell::createDesktopPlatform();
-    shell::MainWindow frame(model, *platform);
+    const auto desktop = shell::createDesktopServices();
+    shell::MainWindow frame(model, *desktop);
     frame.start();
     // A slow window system (Wine's, for one) shows the frame well after it is asked to.
     if (!QTest::qWaitForWindowExposed(&frame, 30000))

@@ -11,8 +11,8 @@
 //   bench_memory [--no-pixmap-cache] [CYCLES [WINDOW...]]
 //       (300 cycles of every window; WINDOW as the frame's enum names them, e.g. Practice)
 #include "model/DatingModel.h"
+#include "shell/DesktopServices.h"
 #include "shell/MainWindow.h"
-#include "shell/Platform.h"
 #include "shell/Startup.h"
 #include "toolkit/Form.h"
 
@@ -105,8 +105,8 @@ int main(int argc, char *argv[])
     QTemporaryDir directory;
     QDir::setCurrent(directory.path());
     model::DatingModel model;
-    const auto platform = shell::createDesktopPlatform();
-    shell::MainWindow frame(model, *platform);
+    const auto desktop = shell::createDesktopServices();
+    shell::MainWindow frame(model, *desktop);
     frame.start();
     settle();
 

@@ -6,8 +6,8 @@
 // flush costs. PlotReplotShown adds the repaint that shows the curve, which the event loop
 // does after the handler.
 #include "model/DatingModel.h"
+#include "shell/DesktopServices.h"
 #include "shell/MainWindow.h"
-#include "shell/Platform.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 
@@ -36,8 +36,8 @@ using namespace radovezu;
 class Demonstration {
 public:
     Demonstration()
-        : m_platform(shell::createDesktopPlatform())
-        , m_frame(m_model, *m_platform)
+        : m_desktop(shell::createDesktopServices())
+        , m_frame(m_model, *m_desktop)
     {
         m_frame.start();
         m_window = m_frame.open(shell::MainWindow::Window::Demonstration);
@@ -51,7 +51,7 @@ public:
 
 private:
     model::DatingModel m_model;
-    std::unique_ptr<shell::Platform> m_platform;
+    std::unique_ptr<shell::DesktopServices> m_desktop;
     shell::MainWindow m_frame;
     toolkit::Form *m_window = nullptr;
     QPushButton *m_plot = nullptr;

@@ -3,8 +3,8 @@
 #include "FirstPaint.h"
 #include "ProbeReport.h"
 #include "model/DatingModel.h"
+#include "shell/DesktopServices.h"
 #include "shell/MainWindow.h"
-#include "shell/Platform.h"
 #include "shell/ProgramIdentity.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
@@ -20,8 +20,8 @@ int main(int argc, char *argv[])
     toolkit::setApplicationIdentity(QString::fromLatin1(shell::identity::DesktopId),
                                     QString::fromLatin1(shell::identity::Icon));
     model::DatingModel model;
-    const auto platform = shell::createDesktopPlatform();
-    shell::MainWindow frame(model, *platform);
+    const auto desktop = shell::createDesktopServices();
+    shell::MainWindow frame(model, *desktop);
     using Window = shell::MainWindow::Window;
     frame.start();
 

@@ -72,9 +72,9 @@ const LineSpec Lines[] = {
 
 } // namespace
 
-AboutBox::AboutBox(Platform &platform, QWidget *parent)
+AboutBox::AboutBox(DesktopServices &desktop, QWidget *parent)
     : Form(Design, parent)
-    , m_platform(platform)
+    , m_desktop(desktop)
 {
     build(Controls, Lines);
     makeReadable(this);
@@ -100,12 +100,12 @@ void AboutBox::load()
                     QString::fromUtf8(maker::Street), QString::fromUtf8(maker::City)}
             .join(QLatin1Char('\n')));
     m_notice->setText(QCoreApplication::translate("AboutBox", maker::Notice));
-    makeLinkLabel(m_link, maker::HomePage, m_platform);
+    makeLinkLabel(m_link, maker::HomePage, m_desktop);
 }
 
 void AboutBox::startSystemInformation()
 {
-    if (!startSystemInformationTool(m_platform))
+    if (!startSystemInformationTool(m_desktop))
         showMessageBox(this, QCoreApplication::translate(
                                  "AboutBox", "System Information Is Unavailable At This Time"));
 }

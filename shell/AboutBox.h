@@ -10,21 +10,21 @@ class PictureBox;
 
 namespace radovezu::shell {
 
-class Platform;
+class DesktopServices;
 
 // The About box (frmAbout): the program's title, version and maker, a link to the
 // maker's home page, and a way to the system information tool. OK asks to leave it.
 class AboutBox : public toolkit::Form {
     Q_OBJECT
 public:
-    explicit AboutBox(Platform &platform, QWidget *parent = nullptr);
+    explicit AboutBox(DesktopServices &desktop, QWidget *parent = nullptr);
     void load() override;
 
 private:
     // Starts the system information tool, or says that it is unavailable.
     void startSystemInformation();
 
-    Platform &m_platform;
+    DesktopServices &m_desktop;
     toolkit::PictureBox *m_icon = nullptr;
     toolkit::Label *m_title = nullptr;
     toolkit::Label *m_version = nullptr;

@@ -34,11 +34,11 @@ const ControlSpec Labels[] = {
 
 } // namespace
 
-GeneralHelpPage::GeneralHelpPage(Platform &platform, QWidget *parent)
+GeneralHelpPage::GeneralHelpPage(DesktopServices &desktop, QWidget *parent)
     : HelpPage("frmHelp1", "GeneralHelpPage",
                QT_TRANSLATE_NOOP("GeneralHelpPage", "Help 1 -- General Information"), Labels,
                QT_TRANSLATE_NOOP("GeneralHelpPage", "Exit"), parent)
-    , m_platform(platform)
+    , m_desktop(desktop)
 {
     Label *designedBy = label("Label4");
     designedBy->setText(designedBy->text() + QString::fromUtf8(maker::Name));
@@ -46,7 +46,7 @@ GeneralHelpPage::GeneralHelpPage(Platform &platform, QWidget *parent)
 
 void GeneralHelpPage::load()
 {
-    makeLinkLabel(label("lblLink"), maker::CataloguePage, m_platform);
+    makeLinkLabel(label("lblLink"), maker::CataloguePage, m_desktop);
 }
 
 } // namespace radovezu::shell

@@ -4,17 +4,17 @@
 
 namespace radovezu::shell {
 
-class Platform;
+class DesktopServices;
 
 // General help (frmHelp1), with where to find the maker.
 class GeneralHelpPage : public HelpPage {
     Q_OBJECT
 public:
-    explicit GeneralHelpPage(Platform &platform, QWidget *parent = nullptr);
+    explicit GeneralHelpPage(DesktopServices &desktop, QWidget *parent = nullptr);
     void load() override;
 
 private:
-    Platform &m_platform;
+    DesktopServices &m_desktop;
 };
 
 } // namespace radovezu::shell

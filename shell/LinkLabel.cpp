@@ -1,11 +1,11 @@
 #include "LinkLabel.h"
 
-#include "Platform.h"
+#include "DesktopServices.h"
 #include "toolkit/Controls.h"
 
 namespace radovezu::shell {
 
-void makeLinkLabel(toolkit::Label *label, const char *address, Platform &platform)
+void makeLinkLabel(toolkit::Label *label, const char *address, DesktopServices &desktop)
 {
     label->setText(QString::fromUtf8(address));
     label->setTextColor(toolkit::Blue);
@@ -17,7 +17,7 @@ void makeLinkLabel(toolkit::Label *label, const char *address, Platform &platfor
     label->setFocusPolicy(Qt::StrongFocus);
     label->setLink(true);
     QObject::connect(label, &toolkit::Label::clicked, label,
-                     [label, &platform] { platform.openLink(label->text()); });
+                     [label, &desktop] { desktop.openLink(label->text()); });
 }
 
 } // namespace radovezu::shell

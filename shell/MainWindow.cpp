@@ -23,10 +23,10 @@ std::size_t slotOf(MainWindow::Window which)
 
 } // namespace
 
-MainWindow::MainWindow(model::DatingModel &model, Platform &platform, QWidget *parent)
+MainWindow::MainWindow(model::DatingModel &model, DesktopServices &desktop, QWidget *parent)
     : FrameWindow(parent)
     , m_model(model)
-    , m_platform(platform)
+    , m_desktop(desktop)
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setProgramTitle(QStringLiteral("Radovezu"));
@@ -99,7 +99,7 @@ Form *MainWindow::create(Window which)
     case Window::Practice:
         return session(new sessions::PracticeWindow(m_model), Window::PracticeHelp);
     case Window::GeneralHelp:
-        return helpPage(new GeneralHelpPage(m_platform));
+        return helpPage(new GeneralHelpPage(m_desktop));
     case Window::DemonstrationHelp:
         return helpPage(new DemonstrationHelpPage);
     case Window::PracticeHelp:
@@ -107,7 +107,7 @@ Form *MainWindow::create(Window which)
     case Window::About:
         break;
     }
-    auto *about = new AboutBox(m_platform);
+    auto *about = new AboutBox(m_desktop);
     connect(about, &Form::exitRequested, this, [this, about] { returnToWelcome(about); });
     return about;
 }

@@ -16,7 +16,7 @@ class Form;
 
 namespace radovezu::shell {
 
-class Platform;
+class DesktopServices;
 
 // The program's frame window (MDIForm1): the main menu, and every other window inside
 // it. It alone knows which window leads to which.
@@ -35,7 +35,7 @@ public:
     };
     Q_ENUM(Window)
 
-    MainWindow(model::DatingModel &model, Platform &platform, QWidget *parent = nullptr);
+    MainWindow(model::DatingModel &model, DesktopServices &desktop, QWidget *parent = nullptr);
 
     void load() override;
 
@@ -52,7 +52,7 @@ private:
     void returnToWelcome(toolkit::Form *leaving);
 
     model::DatingModel &m_model;
-    Platform &m_platform;
+    DesktopServices &m_desktop;
     std::array<QPointer<toolkit::Form>, 7> m_windows;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AllWindows.h"
-#include "FakePlatform.h"
+#include "FakeDesktopServices.h"
 #include "FindControl.h"
 #include "model/DatingModel.h"
 #include "sessions/IsotopeOptions.h"
@@ -26,7 +26,7 @@ inline void chooseIsotope(const QWidget *window, radovezu::model::Isotope::Id is
 // The whole program as it starts: a fresh working record and the frame, shown.
 struct ShellFixture {
     ShellFixture()
-        : frame(model, platform)
+        : frame(model, desktop)
     {
         frame.start();
         (void)QTest::qWaitForWindowExposed(&frame);
@@ -69,6 +69,6 @@ struct ShellFixture {
     }
 
     radovezu::model::DatingModel model;
-    FakePlatform platform;
+    FakeDesktopServices desktop;
     radovezu::shell::MainWindow frame;
 };

@@ -174,7 +174,7 @@ private slots:
             control<toolkit::Label>(program.frame.openWindow(Window::GeneralHelp), "lblLink");
         link->setFocus();
         QTest::keyClick(link, Qt::Key_Space);
-        QCOMPARE(program.platform.openedLinks.size(), 1);
+        QCOMPARE(program.desktop.openedLinks.size(), 1);
         QVERIFY(QApplication::style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation));
     }
     // Tab and Shift+Tab go round the window's own tab stops and come back to where they
@@ -349,7 +349,7 @@ private slots:
             QVERIFY(link->text(QAccessible::Name).startsWith("http"));
             link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         }
-        QCOMPARE(program.platform.openedLinks.size(), 2);
+        QCOMPARE(program.desktop.openedLinks.size(), 2);
         QCOMPARE(
             accessibleName(control<QWidget>(program.frame.openWindow(Window::About), "picIcon")),
             "Program icon");

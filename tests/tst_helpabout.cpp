@@ -1,6 +1,6 @@
 #include "CurvePlaces.h"
 #include "EventLoop.h"
-#include "FakePlatform.h"
+#include "FakeDesktopServices.h"
 #include "MessageBoxWatcher.h"
 #include "ScreenGrab.h"
 #include "ShellFixture.h"
@@ -28,11 +28,6 @@ namespace {
 const std::string ToolKey = R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)";
 const std::string FolderKey = R"(SOFTWARE\Microsoft\Shared Tools Location)";
 
-RegistryValue text(const std::string &value)
-{
-    return {RegistryText, value};
-}
-
 } // namespace
 
 class HelpAboutTest : public QObject {
@@ -58,7 +53,7 @@ private slots:
         QCOMPARE(control<QLabel>(help, "lblLink")->width(),
                  control<QLabel>(help, "lblLink")->sizeHint().width());
         QTest::mouseClick(control<QLabel>(help, "lblLink"), Qt::LeftButton);
-        QCOMPARE(program.platform.openedLinks, QStringList({maker::CataloguePage}));
+        QCOMPARE(program.desktop.openedLinks, QStringList({maker::CataloguePage}));
     }
 
     void helpChosenTwiceOpensOnePage()
@@ -139,7 +134,7 @@ private slots:
         QCOMPARE(about->size(), QSize(391, 275)); // 5865 x 4125 twips
         QCOMPARE(program.menuTexts().size(), 5);  // no menu of its own
         QTest::mouseClick(control<QLabel>(about, "lblLink"), Qt::LeftButton);
-        QCOMPARE(program.platform.openedLinks, QStringList({maker::HomePage}));
+        QCOMPARE(program.desktop.openedLinks, QStringList({maker::HomePage}));
     }
 
     void okReturnsToTheWelcomePage_data()
@@ -194,43 +189,25 @@ private slots:
         QFETCH(bool, message);
         ShellFixture program;
         if (toolKey)
-            program.platform.registry[{ToolKey, "PATH"}] = text(R"(C:\Tools\msinfo32.exe)");
+            program.desktop.registry[{ToolKey, "PATH"}] = R"(C:\Tools\msinfo32.exe)";
         if (folderKey)
-            program.platform.registry[{FolderKey, "MSINFO"}] =
-                text(std::string(R"(C:\Shared)") + '\0' + "junk");
+            program.desktop.registry[{FolderKey, "MSINFO"}] = R"(C:\Shared)";
         if (fileThere)
-            program.platform.files << R"(C:\Shared\MSINFO32.EXE)";
-        program.platform.programsStart = starts;
+            program.desktop.files << R"(C:\Shared\MSINFO32.EXE)";
+        program.desktop.programsStart = starts;
         program.choose("About");
         auto *about = program.window<AboutBox>(Window::About);
 
         MessageBoxWatcher messages;
         click(about, "cmdSysInfo");
         settle();
-        QCOMPARE(program.platform.startAttempts.value(0), started);
+        QCOMPARE(program.desktop.startAttempts.value(0), started);
         QCOMPARE(messages.texts.size(), message ? 1 : 0);
         if (message) {
             QCOMPARE(messages.texts.first(), "System Information Is Unavailable At This Time");
             QCOMPARE(messages.captions.first(), "Radovezu");
         }
         QCOMPARE(program.window<AboutBox>(Window::About), about); // stays open
-    }
-
-    void keyValues()
-    {
-        FakePlatform platform;
-        platform.registry[{"Key", "Text"}] = text(std::string("abc") + '\0' + "rest");
-        platform.registry[{"Key", "Number"}] = {RegistryNumber, std::string("\x02\x01\0\0", 4)};
-        platform.registry[{"Key", "Binary"}] = {3, "\x01\x02"};
-        std::string value = "before";
-        QVERIFY(getKeyValue(platform, RegistryRoot::LocalMachine, "Key", "Text", value));
-        QCOMPARE(value, "abc");
-        QVERIFY(getKeyValue(platform, RegistryRoot::LocalMachine, "Key", "Number", value));
-        QCOMPARE(value, "258");
-        QVERIFY(getKeyValue(platform, RegistryRoot::LocalMachine, "Key", "Binary", value));
-        QCOMPARE(value, "258"); // kept
-        QVERIFY(!getKeyValue(platform, RegistryRoot::LocalMachine, "Key", "Missing", value));
-        QVERIFY(value.empty());
     }
 };
 

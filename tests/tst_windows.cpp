@@ -94,7 +94,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                         Qt::KeyboardModifiers(modifiers));
         settle();
-        QVERIFY(program.platform.openedLinks.isEmpty());
+        QVERIFY(program.desktop.openedLinks.isEmpty());
         QVERIFY(!program.frame.openWindow(Window::About));
         QVERIFY(program.isActive(Window::Welcome));
         QCOMPARE(program.frame.windowTitle(), "Radovezu - [Welcome]");
@@ -132,7 +132,7 @@ private slots:
 
         QTest::keyClick(link, Qt::Key(key));
         settle();
-        QCOMPARE(program.platform.openedLinks, QStringList({shell::maker::HomePage}));
+        QCOMPARE(program.desktop.openedLinks, QStringList({shell::maker::HomePage}));
         QCOMPARE(program.window<shell::AboutBox>(Window::About), about);
     }
 

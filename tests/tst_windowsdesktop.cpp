@@ -2,12 +2,14 @@
 // for the system information tool, its keys set and removed by the test.
 #include "TestMain.h"
 #include "shell/SystemInfo.h"
-#include "shell/WindowsPlatform.h"
+#include "shell/WindowsShell.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <windows.h>
 
 #include <string>
 #include <vector>
@@ -17,50 +19,57 @@ using namespace radovezu::shell;
 namespace {
 
 struct ShellCall {
-    HWND owner;
+    const void *owner;
     std::string verb; // "(default)" for none
     std::string file;
     bool parameters;
     bool folder;
-    INT show;
+    int show;
 };
 
 std::vector<ShellCall> shellCalls;
 
-HINSTANCE WINAPI recordShellCall(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters,
-                                 LPCSTR folder, INT show)
+void recordShellCall(const ShellExecuteCall &call)
 {
-    shellCalls.push_back({owner, verb ? verb : "(default)", file ? file : "", parameters != nullptr,
-                          folder != nullptr, show});
-    return reinterpret_cast<HINSTANCE>(42); // success, as the shell says it
+    shellCalls.push_back({call.owner, call.verb ? call.verb : "(default)",
+                          call.file ? call.file : "", call.parameters != nullptr,
+                          call.folder != nullptr, call.show});
 }
 
 constexpr const char *ToolKey = R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)";
 constexpr const char *ToolFolderKey = R"(SOFTWARE\Microsoft\Shared Tools Location)";
+constexpr const char *TestKey = R"(SOFTWARE\Radovezu test values)";
 
-bool setText(const char *keyName, const char *valueName, const QString &text)
+bool setValue(const char *keyName, const char *valueName, DWORD type, const QByteArray &bytes)
 {
     HKEY key = nullptr;
     if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, keyName, 0, nullptr, 0, KEY_WRITE, nullptr, &key,
                         nullptr) != ERROR_SUCCESS)
         return false;
-    const QByteArray value = QDir::toNativeSeparators(text).toLocal8Bit();
     const bool set =
-        RegSetValueExA(key, valueName, 0, REG_SZ, reinterpret_cast<const BYTE *>(value.constData()),
-                       DWORD(value.size() + 1)) == ERROR_SUCCESS;
+        RegSetValueExA(key, valueName, 0, type, reinterpret_cast<const BYTE *>(bytes.constData()),
+                       DWORD(bytes.size())) == ERROR_SUCCESS;
     RegCloseKey(key);
     return set;
+}
+
+bool setText(const char *keyName, const char *valueName, const QString &text)
+{
+    QByteArray value = QDir::toNativeSeparators(text).toLocal8Bit();
+    value.append('\0');
+    return setValue(keyName, valueName, REG_SZ, value);
 }
 
 void removeKeys()
 {
     RegDeleteKeyA(HKEY_LOCAL_MACHINE, ToolKey);
     RegDeleteKeyA(HKEY_LOCAL_MACHINE, ToolFolderKey);
+    RegDeleteKeyA(HKEY_LOCAL_MACHINE, TestKey);
 }
 
 } // namespace
 
-class WindowsPlatformTest : public QObject {
+class WindowsDesktopTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -79,14 +88,51 @@ private slots:
     {
         QFETCH(QString, text);
         shellCalls.clear();
-        WindowsPlatform(recordShellCall).openLink(text);
+        createWindowsDesktopServices(recordShellCall)->openLink(text);
         QCOMPARE(shellCalls.size(), std::size_t{1});
         const ShellCall &call = shellCalls.front();
-        QCOMPARE(call.owner, HWND(nullptr));
+        QCOMPARE(call.owner, nullptr);
         QCOMPARE(call.verb, std::string("(default)"));
         QCOMPARE(QString::fromLocal8Bit(call.file.c_str()), text);
         QVERIFY(!call.parameters && !call.folder);
         QCOMPARE(call.show, INT(SW_SHOWNORMAL));
+    }
+
+    // A value reads as text whatever its type: a text up to its first NUL, a number as its
+    // decimal digits, anything else as nothing; a missing value or key not at all.
+    void registryValuesReadAsText_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text") << QByteArray("Text") << int(REG_SZ) << QByteArray("abc\0rest\0", 9)
+                              << true << "abc";
+        QTest::newRow("number") << QByteArray("Number") << int(REG_DWORD)
+                                << QByteArray("\x02\x01\0\0", 4) << true << "258";
+        QTest::newRow("binary") << QByteArray("Binary") << int(REG_BINARY) << QByteArray("\x01\x02")
+                                << true << "";
+        QTest::newRow("missing value") << QByteArray() << 0 << QByteArray() << false << "";
+    }
+    void registryValuesReadAsText()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, type);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, read);
+        QFETCH(QString, text);
+        removeKeys();
+        QVERIFY(setText(TestKey, "Other", "other"));
+        if (!name.isEmpty())
+            QVERIFY(setValue(TestKey, name.constData(), DWORD(type), bytes));
+        const auto desktop = createDesktopServices();
+        const auto value =
+            desktop->machineRegistryValue(TestKey, name.isEmpty() ? "Missing" : name.toStdString());
+        QCOMPARE(value.has_value(), read);
+        if (read)
+            QCOMPARE(QString::fromStdString(*value), text);
+        QVERIFY(!desktop->machineRegistryValue(R"(SOFTWARE\Radovezu no such key)", "Text"));
     }
 
     // Each way the registry may stand: the tool found and started from the first key, from
@@ -119,8 +165,8 @@ private slots:
         if (folderKey)
             QVERIFY(setText(ToolFolderKey, "MSINFO", folder.path()));
 
-        WindowsPlatform platform;
-        QCOMPARE(startSystemInformationTool(platform), started);
+        const auto desktop = createDesktopServices();
+        QCOMPARE(startSystemInformationTool(*desktop), started);
         if (started)
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.filePath("started")), 20000);
         else
@@ -128,5 +174,5 @@ private slots:
     }
 };
 
-RADOVEZU_TEST_MAIN(WindowsPlatformTest)
-#include "tst_windowsplatform.moc"
+RADOVEZU_TEST_MAIN(WindowsDesktopTest)
+#include "tst_windowsdesktop.moc"

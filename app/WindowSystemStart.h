@@ -9,12 +9,12 @@ namespace radovezu::app {
 // lives, that ends the program instead with one line naming the display or the plugin,
 // and exit status 1; Qt's messages of the attempt are shown only if it succeeds.
 // Make one just before the QApplication, and let it go once the application stands.
-class PlatformStart {
+class WindowSystemStart {
 public:
-    PlatformStart(int argc, char *argv[]);
-    ~PlatformStart();
-    PlatformStart(const PlatformStart &) = delete;
-    PlatformStart &operator=(const PlatformStart &) = delete;
+    WindowSystemStart(int argc, char *argv[]);
+    ~WindowSystemStart();
+    WindowSystemStart(const WindowSystemStart &) = delete;
+    WindowSystemStart &operator=(const WindowSystemStart &) = delete;
 };
 
 } // namespace radovezu::app

@@ -1,4 +1,4 @@
-#include "PlatformStart.h"
+#include "WindowSystemStart.h"
 
 #include "shell/Translations.h"
 
@@ -74,7 +74,7 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext &context, const QString 
 
 } // namespace
 
-PlatformStart::PlatformStart(int argc, char *argv[])
+WindowSystemStart::WindowSystemStart(int argc, char *argv[])
 {
     attempt = new Attempt;
     attempt->display = qgetenv("DISPLAY");
@@ -85,7 +85,7 @@ PlatformStart::PlatformStart(int argc, char *argv[])
     attempt->previous = qInstallMessageHandler(holdOrEnd);
 }
 
-PlatformStart::~PlatformStart()
+WindowSystemStart::~WindowSystemStart()
 {
     qInstallMessageHandler(attempt->previous);
     // The application stands: Qt's warnings of the way there are shown as usual.

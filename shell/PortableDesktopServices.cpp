@@ -1,4 +1,4 @@
-#include "DesktopPlatform.h"
+#include "PortableDesktopServices.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -7,17 +7,17 @@
 
 namespace radovezu::shell {
 
-void DesktopPlatform::openLink(const QString &address)
+void PortableDesktopServices::openLink(const QString &address)
 {
     QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
 }
 
-bool DesktopPlatform::fileExists(const QString &path)
+bool PortableDesktopServices::fileExists(const QString &path)
 {
     return QFileInfo(path).isFile();
 }
 
-bool DesktopPlatform::startProgram(const QString &path)
+bool PortableDesktopServices::startProgram(const QString &path)
 {
     return !path.isEmpty() && QProcess::startDetached(path, {});
 }

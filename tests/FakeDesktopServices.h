@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Platform.h"
+#include "shell/DesktopServices.h"
 
 #include <QSet>
 #include <QStringList>
@@ -10,12 +10,11 @@
 
 // A desktop whose registry, files and programs a test sets up, and which records what
 // the program asked of it.
-class FakePlatform final : public radovezu::shell::Platform {
+class FakeDesktopServices final : public radovezu::shell::DesktopServices {
 public:
     void openLink(const QString &address) override { openedLinks << address; }
-    std::optional<radovezu::shell::RegistryValue> queryValue(radovezu::shell::RegistryRoot,
-                                                             const std::string &keyName,
-                                                             const std::string &valueName) override
+    std::optional<std::string> machineRegistryValue(const std::string &keyName,
+                                                    const std::string &valueName) override
     {
         const auto found = registry.find({keyName, valueName});
         if (found == registry.end())
@@ -29,7 +28,7 @@ public:
         return programsStart;
     }
 
-    std::map<std::pair<std::string, std::string>, radovezu::shell::RegistryValue> registry;
+    std::map<std::pair<std::string, std::string>, std::string> registry;
     QSet<QString> files;
     bool programsStart = true;
     QStringList openedLinks;
