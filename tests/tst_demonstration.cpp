@@ -293,20 +293,6 @@ private slots:
         QCOMPARE(textOf(f.demo, "Text6"), "102.5");
     }
 
-    void exitReturnsToTheWelcomePage()
-    {
-        Fixture f;
-        f.program.frame.close(Window::Welcome);
-        QPointer<DemonstrationWindow> demo = f.demo;
-        f.program.choose("Exit");
-        QVERIFY(!f.program.frame.openWindow(Window::Demonstration));
-        auto *welcome = f.program.window<shell::WelcomePage>(Window::Welcome);
-        QVERIFY(welcome);
-        QCOMPARE(textOf(welcome, "Label5"), "Version 2.0");
-        QCOMPARE(f.program.menuTexts().size(), 5);
-        QTRY_VERIFY(demo.isNull());
-    }
-
     void closeBoxDoesNotOpenTheWelcomePage()
     {
         Fixture f;

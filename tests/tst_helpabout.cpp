@@ -137,32 +137,6 @@ private slots:
         QCOMPARE(program.desktop.openedLinks, QStringList({maker::HomePage}));
     }
 
-    void okReturnsToTheWelcomePage_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::newRow("click") << 0;
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("Esc") << int(Qt::Key_Escape);
-    }
-    void okReturnsToTheWelcomePage()
-    {
-        QFETCH(int, key);
-        ShellFixture program;
-        program.choose("About");
-        auto *about = program.window<AboutBox>(Window::About);
-        if (key == 0) {
-            click(about, "cmdOK");
-        } else {
-            about->setFocus();
-            QTest::keyClick(about, Qt::Key(key));
-        }
-        settle();
-        QVERIFY(!program.frame.openWindow(Window::About));
-        auto *welcome = program.window<WelcomePage>(Window::Welcome);
-        QVERIFY(welcome);
-        QCOMPARE(textOf(welcome, "Label5"), "Version 2.0");
-    }
-
     void systemInformation_data()
     {
         QTest::addColumn<bool>("toolKey");

@@ -326,15 +326,6 @@ private slots:
         QVERIFY(qAbs(textOf(f.practice, "Text2").toDouble() - exact) < 1e-9);
         QVERIFY(qAbs(textOf(f.practice, "Text3").toDouble() - (exact - 1) * 100 / exact) < 1e-9);
     }
-
-    void exitReturnsToTheWelcomePage()
-    {
-        Fixture f;
-        f.program.frame.close(Window::Welcome);
-        f.program.choose("Exit");
-        QVERIFY(!f.program.frame.openWindow(Window::Practice));
-        QVERIFY(f.program.frame.openWindow(Window::Welcome));
-    }
 };
 
 RADOVEZU_TEST_MAIN(PracticeTest)

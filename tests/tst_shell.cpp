@@ -1,3 +1,4 @@
+#include "EventLoop.h"
 #include "ShellFixture.h"
 #include "TestMain.h"
 #include "shell/ProgramIdentity.h"
@@ -80,6 +81,52 @@ private slots:
         QCOMPARE(program.frame.openWindow(Window::Demonstration), demo);
         QCOMPARE(textOf(demo, "Text5"), "changed");  // not loaded again
         QVERIFY(program.isActive(Window::Practice)); // nor raised
+    }
+
+    // Leaving a session window or the About box leads back to the welcome page, opened
+    // afresh with its design text; leaving a help page only closes it.
+    void leavingAWindow_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<int>("leave"); // a key on the window, or 0 for its Exit or OK
+        QTest::addColumn<bool>("welcome");
+        QTest::newRow("demonstration, Exit")
+            << "Demonstration" << Window::Demonstration << 0 << true;
+        QTest::newRow("practice, Exit") << "Practice Samples" << Window::Practice << 0 << true;
+        QTest::newRow("About, OK") << "About" << Window::About << 0 << true;
+        QTest::newRow("About, Enter") << "About" << Window::About << int(Qt::Key_Return) << true;
+        QTest::newRow("About, Esc") << "About" << Window::About << int(Qt::Key_Escape) << true;
+        QTest::newRow("help, Exit") << "Help" << Window::GeneralHelp << 0 << false;
+    }
+    void leavingAWindow()
+    {
+        QFETCH(QString, entry);
+        QFETCH(Window, window);
+        QFETCH(int, leave);
+        QFETCH(bool, welcome);
+        ShellFixture program;
+        program.chooseMain(entry);
+        program.frame.close(Window::Welcome);
+        QPointer<toolkit::Form> leaving = program.frame.openWindow(window);
+        QVERIFY(leaving);
+        if (leave != 0) {
+            leaving->setFocus();
+            QTest::keyClick(leaving, Qt::Key(leave));
+        } else if (window == Window::About) {
+            click(leaving, "cmdOK");
+        } else {
+            program.choose("Exit");
+        }
+        settle();
+        QVERIFY(!program.frame.openWindow(window));
+        QTRY_VERIFY(leaving.isNull());
+        QCOMPARE(program.menuTexts(),
+                 QStringList({"Help", "Demonstration", "Practice Samples", "About", "Exit"}));
+        auto *page = program.window<WelcomePage>(Window::Welcome);
+        QCOMPARE(page != nullptr, welcome);
+        if (page)
+            QCOMPARE(textOf(page, "Label5"), "Version 2.0");
     }
 
     void exitEndsAtOnceWithChildrenOpen()

@@ -1,7 +1,7 @@
 # A private desktop for a screen reader, sourced by the screen-reader test: a virtual
 # display, a D-Bus session with the accessibility bus, speech-dispatcher whose generic
 # output module writes every utterance into a file (sound goes to ALSA's null device), and
-# Orca writing what it says into its debug file. end_session ends every process started
+# Orca writing what it says into its debug file, unseen by any other Orca of the user. end_session ends every process started
 # here, with whatever they started themselves.
 
 session_dir=$(mktemp -d)
@@ -107,8 +107,16 @@ CONF
     wait_for 20 socket_exists "$socket" || { echo "speech-dispatcher did not start"; return 1; }
 
     # Started as a user would have it: never with --replace or --setup, which would end
-    # every other Orca of the user.
-    orca --debug-file="$orca_log" >"$session_dir/logs/orca.out" 2>&1 &
+    # every other Orca of the user. Orca also refuses to start while the user runs another
+    # Orca anywhere, a developer's own or another test run's, and looks for one among the
+    # user's processes: so this one runs where it sees only itself, in a process namespace
+    # of its own, through a user namespace of its own for a user who is not root. Inside,
+    # a shell stands as the namespace's first process, which the kernel spares the signals
+    # it does not handle, and Orca is its child, ended like any other.
+    local alone=(--pid --fork --mount-proc --kill-child)
+    [ "$(id -u)" -eq 0 ] || alone=(--user --map-current-user "${alone[@]}")
+    unshare "${alone[@]}" sh -c '"$@" & wait $!' sh orca --debug-file="$orca_log" \
+        >"$session_dir/logs/orca.out" 2>&1 &
     started_pids+=($!)
     wait_for 60 log_has "$orca_log" "SPEECH OUTPUT: 'Screen reader on.'" ||
         { echo "Orca did not start"; tail -n 30 "$orca_log"; return 1; }
