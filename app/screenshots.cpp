@@ -1,8 +1,11 @@
 // Opens the program, plays a demonstration and a practice exercise the way a student
 // would, and saves what the screen shows after each plot. Run it under a real X server
 // (scripts/screenshots does); the pictures go to the folder given as its argument.
+#include "FindControl.h"
+#include "graph/GraphNames.h"
 #include "model/DatingModel.h"
 #include "sessions/IsotopeOptions.h"
+#include "sessions/PracticeWindow.h"
 #include "shell/DesktopServices.h"
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
@@ -40,25 +43,12 @@ bool saveScreen(const QDir &folder, const QString &name)
     return true;
 }
 
-template <class T> T *control(const QWidget *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("the window has no control %s", name);
-    return found;
-}
-
-void click(const QWidget *window, const char *button)
-{
-    QTest::mouseClick(control<QAbstractButton>(window, button), Qt::LeftButton);
-}
-
 // Ratio cursor at the sample's ratio, time cursor where it meets the curve.
 void placeCursors(const QWidget *window, double ratio, double age)
 {
-    control<QScrollBar>(window, "VScroll1")
+    control<QScrollBar>(window, graph::names::RatioScrollBar)
         ->setValue(static_cast<int>(std::lround((1 - ratio) * 7000)));
-    control<QScrollBar>(window, "HScroll1")
+    control<QScrollBar>(window, graph::names::TimeScrollBar)
         ->setValue(static_cast<int>(std::lround(1400 + 400 * age)));
 }
 
@@ -87,7 +77,7 @@ int main(int argc, char *argv[])
     click(demo, sessions::isotopeButtonName(model::Isotope::Carbon14));
     placeCursors(demo, 0.25, 11.42);
     settle();
-    click(demo, "Command2");
+    click(demo, sessions::PlotWindow::PlotButton);
     settle();
     bool saved = saveScreen(folder, QStringLiteral("demonstration%1.png").arg(suffix));
 
@@ -95,12 +85,12 @@ int main(int argc, char *argv[])
     demo->closeForm();
     toolkit::Form *practice = frame.open(shell::MainWindow::Window::Practice);
     click(practice, sessions::isotopeButtonName(model::Isotope::Carbon14));
-    click(practice, "Command3"); // Get A Sample
-    const double ratio = control<QLineEdit>(practice, "Text1")->text().toDouble();
+    click(practice, sessions::PracticeWindow::SampleButton);
+    const double ratio = textOf(practice, sessions::PlotWindow::SampleRatioBox).toDouble();
     placeCursors(practice, ratio, std::log(ratio) * 5.715 / std::log(0.5));
     settle();
-    click(practice, "Command2"); // Plot/Re-Plot
-    click(practice, "Command1"); // Check Answer
+    click(practice, sessions::PlotWindow::PlotButton);
+    click(practice, sessions::PracticeWindow::CheckButton);
     settle();
     saved = saveScreen(folder, QStringLiteral("practice%1.png").arg(suffix)) && saved;
 

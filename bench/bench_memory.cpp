@@ -11,6 +11,7 @@
 //   bench_memory [--no-pixmap-cache] [CYCLES [WINDOW...]]
 //       (300 cycles of every window; WINDOW as the frame's enum names them, e.g. Practice)
 #include "model/DatingModel.h"
+#include "sessions/PlotWindow.h"
 #include "shell/DesktopServices.h"
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
@@ -81,7 +82,7 @@ void cycle(shell::MainWindow &frame, const std::vector<Window> &windows)
         toolkit::Form *form = frame.open(window);
         settle();
         if (window == Window::Demonstration || window == Window::Practice)
-            press(form, "Command2"); // Plot/Re-Plot
+            press(form, sessions::PlotWindow::PlotButton);
         settle();
         form->closeForm();
         settle();

@@ -6,6 +6,7 @@
 // flush costs. PlotReplotShown adds the repaint that shows the curve, which the event loop
 // does after the handler.
 #include "model/DatingModel.h"
+#include "sessions/PlotWindow.h"
 #include "shell/DesktopServices.h"
 #include "shell/MainWindow.h"
 #include "toolkit/Application.h"
@@ -41,7 +42,8 @@ public:
     {
         m_frame.start();
         m_window = m_frame.open(shell::MainWindow::Window::Demonstration);
-        m_plot = m_window->findChild<QPushButton *>(QStringLiteral("Command2"));
+        m_plot =
+            m_window->findChild<QPushButton *>(QLatin1String(sessions::PlotWindow::PlotButton));
         QCoreApplication::processEvents();
     }
     ~Demonstration() { m_frame.endProgram(); }

@@ -1,5 +1,7 @@
 #include "GraphPanel.h"
 
+#include "GraphNames.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -25,29 +27,29 @@ constexpr ControlSpec scaleLabel(const char *name, const char *text, TwipRect re
 const ControlSpec Controls[] = {
     scaleLabel("Label10", "1.0", {840, 0, 255, 255}),
     scaleLabel("Label9", "0.8", {840, 1320, 375, 255}),
-    scaleLabel("Label8", "0.6", {840, 2760, 255, 375}),
+    scaleLabel(names::RatioScale06, "0.6", {840, 2760, 255, 375}),
     scaleLabel("Label7", "0.4", {840, 4080, 375, 375}),
     scaleLabel("Label6", "0.2", {840, 5520, 255, 255}),
-    scaleLabel("Label1", "5", {3360, 6840, 375, 255}),
-    scaleLabel("Label2", "10", {5400, 6840, 375, 255}),
-    scaleLabel("Label3", "15", {7320, 6840, 255, 375}),
-    scaleLabel("Label4", "20", {9360, 6840, 375, 255}),
-    {.name = "Label13",
+    scaleLabel(names::TimeScale5, "5", {3360, 6840, 375, 255}),
+    scaleLabel(names::TimeScale10, "10", {5400, 6840, 375, 255}),
+    scaleLabel(names::TimeScale15, "15", {7320, 6840, 255, 375}),
+    scaleLabel(names::TimeScale20, "20", {9360, 6840, 375, 255}),
+    {.name = names::RatioAxisTitle,
      .kind = ControlKind::Label,
      .text = QT_TRANSLATE_NOOP("GraphPanel", "Ratio (relative)"),
      .rect = {1920, 0, 3255, 375},
      .font = Title},
-    {.name = "Label12",
+    {.name = names::TimeAxisTitle,
      .kind = ControlKind::Label,
      .text = QT_TRANSLATE_NOOP("GraphPanel", "Time (days)"),
      .rect = {3840, 7320, 5415, 375},
      .font = Title},
-    {.name = "VScroll1",
+    {.name = names::RatioScrollBar,
      .kind = ControlKind::VScrollBar,
      .rect = {500, 0, 255, 7000},
      .range = {.min = 0, .max = 7000, .value = 0},
      .accessibleName = QT_TRANSLATE_NOOP("GraphPanel", "Ratio cursor")},
-    {.name = "HScroll1",
+    {.name = names::TimeScrollBar,
      .kind = ControlKind::HScrollBar,
      .rect = {1320, 7080, 8535, 255},
      .range = {.min = 1400, .max = 9840, .value = 1440},
@@ -64,8 +66,8 @@ constexpr LineSpec timeTick(const char *name, int x)
 }
 
 const LineSpec Lines[] = {
-    {"Line1", 1395, -240, 1395, 6760},
-    {"Line2", 1395, 6765, 10003, 6765},
+    {names::RatioAxis, 1395, -240, 1395, 6760},
+    {names::TimeAxis, 1395, 6765, 10003, 6765},
     ratioTick("Line12", 0),
     ratioTick("Line36", 700),
     ratioTick("Line13", 1400),
@@ -93,12 +95,12 @@ const LineSpec Lines[] = {
     timeTick("Line35", 7395),
     timeTick("Line29", 7800),
     timeTick("Line33", 8205),
-    {"Line16", 8595, 6465, 8595, 6785},
-    timeTick("Line34", 9000),
-    timeTick("Line31", 9405),
-    {"Line17", 9795, 6465, 9795, 6785},
-    {"Line18", -525, 840, 11155, 840, Red, LineStyle::Dot},
-    {"Line19", 1440, -225, 1440, 7755, Red, LineStyle::Dot},
+    {names::TimeTick18, 8595, 6465, 8595, 6785},
+    timeTick(names::TimeTick19, 9000),
+    timeTick(names::TimeTick20, 9405),
+    {names::TimeTick21, 9795, 6465, 9795, 6785},
+    {names::RatioCursor, -525, 840, 11155, 840, Red, LineStyle::Dot},
+    {names::TimeCursor, 1440, -225, 1440, 7755, Red, LineStyle::Dot},
 };
 
 // Where the practice window's graph differs from the demonstration's.
@@ -107,17 +109,17 @@ struct RectChange {
     TwipRect rect;
 };
 const RectChange PracticeRects[] = {
-    {"Label4", {9360, 6960, 375, 255}},
-    {"Label13", {1560, 120, 2295, 375}},
+    {names::TimeScale20, {9360, 6960, 375, 255}},
+    {names::RatioAxisTitle, {1560, 120, 2295, 375}},
 };
 struct LineChange {
     const char *name;
     int x1, y1, x2, y2;
 };
 const LineChange PracticeLines[] = {
-    {"Line17", 9795, 6585, 9795, 6905},
-    {"Line31", 9405, 6600, 9405, 6900},
-    {"Line18", 200, 0, 11880, 0},
+    {names::TimeTick21, 9795, 6585, 9795, 6905},
+    {names::TimeTick20, 9405, 6600, 9405, 6900},
+    {names::RatioCursor, 200, 0, 11880, 0},
 };
 
 // The row of the demonstration's table that a practice change names; a change that

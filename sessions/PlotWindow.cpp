@@ -1,5 +1,7 @@
 #include "PlotWindow.h"
 
+#include "graph/GraphNames.h"
+
 #include "CurveFileMessage.h"
 #include "IsotopeOptions.h"
 #include "SpokenTexts.h"
@@ -48,21 +50,19 @@ PlotWindow::PlotWindow(const FormDesign &design, graph::Variant variant,
     build(graph::graphControls(variant), graph::graphLines(variant));
     build(ownControls);
 
-    m_timeAxisTitle = bind<Label>("Label12");
-    m_ratioScrollBar = bind<ScrollBar>("VScroll1");
-    m_timeScrollBar = bind<ScrollBar>("HScroll1");
-    m_sampleRatio = bind<TextBox>("Text1");
-    m_exactAge = bind<TextBox>("Text2");
-    if (variant == graph::Variant::Practice)
-        m_percentError = bind<TextBox>("Text3");
-    m_ratioReadout = bind<TextBox>("Text5");
-    m_timeReadout = bind<TextBox>("Text6");
-    m_plotButton = bind<CommandButton>("Command2");
-    m_clearButton = bind<CommandButton>("cmdClear");
+    m_timeAxisTitle = bind<Label>(graph::names::TimeAxisTitle);
+    m_ratioScrollBar = bind<ScrollBar>(graph::names::RatioScrollBar);
+    m_timeScrollBar = bind<ScrollBar>(graph::names::TimeScrollBar);
+    m_sampleRatio = bind<TextBox>(SampleRatioBox);
+    m_exactAge = bind<TextBox>(ExactAgeBox);
+    m_ratioReadout = bind<TextBox>(RatioReadoutBox);
+    m_timeReadout = bind<TextBox>(TimeReadoutBox);
+    m_plotButton = bind<CommandButton>(PlotButton);
+    m_clearButton = bind<CommandButton>(ClearButton);
     for (std::size_t i = 0; i < m_isotopeButtons.size(); ++i)
         m_isotopeButtons[i] = bind<QRadioButton>(isotopeButtonName(model::Isotopes[i].id));
-    m_ratioCursor = bindLine("Line18");
-    m_timeCursor = bindLine("Line19");
+    m_ratioCursor = bindLine(graph::names::RatioCursor);
+    m_timeCursor = bindLine(graph::names::TimeCursor);
 
     describeDrawing(QCoreApplication::translate("GraphPanel", "Decay curve graph"),
                     QCoreApplication::translate(
@@ -161,8 +161,8 @@ void PlotWindow::showAnswerProblem(model::AnswerProblem problem)
 void PlotWindow::setSessionMenu(const char *help, const char *exit)
 {
     setMenu({
-        {"mnuHelp", help, [this] { emit helpRequested(); }, "F1"},
-        {"mnuExit", exit, [this] { emit exitRequested(); }},
+        {HelpMenu, help, [this] { emit helpRequested(); }, "F1"},
+        {ExitMenu, exit, [this] { emit exitRequested(); }},
     });
 }
 

@@ -32,6 +32,21 @@ namespace radovezu::sessions {
 class PlotWindow : public toolkit::Form, public model::SessionWindow {
     Q_OBJECT
 public:
+    // The design's names of the controls both windows carry that code or tests reach;
+    // each window's layout table gives them to its controls.
+    static constexpr char PlotButton[] = "Command2";
+    static constexpr char ClearButton[] = "cmdClear";
+    static constexpr char SampleRatioBox[] = "Text1";
+    static constexpr char SampleRatioCaption[] = "Label5";
+    static constexpr char ExactAgeBox[] = "Text2";
+    static constexpr char ExactAgeCaption[] = "Time";
+    static constexpr char RatioReadoutBox[] = "Text5";
+    static constexpr char RatioReadoutCaption[] = "Label15";
+    static constexpr char TimeReadoutBox[] = "Text6";
+    static constexpr char TimeReadoutCaption[] = "Label14";
+    static constexpr char HelpMenu[] = "mnuHelp";
+    static constexpr char ExitMenu[] = "mnuExit";
+
     PlotWindow(const toolkit::FormDesign &design, graph::Variant variant,
                std::span<const toolkit::ControlSpec> ownControls, model::DatingModel &model);
 
@@ -63,6 +78,8 @@ protected:
     void setSessionFocusChain(std::initializer_list<QWidget *> beforeIsotopes,
                               std::initializer_list<QWidget *> afterIsotopes);
     toolkit::CommandButton *clearButton() const { return m_clearButton; }
+    // The practice's own box, which the dating procedures know as the percent error.
+    void setPercentErrorBox(toolkit::TextBox *box) { m_percentError = box; }
     // Plots the curve of the selected isotope and says so; false when it could not.
     bool plotCurve();
     // The isotope whose button is selected now.

@@ -36,48 +36,48 @@ constexpr ControlSpec button(const char *name, const char *text, TwipRect rect)
 std::vector<ControlSpec> controls()
 {
     std::vector<ControlSpec> rows{
-        {.name = "Label15",
+        {.name = PlotWindow::RatioReadoutCaption,
          .kind = ControlKind::Label,
          .text = QT_TRANSLATE_NOOP("PracticeWindow", "Experimental Ratio"),
          .rect = {3960, 120, 1095, 375},
          .align = Align::Centre},
-        {.name = "Text5",
+        {.name = PlotWindow::RatioReadoutBox,
          .kind = ControlKind::TextBox,
          .rect = {4200, 720, 855, 375},
          .font = RegularFont,
          .back = White,
          .accessibleName = QT_TRANSLATE_NOOP("PracticeWindow", "Experimental Ratio")},
-        {.name = "Label14",
+        {.name = PlotWindow::TimeReadoutCaption,
          .kind = ControlKind::Label,
          .text = QT_TRANSLATE_NOOP("PracticeWindow", "Time"),
          .rect = {4320, 1200, 735, 255}},
-        {.name = "Text6",
+        {.name = PlotWindow::TimeReadoutBox,
          .kind = ControlKind::TextBox,
          .rect = {4200, 1440, 855, 375},
          .font = RegularFont,
          .accessibleName = QT_TRANSLATE_NOOP("PracticeWindow", "Time, your answer")},
-        {.name = "Label5",
+        {.name = PlotWindow::SampleRatioCaption,
          .kind = ControlKind::Label,
          .text = QT_TRANSLATE_NOOP("PracticeWindow", "Actual Ratio"),
          .rect = {5280, 120, 735, 375},
          .align = Align::Centre},
-        {.name = "Text1",
+        {.name = PlotWindow::SampleRatioBox,
          .kind = ControlKind::TextBox,
          .rect = {5280, 720, 735, 375},
          .accessibleName = QT_TRANSLATE_NOOP("PracticeWindow", "Actual Ratio")},
-        {.name = "Time",
+        {.name = PlotWindow::ExactAgeCaption,
          .kind = ControlKind::Label,
          .text = QT_TRANSLATE_NOOP("PracticeWindow", "Time(Age)"),
          .rect = {5280, 1200, 855, 375}},
-        {.name = "Text2",
+        {.name = PlotWindow::ExactAgeBox,
          .kind = ControlKind::TextBox,
          .rect = {5280, 1440, 735, 405},
          .accessibleName = QT_TRANSLATE_NOOP("PracticeWindow", "Time(Age)")},
-        {.name = "Label11",
+        {.name = PracticeWindow::PercentErrorCaption,
          .kind = ControlKind::Label,
          .text = QT_TRANSLATE_NOOP("PracticeWindow", "% Error"),
          .rect = {6240, 120, 735, 255}},
-        {.name = "Text3",
+        {.name = PracticeWindow::PercentErrorBox,
          .kind = ControlKind::TextBox,
          .rect = {6240, 720, 735, 375},
          .accessibleName = QT_TRANSLATE_NOOP("PracticeWindow", "% Error")},
@@ -85,13 +85,13 @@ std::vector<ControlSpec> controls()
     const auto options = isotopeOptions(7440, 120);
     rows.insert(rows.end(), options.begin(), options.end());
     const ControlSpec buttons[] = {
-        button("Command2", QT_TRANSLATE_NOOP("PracticeWindow", "Plot/Re-Plot"),
+        button(PlotWindow::PlotButton, QT_TRANSLATE_NOOP("PracticeWindow", "Plot/Re-Plot"),
                {10440, 120, 1095, 615}),
-        button("cmdClear", QT_TRANSLATE_NOOP("PracticeWindow", "Clear Plot"),
+        button(PlotWindow::ClearButton, QT_TRANSLATE_NOOP("PracticeWindow", "Clear Plot"),
                {10440, 840, 1095, 495}),
-        button("Command3", QT_TRANSLATE_NOOP("PracticeWindow", "Get A Sample"),
+        button(PracticeWindow::SampleButton, QT_TRANSLATE_NOOP("PracticeWindow", "Get A Sample"),
                {10440, 1440, 1095, 495}),
-        button("Command1", QT_TRANSLATE_NOOP("PracticeWindow", "Check Answer"),
+        button(PracticeWindow::CheckButton, QT_TRANSLATE_NOOP("PracticeWindow", "Check Answer"),
                {10440, 2040, 1095, 495}),
     };
     rows.insert(rows.end(), std::begin(buttons), std::end(buttons));
@@ -102,10 +102,11 @@ std::vector<ControlSpec> controls()
 
 PracticeWindow::PracticeWindow(model::DatingModel &model)
     : PlotWindow(Design, graph::Variant::Practice, controls(), model)
-    , m_sampleButton(bind<CommandButton>("Command3"))
-    , m_checkButton(bind<CommandButton>("Command1"))
+    , m_sampleButton(bind<CommandButton>(SampleButton))
+    , m_checkButton(bind<CommandButton>(CheckButton))
 {
     using model::Box;
+    setPercentErrorBox(bind<TextBox>(PercentErrorBox));
     setSessionFocusChain({box(Box::RatioReadout), box(Box::TimeReadout), box(Box::SampleRatio),
                           box(Box::ExactAge), box(Box::PercentError)},
                          {plotButton(), clearButton(), m_sampleButton, m_checkButton});

@@ -9,6 +9,12 @@ namespace radovezu::sessions {
 class PracticeWindow : public PlotWindow {
     Q_OBJECT
 public:
+    // The design's names of the practice's own controls that code or tests reach.
+    static constexpr char SampleButton[] = "Command3";
+    static constexpr char CheckButton[] = "Command1";
+    static constexpr char PercentErrorBox[] = "Text3";
+    static constexpr char PercentErrorCaption[] = "Label11";
+
     explicit PracticeWindow(model::DatingModel &model);
 
     void load() override;

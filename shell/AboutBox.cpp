@@ -36,24 +36,24 @@ constexpr ControlSpec label(const char *name, TwipRect rect)
 }
 
 const ControlSpec Controls[] = {
-    {.name = "picIcon",
+    {.name = AboutBox::IconPicture,
      .kind = ControlKind::PictureBox,
      .rect = {120, 240, 1305, 1125},
      .back = Color(192, 192, 192),
      .autoSize = true,
      .accessibleName = QT_TRANSLATE_NOOP("AboutBox", "Program icon")},
-    label("lblTitle", {1650, 240, 3135, 480}),
-    label("lblVersion", {1650, 780, 4095, 225}),
-    label("lblDescription", {1650, 1125, 2895, 1050}),
-    label("lblLink", {1560, 2400, 3135, 255}),
-    label("lblDisclaimer", {255, 2880, 3870, 825}),
-    {.name = "cmdOK",
+    label(AboutBox::TitleLabel, {1650, 240, 3135, 480}),
+    label(AboutBox::VersionLabel, {1650, 780, 4095, 225}),
+    label(AboutBox::DescriptionLabel, {1650, 1125, 2895, 1050}),
+    label(AboutBox::HomePageLink, {1560, 2400, 3135, 255}),
+    label(AboutBox::NoticeLabel, {255, 2880, 3870, 825}),
+    {.name = AboutBox::OkButton,
      .kind = ControlKind::CommandButton,
      .text = QT_TRANSLATE_NOOP("AboutBox", "OK"),
      .rect = {4245, 2880, 1467, 345},
      .isDefault = true,
      .isCancel = true},
-    {.name = "cmdSysInfo",
+    {.name = AboutBox::SystemInfoButton,
      .kind = ControlKind::CommandButton,
      .text = QT_TRANSLATE_NOOP("AboutBox", "&System Info..."),
      .rect = {4260, 3315, 1452, 345}},
@@ -78,15 +78,15 @@ AboutBox::AboutBox(DesktopServices &desktop, QWidget *parent)
 {
     build(Controls, Lines);
     makeReadable(this);
-    m_icon = bind<PictureBox>("picIcon");
-    m_title = bind<Label>("lblTitle");
-    m_version = bind<Label>("lblVersion");
-    m_description = bind<Label>("lblDescription");
-    m_link = bind<Label>("lblLink");
-    m_notice = bind<Label>("lblDisclaimer");
+    m_icon = bind<PictureBox>(IconPicture);
+    m_title = bind<Label>(TitleLabel);
+    m_version = bind<Label>(VersionLabel);
+    m_description = bind<Label>(DescriptionLabel);
+    m_link = bind<Label>(HomePageLink);
+    m_notice = bind<Label>(NoticeLabel);
     m_icon->setPicture(QString::fromLatin1(identity::Icon));
-    connect(bind<CommandButton>("cmdOK"), &CommandButton::clicked, this, &AboutBox::exitRequested);
-    connect(bind<CommandButton>("cmdSysInfo"), &CommandButton::clicked, this,
+    connect(bind<CommandButton>(OkButton), &CommandButton::clicked, this, &AboutBox::exitRequested);
+    connect(bind<CommandButton>(SystemInfoButton), &CommandButton::clicked, this,
             &AboutBox::startSystemInformation);
 }
 

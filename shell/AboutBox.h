@@ -17,6 +17,16 @@ class DesktopServices;
 class AboutBox : public toolkit::Form {
     Q_OBJECT
 public:
+    // The design's names of the controls that code or tests reach.
+    static constexpr char IconPicture[] = "picIcon";
+    static constexpr char TitleLabel[] = "lblTitle";
+    static constexpr char VersionLabel[] = "lblVersion";
+    static constexpr char DescriptionLabel[] = "lblDescription";
+    static constexpr char HomePageLink[] = "lblLink";
+    static constexpr char NoticeLabel[] = "lblDisclaimer";
+    static constexpr char OkButton[] = "cmdOK";
+    static constexpr char SystemInfoButton[] = "cmdSysInfo";
+
     explicit AboutBox(DesktopServices &desktop, QWidget *parent = nullptr);
     void load() override;
 

@@ -22,7 +22,7 @@ const ControlSpec Labels[] = {
             "isotope ratios can be used."),
         {1200, 1080, 7815, 1335}),
     helpText(
-        "Label2",
+        DemonstrationHelpPage::ReadingDirection,
         QT_TRANSLATE_NOOP(
             "DemonstrationHelpPage",
             "2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect "
@@ -56,10 +56,11 @@ DemonstrationHelpPage::DemonstrationHelpPage(QWidget *parent)
 
 void DemonstrationHelpPage::load()
 {
-    label("Label2")->setText(QCoreApplication::translate(
-        "DemonstrationHelpPage",
-        "2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect "
-        "the graph. The age of the sample is given on the horizontal scale."));
+    label(ReadingDirection)
+        ->setText(QCoreApplication::translate(
+            "DemonstrationHelpPage",
+            "2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect "
+            "the graph. The age of the sample is given on the horizontal scale."));
 }
 
 } // namespace radovezu::shell

@@ -8,6 +8,9 @@ namespace radovezu::shell {
 class DemonstrationHelpPage : public HelpPage {
     Q_OBJECT
 public:
+    // The design's name of the direction the page rewrites when it loads.
+    static constexpr char ReadingDirection[] = "Label2";
+
     explicit DemonstrationHelpPage(QWidget *parent = nullptr);
     void load() override;
 };

@@ -18,11 +18,12 @@ const ControlSpec Labels[] = {
              {720, 960, 6855, 615}),
     helpText("Label3", QT_TRANSLATE_NOOP("GeneralHelpPage", "3. Other software is available at:  "),
              {720, 1800, 4215, 375}),
-    {.name = "lblLink",
+    {.name = GeneralHelpPage::CatalogueLink,
      .kind = ControlKind::Label,
      .rect = {5040, 1800, 4575, 375},
      .back = SystemColor::CaptionText},
-    helpText("Label4", QT_TRANSLATE_NOOP("GeneralHelpPage", "4. This program was designed by "),
+    helpText(GeneralHelpPage::DesignerLabel,
+             QT_TRANSLATE_NOOP("GeneralHelpPage", "4. This program was designed by "),
              {720, 2280, 8055, 375}),
     helpText("Label5", QT_TRANSLATE_NOOP("GeneralHelpPage", "5. Direct all questions to:"),
              {720, 2880, 5415, 255}),
@@ -40,13 +41,13 @@ GeneralHelpPage::GeneralHelpPage(DesktopServices &desktop, QWidget *parent)
                QT_TRANSLATE_NOOP("GeneralHelpPage", "Exit"), parent)
     , m_desktop(desktop)
 {
-    Label *designedBy = label("Label4");
+    Label *designedBy = label(DesignerLabel);
     designedBy->setText(designedBy->text() + QString::fromUtf8(maker::Name));
 }
 
 void GeneralHelpPage::load()
 {
-    makeLinkLabel(label("lblLink"), maker::CataloguePage, m_desktop);
+    makeLinkLabel(label(CatalogueLink), maker::CataloguePage, m_desktop);
 }
 
 } // namespace radovezu::shell

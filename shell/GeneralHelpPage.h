@@ -10,6 +10,10 @@ class DesktopServices;
 class GeneralHelpPage : public HelpPage {
     Q_OBJECT
 public:
+    // The design's names of the labels that code or tests reach.
+    static constexpr char DesignerLabel[] = "Label4";
+    static constexpr char CatalogueLink[] = "lblLink";
+
     explicit GeneralHelpPage(DesktopServices &desktop, QWidget *parent = nullptr);
     void load() override;
 

@@ -19,7 +19,7 @@ HelpPage::HelpPage(const char *name, const char *context, const char *caption,
 {
     build(labels);
     makeReadable(this);
-    setMenu({{"mnuExit", exitCaption, [this] { emit exitRequested(); }}});
+    setMenu({{ExitMenu, exitCaption, [this] { emit exitRequested(); }}});
 }
 
 Label *HelpPage::label(const char *name) const

@@ -10,6 +10,9 @@ namespace radovezu::shell {
 class HelpPage : public toolkit::Form {
     Q_OBJECT
 public:
+    // The design's name of the menu's one entry, which leaves the page.
+    static constexpr char ExitMenu[] = "mnuExit";
+
     // The page's texts are kept in the catalogue under context; exitCaption is its menu's
     // one entry.
     HelpPage(const char *name, const char *context, const char *caption,

@@ -8,6 +8,9 @@ namespace radovezu::shell {
 class PracticeHelpPage : public HelpPage {
     Q_OBJECT
 public:
+    // The design's name of the scale's first grade.
+    static constexpr char ExpertGrade[] = "Label8";
+
     explicit PracticeHelpPage(QWidget *parent = nullptr);
 };
 

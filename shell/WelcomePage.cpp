@@ -28,12 +28,12 @@ constexpr FormDesign Design{
 };
 
 const ControlSpec Controls[] = {
-    {.name = "Label3",
+    {.name = WelcomePage::TitleLabel,
      .kind = ControlKind::Label,
      .text = "Radovezu",
      .rect = {1920, 1920, 8655, 1215},
      .font = Serif(48)},
-    {.name = "Label5",
+    {.name = WelcomePage::VersionLabel,
      .kind = ControlKind::Label,
      .text = QT_TRANSLATE_NOOP("WelcomePage", "Version 2.0"),
      .rect = {2880, 4320, 6495, 495},
@@ -58,7 +58,7 @@ WelcomePage::WelcomePage(QWidget *parent)
 {
     build(Controls);
     makeReadable(this);
-    m_version = bind<Label>("Label5");
+    m_version = bind<Label>(VersionLabel);
 }
 
 void WelcomePage::showVersion(const QString &versionLine)

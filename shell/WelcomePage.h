@@ -13,6 +13,10 @@ namespace radovezu::shell {
 class WelcomePage : public toolkit::Form {
     Q_OBJECT
 public:
+    // The design's names of the labels that code or tests reach.
+    static constexpr char TitleLabel[] = "Label3";
+    static constexpr char VersionLabel[] = "Label5";
+
     explicit WelcomePage(QWidget *parent = nullptr);
 
     // Replaces the designed "Version 2.0" by the full version line.

@@ -1,6 +1,7 @@
 // The real program, plotting in its demonstration window over and over until something
 // ends it: what the kill rounds of tst_program end at random moments of a plot.
 #include "app/Program.h"
+#include "sessions/PlotWindow.h"
 #include "shell/MainWindow.h"
 #include "toolkit/Form.h"
 
@@ -14,7 +15,8 @@ int main(int argc, char *argv[])
     using radovezu::shell::MainWindow;
     return radovezu::app::runProgram(argc, argv, [](MainWindow &frame) {
         QWidget *demonstration = frame.open(MainWindow::Window::Demonstration);
-        auto *plot = demonstration->findChild<QAbstractButton *>(QStringLiteral("Command2"));
+        auto *plot = demonstration->findChild<QAbstractButton *>(
+            QLatin1String(radovezu::sessions::PlotWindow::PlotButton));
         auto *again = new QTimer(demonstration);
         QObject::connect(again, &QTimer::timeout, plot, &QAbstractButton::click);
         again->start(0);

@@ -5,7 +5,9 @@
 #include "ShellFixture.h"
 #include "TestMain.h"
 #include "WorkingDirectory.h"
+#include "graph/GraphNames.h"
 #include "sessions/DemonstrationWindow.h"
+#include "sessions/PlotWindow.h"
 #include "shell/WelcomePage.h"
 #include "toolkit/Application.h"
 
@@ -52,7 +54,7 @@ private:
         void select(model::Isotope::Id isotope) { chooseIsotope(demo, isotope); }
         void plot()
         {
-            click(demo, "Command2");
+            click(demo, sessions::PlotWindow::PlotButton);
             settle();
         }
         QImage shown() const { return screenImage(demo); }
@@ -73,25 +75,25 @@ private slots:
         QVERIFY(
             control<QRadioButton>(f.demo, sessions::isotopeButtonName(model::Isotope::Iodine131))
                 ->isChecked());
-        QCOMPARE(textOf(f.demo, "Label12"), "Time (days)");
-        QCOMPARE(textOf(f.demo, "Text5"), "0.99");
-        QVERIFY(textOf(f.demo, "Text1").isEmpty());
-        QVERIFY(textOf(f.demo, "Text2").isEmpty());
-        QVERIFY(textOf(f.demo, "Text6").isEmpty());
-        QCOMPARE(f.demo->bindLine("Line18")->y1(), 100);
-        QCOMPARE(f.demo->bindLine("Line18")->y2(), 100);
-        QCOMPARE(control<QScrollBar>(f.demo, "VScroll1")->value(), 0);
-        QCOMPARE(control<QScrollBar>(f.demo, "HScroll1")->value(), 1440);
-        QCOMPARE(f.demo->bindLine("Line19")->x1(), 1440);
+        QCOMPARE(textOf(f.demo, graph::names::TimeAxisTitle), "Time (days)");
+        QCOMPARE(textOf(f.demo, sessions::PlotWindow::RatioReadoutBox), "0.99");
+        QVERIFY(textOf(f.demo, sessions::PlotWindow::SampleRatioBox).isEmpty());
+        QVERIFY(textOf(f.demo, sessions::PlotWindow::ExactAgeBox).isEmpty());
+        QVERIFY(textOf(f.demo, sessions::PlotWindow::TimeReadoutBox).isEmpty());
+        QCOMPARE(f.demo->bindLine(graph::names::RatioCursor)->y1(), 100);
+        QCOMPARE(f.demo->bindLine(graph::names::RatioCursor)->y2(), 100);
+        QCOMPARE(control<QScrollBar>(f.demo, graph::names::RatioScrollBar)->value(), 0);
+        QCOMPARE(control<QScrollBar>(f.demo, graph::names::TimeScrollBar)->value(), 1440);
+        QCOMPARE(f.demo->bindLine(graph::names::TimeCursor)->x1(), 1440);
     }
 
     void openingTwiceOpensOnce()
     {
         Fixture f;
-        control<QLineEdit>(f.demo, "Text5")->setText("kept");
+        control<QLineEdit>(f.demo, sessions::PlotWindow::RatioReadoutBox)->setText("kept");
         f.program.frame.mainMenu().at(1)->trigger(); // "Demonstration" once more
         QCOMPARE(f.program.window<DemonstrationWindow>(Window::Demonstration), f.demo);
-        QCOMPARE(textOf(f.demo, "Text5"), "kept");
+        QCOMPARE(textOf(f.demo, sessions::PlotWindow::RatioReadoutBox), "kept");
     }
 
     void plotShowsTheSelectedIsotopesSample_data()
@@ -116,12 +118,12 @@ private slots:
         Fixture f;
         f.select(isotope);
         f.plot();
-        QCOMPARE(textOf(f.demo, "Label12"), caption);
-        QCOMPARE(textOf(f.demo, "Text1"), ratio);
-        QCOMPARE(textOf(f.demo, "Text2"), age);
+        QCOMPARE(textOf(f.demo, graph::names::TimeAxisTitle), caption);
+        QCOMPARE(textOf(f.demo, sessions::PlotWindow::SampleRatioBox), ratio);
+        QCOMPARE(textOf(f.demo, sessions::PlotWindow::ExactAgeBox), age);
         // The readouts are not the plot's business.
-        QCOMPARE(textOf(f.demo, "Text5"), "0.99");
-        QVERIFY(textOf(f.demo, "Text6").isEmpty());
+        QCOMPARE(textOf(f.demo, sessions::PlotWindow::RatioReadoutBox), "0.99");
+        QVERIFY(textOf(f.demo, sessions::PlotWindow::TimeReadoutBox).isEmpty());
         QFile curve(f.directory.filePath("plot.dat"));
         QVERIFY(curve.open(QIODevice::ReadOnly));
         QCOMPARE(curve.readAll().count("\r\n"), 300);
@@ -155,7 +157,7 @@ private slots:
     {
         Fixture f;
         f.plot();
-        click(f.demo, "cmdClear");
+        click(f.demo, sessions::PlotWindow::ClearButton);
         settle();
         const QImage shown = f.shown();
         for (const double t : {2.0, 8.0, 16.0})
@@ -164,15 +166,15 @@ private slots:
         QVERIFY(darkestAround(shown, pixelOf(5000, 6765), 0) < 100);
         QVERIFY(darkestAround(shown, pixelOf(3405, 6600), 0) < 100);
         QCOMPARE(shown.pixelColor(pixelOf(1440, 3000).x(), pixelOf(1440, 3000).y()).red(), 255);
-        QCOMPARE(control<toolkit::Label>(f.demo, "Label1")->text(), "5");
-        QCOMPARE(textOf(f.demo, "Text2"), " 4.45114678819508");
+        QCOMPARE(control<toolkit::Label>(f.demo, graph::names::TimeScale5)->text(), "5");
+        QCOMPARE(textOf(f.demo, sessions::PlotWindow::ExactAgeBox), " 4.45114678819508");
     }
 
     void replotDrawsThePointsAgain()
     {
         Fixture f;
         f.plot();
-        click(f.demo, "cmdClear");
+        click(f.demo, sessions::PlotWindow::ClearButton);
         settle();
         f.plot();
         QVERIFY(blackAround(f.shown(), curvePixel(8, 8)));
@@ -184,7 +186,8 @@ private slots:
         f.plot();
         // Each end moves on its own, so the line sweeps the area between its old and new
         // place; what lies below stays.
-        control<QScrollBar>(f.demo, "VScroll1")->setValue(3500); // level with the point at t = 8
+        control<QScrollBar>(f.demo, graph::names::RatioScrollBar)
+            ->setValue(3500); // level with the point at t = 8
         settle();
         const QImage shown = f.shown();
         QVERIFY(!blackAround(shown, curvePixel(8, 8), 1));
@@ -198,9 +201,9 @@ private slots:
         f.select(model::Isotope::Uranium234); // its curve runs under the labels "15" and "20"
         settle();
         // What shows of each label: the time scroll bar, whose thumb moves, covers its foot.
-        const int barTop = control(f.demo, "HScroll1")->geometry().top();
+        const int barTop = control(f.demo, graph::names::TimeScrollBar)->geometry().top();
         QList<QRect> labels;
-        for (const char *name : {"Label3", "Label4"}) {
+        for (const char *name : {graph::names::TimeScale15, graph::names::TimeScale20}) {
             QRect label = control(f.demo, name)->geometry();
             label.setBottom(qMin(label.bottom(), barTop - 1));
             labels << label;
@@ -208,7 +211,7 @@ private slots:
         const QImage before = f.shown();
         f.plot();
         QVERIFY(blackAround(f.shown(), curvePixel(13, 2.45), 1));
-        control<QScrollBar>(f.demo, "HScroll1")->setValue(9840);
+        control<QScrollBar>(f.demo, graph::names::TimeScrollBar)->setValue(9840);
         settle();
         const QImage shown = f.shown();
         QVERIFY(!blackAround(shown, curvePixel(13, 2.45), 1)); // swept away
@@ -228,8 +231,8 @@ private slots:
         const QImage before = f.shown().copy(frame);
         // The ratio cursor crosses "Uranium 234  (245000 yrs)", the time cursor every
         // caption, and the curve passes into the frame across its left border.
-        control<QScrollBar>(f.demo, "VScroll1")->setValue(2240);
-        control<QScrollBar>(f.demo, "HScroll1")->setValue(5968);
+        control<QScrollBar>(f.demo, graph::names::RatioScrollBar)->setValue(2240);
+        control<QScrollBar>(f.demo, graph::names::TimeScrollBar)->setValue(5968);
         f.plot();
         const QImage shown = f.shown();
         QVERIFY(blackAround(shown, curvePixel(7, 14.28)));
@@ -244,7 +247,7 @@ private slots:
         ShellFixture program;
         // No event runs between the window's opening and the plot.
         toolkit::Form *demo = program.frame.open(Window::Demonstration);
-        click(demo, "Command2");
+        click(demo, sessions::PlotWindow::PlotButton);
         settle();
         const QImage shown = screenImage(demo);
         for (const double t : {2.0, 8.0, 16.0})
@@ -254,29 +257,29 @@ private slots:
     void ratioCursorFollowsItsScrollBar()
     {
         Fixture f;
-        control<QScrollBar>(f.demo, "VScroll1")->setValue(3500);
-        QCOMPARE(f.demo->bindLine("Line18")->y1(), 3500);
-        QCOMPARE(f.demo->bindLine("Line18")->y2(), 3500);
-        QCOMPARE(textOf(f.demo, "Text5"), "0.5");
-        control<QScrollBar>(f.demo, "VScroll1")
+        control<QScrollBar>(f.demo, graph::names::RatioScrollBar)->setValue(3500);
+        QCOMPARE(f.demo->bindLine(graph::names::RatioCursor)->y1(), 3500);
+        QCOMPARE(f.demo->bindLine(graph::names::RatioCursor)->y2(), 3500);
+        QCOMPARE(textOf(f.demo, sessions::PlotWindow::RatioReadoutBox), "0.5");
+        control<QScrollBar>(f.demo, graph::names::RatioScrollBar)
             ->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        QCOMPARE(f.demo->bindLine("Line18")->y1(), 3499);
-        QCOMPARE(textOf(f.demo, "Text5"), "0.500142857142857");
+        QCOMPARE(f.demo->bindLine(graph::names::RatioCursor)->y1(), 3499);
+        QCOMPARE(textOf(f.demo, sessions::PlotWindow::RatioReadoutBox), "0.500142857142857");
     }
 
     void timeCursorFollowsItsScrollBar()
     {
         Fixture f;
-        control<QScrollBar>(f.demo, "HScroll1")->setValue(3400);
-        QCOMPARE(f.demo->bindLine("Line19")->x1(), 3400);
-        QCOMPARE(f.demo->bindLine("Line19")->x2(), 3400);
-        QCOMPARE(textOf(f.demo, "Text6"), "5");
+        control<QScrollBar>(f.demo, graph::names::TimeScrollBar)->setValue(3400);
+        QCOMPARE(f.demo->bindLine(graph::names::TimeCursor)->x1(), 3400);
+        QCOMPARE(f.demo->bindLine(graph::names::TimeCursor)->x2(), 3400);
+        QCOMPARE(textOf(f.demo, sessions::PlotWindow::TimeReadoutBox), "5");
         f.select(model::Isotope::Carbon14);
         f.plot();
-        control<QScrollBar>(f.demo, "HScroll1")->setValue(5968);
-        QCOMPARE(textOf(f.demo, "Text6"), "11420");
-        QCOMPARE(control<QScrollBar>(f.demo, "HScroll1")->minimum(), 1400);
-        QCOMPARE(control<QScrollBar>(f.demo, "HScroll1")->maximum(), 9840);
+        control<QScrollBar>(f.demo, graph::names::TimeScrollBar)->setValue(5968);
+        QCOMPARE(textOf(f.demo, sessions::PlotWindow::TimeReadoutBox), "11420");
+        QCOMPARE(control<QScrollBar>(f.demo, graph::names::TimeScrollBar)->minimum(), 1400);
+        QCOMPARE(control<QScrollBar>(f.demo, graph::names::TimeScrollBar)->maximum(), 9840);
     }
 
     void optionAloneChangesOnlyTheNextTimeFactor()
@@ -284,13 +287,13 @@ private slots:
         Fixture f;
         f.plot();
         f.select(model::Isotope::Carbon14); // not plotted
-        QCOMPARE(textOf(f.demo, "Label12"), "Time (days)");
-        QCOMPARE(textOf(f.demo, "Text1"), "0.68");
-        QCOMPARE(textOf(f.demo, "Text2"), " 4.45114678819508");
+        QCOMPARE(textOf(f.demo, graph::names::TimeAxisTitle), "Time (days)");
+        QCOMPARE(textOf(f.demo, sessions::PlotWindow::SampleRatioBox), "0.68");
+        QCOMPARE(textOf(f.demo, sessions::PlotWindow::ExactAgeBox), " 4.45114678819508");
         QCOMPARE(f.program.model.record().halfLife, 8.0);
         QVERIFY(blackAround(f.shown(), curvePixel(8, 8)));
-        control<QScrollBar>(f.demo, "HScroll1")->setValue(1441);
-        QCOMPARE(textOf(f.demo, "Text6"), "102.5");
+        control<QScrollBar>(f.demo, graph::names::TimeScrollBar)->setValue(1441);
+        QCOMPARE(textOf(f.demo, sessions::PlotWindow::TimeReadoutBox), "102.5");
     }
 
     void closeBoxDoesNotOpenTheWelcomePage()
@@ -303,7 +306,8 @@ private slots:
         QVERIFY(!f.program.frame.openWindow(Window::Welcome));
         // Opened again, it starts afresh.
         f.program.choose("Demonstration");
-        QCOMPARE(textOf(f.program.window<DemonstrationWindow>(Window::Demonstration), "Text5"),
+        QCOMPARE(textOf(f.program.window<DemonstrationWindow>(Window::Demonstration),
+                        sessions::PlotWindow::RatioReadoutBox),
                  "0.99");
     }
 
@@ -318,7 +322,7 @@ private slots:
                      messages.texts[0].contains("Is a directory"),
                  qPrintable(messages.texts[0]));
         QCOMPARE(messages.captions[0], "Radovezu");
-        QCOMPARE(textOf(f.demo, "Text2"), " 4.45114678819508");
+        QCOMPARE(textOf(f.demo, sessions::PlotWindow::ExactAgeBox), " 4.45114678819508");
         QVERIFY(!blackAround(f.shown(), curvePixel(8, 8)));
         // Once the fault is gone the next plot works.
         QVERIFY(QDir(f.directory.path()).rmdir("plot.dat"));

@@ -7,7 +7,9 @@
 #include "ShellFixture.h"
 #include "TestMain.h"
 #include "WorkingDirectory.h"
+#include "graph/GraphNames.h"
 #include "model/CurveFile.h"
+#include "sessions/PlotWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -57,7 +59,7 @@ struct Session {
     }
     void plot()
     {
-        click(window, "Command2");
+        click(window, sessions::PlotWindow::PlotButton);
         settle();
     }
     bool showsCurve(double ofHalfLife) const
@@ -104,9 +106,9 @@ private slots:
                  qPrintable(messages.texts.first()));
         QVERIFY(!blackAround(screenImage(session.window), curvePixel(8, session.halfLife)));
         // The age is still shown, and the window goes on working.
-        QVERIFY(!textOf(session.window, "Text1").isEmpty());
-        control<QScrollBar>(session.window, "VScroll1")->setValue(3500);
-        QCOMPARE(textOf(session.window, "Text5"), "0.5");
+        QVERIFY(!textOf(session.window, sessions::PlotWindow::SampleRatioBox).isEmpty());
+        control<QScrollBar>(session.window, graph::names::RatioScrollBar)->setValue(3500);
+        QCOMPARE(textOf(session.window, sessions::PlotWindow::RatioReadoutBox), "0.5");
 
         // Once the fault is gone the next plot works.
         QVERIFY(QDir(directory.path()).rmdir("plot.dat"));

@@ -6,7 +6,9 @@
 #include "ShellFixture.h"
 #include "TestMain.h"
 #include "WorkingDirectory.h"
+#include "graph/GraphNames.h"
 #include "sessions/DemonstrationWindow.h"
+#include "sessions/PlotWindow.h"
 #include "sessions/PracticeWindow.h"
 #include "shell/AboutBox.h"
 #include "shell/DemonstrationHelpPage.h"
@@ -43,16 +45,21 @@ private slots:
         QCOMPARE(help->windowTitle(), "Help 1 -- General Information");
         QVERIFY(help->parentWidget()->isMaximized());
         QCOMPARE(program.menuTexts(), QStringList({"Exit"}));
-        QCOMPARE(textOf(help, "Label4"), "4. This program was designed by Radovezu Project");
+        QCOMPARE(textOf(help, shell::GeneralHelpPage::DesignerLabel),
+                 "4. This program was designed by Radovezu Project");
 
         // The link shows its address, blue and underlined, and hands it to the desktop.
-        QCOMPARE(control<QLabel>(help, "lblLink")->text(), maker::CataloguePage);
-        QCOMPARE(control<QLabel>(help, "lblLink")->palette().color(QPalette::WindowText),
+        QCOMPARE(control<QLabel>(help, shell::GeneralHelpPage::CatalogueLink)->text(),
+                 maker::CataloguePage);
+        QCOMPARE(control<QLabel>(help, shell::GeneralHelpPage::CatalogueLink)
+                     ->palette()
+                     .color(QPalette::WindowText),
                  QColor(0, 0, 255));
-        QVERIFY(control<QLabel>(help, "lblLink")->font().underline());
-        QCOMPARE(control<QLabel>(help, "lblLink")->width(),
-                 control<QLabel>(help, "lblLink")->sizeHint().width());
-        QTest::mouseClick(control<QLabel>(help, "lblLink"), Qt::LeftButton);
+        QVERIFY(control<QLabel>(help, shell::GeneralHelpPage::CatalogueLink)->font().underline());
+        QCOMPARE(control<QLabel>(help, shell::GeneralHelpPage::CatalogueLink)->width(),
+                 control<QLabel>(help, shell::GeneralHelpPage::CatalogueLink)->sizeHint().width());
+        QTest::mouseClick(control<QLabel>(help, shell::GeneralHelpPage::CatalogueLink),
+                          Qt::LeftButton);
         QCOMPARE(program.desktop.openedLinks, QStringList({maker::CataloguePage}));
     }
 
@@ -75,7 +82,7 @@ private slots:
         auto *demoHelp = program.window<DemonstrationHelpPage>(Window::DemonstrationHelp);
         QVERIFY(demoHelp);
         QCOMPARE(demoHelp->windowTitle(), "Help Demonstrations");
-        QCOMPARE(textOf(demoHelp, "Label2"),
+        QCOMPARE(textOf(demoHelp, shell::DemonstrationHelpPage::ReadingDirection),
                  "2.Set the ratio on the vertical scale. Adjust the horizontal scale until it "
                  "intersect the graph. The age of the sample is given on the horizontal scale.");
         QCOMPARE(program.menuTexts(), QStringList({"Exit"}));
@@ -87,7 +94,8 @@ private slots:
         auto *practiceHelp = program.window<PracticeHelpPage>(Window::PracticeHelp);
         QVERIFY(practiceHelp);
         QCOMPARE(practiceHelp->windowTitle(), "Help Exercises");
-        QCOMPARE(textOf(practiceHelp, "Label8"), "Expert                0 to 2.0");
+        QCOMPARE(textOf(practiceHelp, shell::PracticeHelpPage::ExpertGrade),
+                 "Expert                0 to 2.0");
     }
 
     void closingHelpReturnsToTheSessionAsItWas()
@@ -96,9 +104,9 @@ private slots:
         ShellFixture program;
         program.choose("Demonstration");
         auto *demo = program.window<sessions::DemonstrationWindow>(Window::Demonstration);
-        click(demo, "Command2");
-        control<QScrollBar>(demo, "VScroll1")->setValue(2000);
-        control<QScrollBar>(demo, "HScroll1")->setValue(3000);
+        click(demo, sessions::PlotWindow::PlotButton);
+        control<QScrollBar>(demo, graph::names::RatioScrollBar)->setValue(2000);
+        control<QScrollBar>(demo, graph::names::TimeScrollBar)->setValue(3000);
         settle();
         QVERIFY(blackAround(screenImage(demo), curvePixel(16, 8)));
 
@@ -109,11 +117,11 @@ private slots:
         QVERIFY(program.isActive(Window::Demonstration));
         QVERIFY(demo->parentWidget()->isMaximized());
         QCOMPARE(program.menuTexts(), QStringList({"Help", "Exit"}));
-        QCOMPARE(textOf(demo, "Text2"), " 4.45114678819508");
-        QCOMPARE(textOf(demo, "Text5"), "0.714285714285714");
-        QCOMPARE(textOf(demo, "Text6"), "4");
-        QCOMPARE(demo->bindLine("Line18")->y1(), 2000);
-        QCOMPARE(demo->bindLine("Line19")->x1(), 3000);
+        QCOMPARE(textOf(demo, sessions::PlotWindow::ExactAgeBox), " 4.45114678819508");
+        QCOMPARE(textOf(demo, sessions::PlotWindow::RatioReadoutBox), "0.714285714285714");
+        QCOMPARE(textOf(demo, sessions::PlotWindow::TimeReadoutBox), "4");
+        QCOMPARE(demo->bindLine(graph::names::RatioCursor)->y1(), 2000);
+        QCOMPARE(demo->bindLine(graph::names::TimeCursor)->x1(), 3000);
         // The page covered the points; the repaint that uncovered them removed them.
         QVERIFY(!blackAround(screenImage(demo), curvePixel(16, 8)));
     }
@@ -126,14 +134,16 @@ private slots:
         QVERIFY(about);
         QVERIFY(!program.frame.openWindow(Window::Welcome));
         QCOMPARE(about->windowTitle(), "About Radovezu");
-        QCOMPARE(control<QLabel>(about, "lblTitle")->text(), "Radovezu");
-        QCOMPARE(control<QLabel>(about, "lblVersion")->text(),
+        QCOMPARE(control<QLabel>(about, shell::AboutBox::TitleLabel)->text(), "Radovezu");
+        QCOMPARE(control<QLabel>(about, shell::AboutBox::VersionLabel)->text(),
                  QStringLiteral("Version ") + QLatin1String(VersionText));
-        QCOMPARE(control<QLabel>(about, "lblDescription")->text().split('\n').size(), 5);
+        QCOMPARE(
+            control<QLabel>(about, shell::AboutBox::DescriptionLabel)->text().split('\n').size(),
+            5);
         QVERIFY(!about->parentWidget()->isMaximized());
         QCOMPARE(about->size(), QSize(391, 275)); // 5865 x 4125 twips
         QCOMPARE(program.menuTexts().size(), 5);  // no menu of its own
-        QTest::mouseClick(control<QLabel>(about, "lblLink"), Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>(about, shell::AboutBox::HomePageLink), Qt::LeftButton);
         QCOMPARE(program.desktop.openedLinks, QStringList({maker::HomePage}));
     }
 
@@ -173,7 +183,7 @@ private slots:
         auto *about = program.window<AboutBox>(Window::About);
 
         MessageBoxWatcher messages;
-        click(about, "cmdSysInfo");
+        click(about, shell::AboutBox::SystemInfoButton);
         settle();
         QCOMPARE(program.desktop.startAttempts.value(0), started);
         QCOMPARE(messages.texts.size(), message ? 1 : 0);

@@ -3,7 +3,9 @@
 #include "ShellFixture.h"
 #include "TestMain.h"
 #include "WorkingDirectory.h"
+#include "graph/GraphNames.h"
 #include "sessions/DemonstrationWindow.h"
+#include "sessions/PlotWindow.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -24,14 +26,14 @@ private slots:
         program.choose("Demonstration");
         auto *demo = program.window<sessions::DemonstrationWindow>(Window::Demonstration);
         QCoreApplication::processEvents();
-        click(demo, "Command2");
+        click(demo, sessions::PlotWindow::PlotButton);
         // Rendered at once, while the points just drawn are still on the surface.
         const QImage shown = demo->grab().toImage();
         QCOMPARE(shown.devicePixelRatio(), 2.0);
 
         // The tick for 5 time units (x = 3405 twips) stands under its label "5", and is
         // drawn sharp: a dark column two device pixels wide, light on both sides.
-        const auto *label = control<toolkit::Label>(demo, "Label1");
+        const auto *label = control<toolkit::Label>(demo, graph::names::TimeScale5);
         const int tick = 2 * 3405 / 15;
         QVERIFY(label->geometry().left() * 2 <= tick && tick < label->geometry().right() * 2);
         const int y = 2 * 6600 / 15;

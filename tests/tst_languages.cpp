@@ -3,7 +3,10 @@
 #include "TestMain.h"
 #include "WindowTexts.h"
 #include "WorkingDirectory.h"
+#include "graph/GraphNames.h"
 #include "model/Isotopes.h"
+#include "sessions/PlotWindow.h"
+#include "sessions/PracticeWindow.h"
 #include "shell/Translations.h"
 
 #include <QApplication>
@@ -151,11 +154,11 @@ QStringList clippedTexts(const QWidget *window, const QString &state)
 void forEachState(toolkit::Form *window, const std::function<void(const QString &)> &check)
 {
     check(QStringLiteral("as it opens"));
-    if (!window->findChild<QAbstractButton *>(QStringLiteral("Command2")))
+    if (!window->findChild<QAbstractButton *>(QLatin1String(sessions::PlotWindow::PlotButton)))
         return;
     for (const model::Isotope &isotope : model::Isotopes) {
         chooseIsotope(window, isotope.id);
-        click(window, "Command2");
+        click(window, sessions::PlotWindow::PlotButton);
         check(QStringLiteral("after plotting ") + QString::fromUtf8(isotope.caption.data()));
     }
 }
@@ -357,17 +360,20 @@ QStringList numbersShown(const QString &language)
         const QString name = window->objectName();
         chooseIsotope(window, model::Isotope::Carbon14); // its readouts have decimals
         if (which == Window::Practice)
-            click(window, "Command3"); // Get A Sample
-        click(window, "Command2");     // Plot/Re-Plot
-        control<QScrollBar>(window, "VScroll1")->setValue(2345);
-        control<QScrollBar>(window, "HScroll1")->setValue(4321);
+            click(window, sessions::PracticeWindow::SampleButton);
+        click(window, sessions::PlotWindow::PlotButton);
+        control<QScrollBar>(window, graph::names::RatioScrollBar)->setValue(2345);
+        control<QScrollBar>(window, graph::names::TimeScrollBar)->setValue(4321);
         if (which == Window::Practice) {
-            auto *answer = control<QLineEdit>(window, "Text6");
+            auto *answer = control<QLineEdit>(window, sessions::PlotWindow::TimeReadoutBox);
             answer->clear();
             QTest::keyClicks(answer, "8700.5");
-            click(window, "Command1"); // Check Answer
+            click(window, sessions::PracticeWindow::CheckButton);
         }
-        for (const char *box : {"Text1", "Text2", "Text3", "Text5", "Text6"}) {
+        for (const char *box :
+             {sessions::PlotWindow::SampleRatioBox, sessions::PlotWindow::ExactAgeBox,
+              sessions::PracticeWindow::PercentErrorBox, sessions::PlotWindow::RatioReadoutBox,
+              sessions::PlotWindow::TimeReadoutBox}) {
             if (const auto *text = window->findChild<QLineEdit *>(QLatin1String(box)))
                 shown << name + u'/' + QLatin1String(box) + QStringLiteral(": ") + text->text();
         }

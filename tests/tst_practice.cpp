@@ -5,8 +5,10 @@
 #include "ShellFixture.h"
 #include "TestMain.h"
 #include "WorkingDirectory.h"
+#include "graph/GraphNames.h"
 #include "model/Dating.h"
 #include "sessions/DemonstrationWindow.h"
+#include "sessions/PlotWindow.h"
 #include "sessions/PracticeWindow.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
@@ -35,26 +37,26 @@ struct DesignedRect {
     int x, y, width, height;
 };
 const DesignedRect PracticeControls[] = {
-    {"Label15", 3960, 120, 1095, 375},
-    {"Text5", 4200, 720, 855, 375},
-    {"Label14", 4320, 1200, 735, 255},
-    {"Text6", 4200, 1440, 855, 375},
-    {"Label5", 5280, 120, 735, 375},
-    {"Text1", 5280, 720, 735, 375},
-    {"Time", 5280, 1200, 855, 375},
-    {"Text2", 5280, 1440, 735, 405},
-    {"Label11", 6240, 120, 735, 255},
-    {"Text3", 6240, 720, 735, 375},
+    {sessions::PlotWindow::RatioReadoutCaption, 3960, 120, 1095, 375},
+    {sessions::PlotWindow::RatioReadoutBox, 4200, 720, 855, 375},
+    {sessions::PlotWindow::TimeReadoutCaption, 4320, 1200, 735, 255},
+    {sessions::PlotWindow::TimeReadoutBox, 4200, 1440, 855, 375},
+    {sessions::PlotWindow::SampleRatioCaption, 5280, 120, 735, 375},
+    {sessions::PlotWindow::SampleRatioBox, 5280, 720, 735, 375},
+    {sessions::PlotWindow::ExactAgeCaption, 5280, 1200, 855, 375},
+    {sessions::PlotWindow::ExactAgeBox, 5280, 1440, 735, 405},
+    {sessions::PracticeWindow::PercentErrorCaption, 6240, 120, 735, 255},
+    {sessions::PracticeWindow::PercentErrorBox, 6240, 720, 735, 375},
     {"Frame1", 7440, 120, 2775, 2535},
-    {"Command2", 10440, 120, 1095, 615},
-    {"cmdClear", 10440, 840, 1095, 495},
-    {"Command3", 10440, 1440, 1095, 495},
-    {"Command1", 10440, 2040, 1095, 495},
+    {sessions::PlotWindow::PlotButton, 10440, 120, 1095, 615},
+    {sessions::PlotWindow::ClearButton, 10440, 840, 1095, 495},
+    {sessions::PracticeWindow::SampleButton, 10440, 1440, 1095, 495},
+    {sessions::PracticeWindow::CheckButton, 10440, 2040, 1095, 495},
     // The graph, where the practice has its own places.
-    {"Label4", 9360, 6960, 375, 255},
-    {"Label13", 1560, 120, 2295, 375},
-    {"Label3", 7320, 6840, 255, 375},
-    {"Label12", 3840, 7320, 5415, 375},
+    {graph::names::TimeScale20, 9360, 6960, 375, 255},
+    {graph::names::RatioAxisTitle, 1560, 120, 2295, 375},
+    {graph::names::TimeScale15, 7320, 6840, 255, 375},
+    {graph::names::TimeAxisTitle, 3840, 7320, 5415, 375},
 };
 // Option buttons keep their place and height; their width grows with a wider font.
 const DesignedRect PracticeOptions[] = {
@@ -67,10 +69,13 @@ struct DesignedLine {
     int x1, y1, x2, y2;
 };
 const DesignedLine PracticeLines[] = {
-    {"Line17", 9795, 6585, 9795, 6905}, {"Line31", 9405, 6600, 9405, 6900},
-    {"Line16", 8595, 6465, 8595, 6785}, {"Line34", 9000, 6480, 9000, 6780},
-    {"Line18", 200, 100, 11880, 100}, // the ratio cursor, at 100 once the window has loaded
-    {"Line19", 1440, -225, 1440, 7755},
+    {graph::names::TimeTick21, 9795, 6585, 9795, 6905},
+    {graph::names::TimeTick20, 9405, 6600, 9405, 6900},
+    {graph::names::TimeTick18, 8595, 6465, 8595, 6785},
+    {graph::names::TimeTick19, 9000, 6480, 9000, 6780},
+    {graph::names::RatioCursor, 200, 100, 11880,
+     100}, // the ratio cursor, at 100 once the window has loaded
+    {graph::names::TimeCursor, 1440, -225, 1440, 7755},
 };
 
 } // namespace
@@ -93,10 +98,14 @@ private:
         }
         void answer(const QString &text)
         {
-            control<QLineEdit>(practice, "Text6")->clear();
-            QTest::keyClicks(control<QLineEdit>(practice, "Text6"), text);
+            control<QLineEdit>(practice, sessions::PlotWindow::TimeReadoutBox)->clear();
+            QTest::keyClicks(control<QLineEdit>(practice, sessions::PlotWindow::TimeReadoutBox),
+                             text);
         }
-        double sample() const { return textOf(practice, "Text1").toDouble(); }
+        double sample() const
+        {
+            return textOf(practice, sessions::PlotWindow::SampleRatioBox).toDouble();
+        }
 
         WorkingDirectory directory;
         ShellFixture program;
@@ -111,13 +120,13 @@ private slots:
         QCOMPARE(f.practice->windowTitle(), "Radovezu Practice");
         QVERIFY(f.practice->parentWidget()->isMaximized());
         QCOMPARE(f.program.menuTexts(), QStringList({"Help", "Exit"}));
-        QCOMPARE(textOf(f.practice, "Text1"), "0.5");
-        QCOMPARE(textOf(f.practice, "Text5"), "0.99");
-        QCOMPARE(f.practice->bindLine("Line18")->y1(), 100);
+        QCOMPARE(textOf(f.practice, sessions::PlotWindow::SampleRatioBox), "0.5");
+        QCOMPARE(textOf(f.practice, sessions::PlotWindow::RatioReadoutBox), "0.99");
+        QCOMPARE(f.practice->bindLine(graph::names::RatioCursor)->y1(), 100);
         QVERIFY(control<QRadioButton>(f.practice,
                                       sessions::isotopeButtonName(model::Isotope::Iodine131))
                     ->isChecked());
-        QCOMPARE(textOf(f.practice, "Label12"), "Time (days)");
+        QCOMPARE(textOf(f.practice, graph::names::TimeAxisTitle), "Time (days)");
     }
 
     void layoutIsThePracticeWindowsOwn()
@@ -177,10 +186,11 @@ private slots:
         QFETCH(QString, percentError);
         Fixture f;
         f.answer(typed);
-        f.click(control<QPushButton>(f.practice, "Command1"));
-        QCOMPARE(textOf(f.practice, "Text3"), percentError);
-        QCOMPARE(textOf(f.practice, "Text2"), "8.04");
-        QCOMPARE(textOf(f.practice, "Text6"), typed); // the answer stays
+        f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::CheckButton));
+        QCOMPARE(textOf(f.practice, sessions::PracticeWindow::PercentErrorBox), percentError);
+        QCOMPARE(textOf(f.practice, sessions::PlotWindow::ExactAgeBox), "8.04");
+        QCOMPARE(textOf(f.practice, sessions::PlotWindow::TimeReadoutBox),
+                 typed); // the answer stays
     }
 
     void commaBetweenDigitsAsksForAPoint()
@@ -188,25 +198,26 @@ private slots:
         Fixture f;
         f.answer("8,04");
         MessageBoxWatcher messages;
-        f.click(control<QPushButton>(f.practice, "Command1"));
+        f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::CheckButton));
         QTRY_COMPARE(messages.texts,
                      QStringList{"Write the number with a point, without commas, e.g. 8726.7"});
         QCOMPARE(messages.captions, QStringList{"Radovezu"});
-        QVERIFY(textOf(f.practice, "Text3").isEmpty()); // nothing graded
-        QVERIFY(textOf(f.practice, "Text2").isEmpty());
-        QCOMPARE(textOf(f.practice, "Text6"), "8,04");
+        QVERIFY(textOf(f.practice, sessions::PracticeWindow::PercentErrorBox)
+                    .isEmpty()); // nothing graded
+        QVERIFY(textOf(f.practice, sessions::PlotWindow::ExactAgeBox).isEmpty());
+        QCOMPARE(textOf(f.practice, sessions::PlotWindow::TimeReadoutBox), "8,04");
     }
 
     void getASampleEmptiesTheAnswerBoxes()
     {
         Fixture f;
         f.answer("8");
-        f.click(control<QPushButton>(f.practice, "Command1"));
-        f.click(control<QPushButton>(f.practice, "Command3"));
-        QVERIFY(textOf(f.practice, "Text3").isEmpty());
-        QVERIFY(textOf(f.practice, "Text2").isEmpty());
-        QVERIFY(textOf(f.practice, "Text6").isEmpty());
-        const QString shown = textOf(f.practice, "Text1");
+        f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::CheckButton));
+        f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::SampleButton));
+        QVERIFY(textOf(f.practice, sessions::PracticeWindow::PercentErrorBox).isEmpty());
+        QVERIFY(textOf(f.practice, sessions::PlotWindow::ExactAgeBox).isEmpty());
+        QVERIFY(textOf(f.practice, sessions::PlotWindow::TimeReadoutBox).isEmpty());
+        const QString shown = textOf(f.practice, sessions::PlotWindow::SampleRatioBox);
         QVERIFY2(QRegularExpression("^0\\.\\d{1,3}$").match(shown).hasMatch(), qPrintable(shown));
         QVERIFY(f.sample() >= 0.2 && f.sample() <= 0.9);
         // A sample is not a plot: no curve file, no points.
@@ -218,11 +229,11 @@ private slots:
         QString first;
         for (int run = 0; run < 2; ++run) {
             Fixture f;
-            f.click(control<QPushButton>(f.practice, "Command3"));
+            f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::SampleButton));
             if (run == 0)
-                first = textOf(f.practice, "Text1");
+                first = textOf(f.practice, sessions::PlotWindow::SampleRatioBox);
             else
-                QCOMPARE(textOf(f.practice, "Text1"), first);
+                QCOMPARE(textOf(f.practice, sessions::PlotWindow::SampleRatioBox), first);
         }
         QCOMPARE(first, "0.588"); // the same on every platform
     }
@@ -232,24 +243,28 @@ private slots:
         Fixture f;
         f.click(control<QRadioButton>(f.practice,
                                       sessions::isotopeButtonName(model::Isotope::Carbon14)));
-        f.click(control<QPushButton>(f.practice, "Command3"));
-        QCOMPARE(textOf(f.practice, "Label12"), "Time x 1000 (years)");
+        f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::SampleButton));
+        QCOMPARE(textOf(f.practice, graph::names::TimeAxisTitle), "Time x 1000 (years)");
         const double ratio = f.sample();
-        f.click(control<QPushButton>(f.practice, "Command2"));
-        QCOMPARE(textOf(f.practice, "Text1").toDouble(), ratio);
+        f.click(control<QPushButton>(f.practice, sessions::PlotWindow::PlotButton));
+        QCOMPARE(textOf(f.practice, sessions::PlotWindow::SampleRatioBox).toDouble(), ratio);
         QFile curve(f.directory.filePath("plot.dat"));
         QVERIFY(curve.open(QIODevice::ReadOnly));
         QCOMPARE(curve.readAll().count("\r\n"), 300);
 
         // Ratio cursor to the sample, time cursor to where it meets the curve.
-        control<QScrollBar>(f.practice, "VScroll1")->setValue(ratioCursorAt(ratio));
-        QVERIFY(qAbs(textOf(f.practice, "Text5").toDouble() - ratio) < 0.0002);
+        control<QScrollBar>(f.practice, graph::names::RatioScrollBar)
+            ->setValue(ratioCursorAt(ratio));
+        QVERIFY(qAbs(textOf(f.practice, sessions::PlotWindow::RatioReadoutBox).toDouble() - ratio) <
+                0.0002);
         const double exact = practiceAgeOf(ratio, model::Isotope::Carbon14);
-        control<QScrollBar>(f.practice, "HScroll1")->setValue(timeCursorAt(exact));
-        f.click(control<QPushButton>(f.practice, "Command1"));
-        QVERIFY2(qAbs(textOf(f.practice, "Text3").toDouble()) < 0.5,
-                 qPrintable(textOf(f.practice, "Text3")));
-        QVERIFY(qAbs(textOf(f.practice, "Text2").toDouble() - exact * 1000) < 1e-6);
+        control<QScrollBar>(f.practice, graph::names::TimeScrollBar)->setValue(timeCursorAt(exact));
+        f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::CheckButton));
+        QVERIFY2(qAbs(textOf(f.practice, sessions::PracticeWindow::PercentErrorBox).toDouble()) <
+                     0.5,
+                 qPrintable(textOf(f.practice, sessions::PracticeWindow::PercentErrorBox)));
+        QVERIFY(qAbs(textOf(f.practice, sessions::PlotWindow::ExactAgeBox).toDouble() -
+                     exact * 1000) < 1e-6);
     }
 
     void checkingRightAfterThePlotKeepsTheCurve()
@@ -257,19 +272,22 @@ private slots:
         Fixture f;
         f.click(control<QRadioButton>(f.practice,
                                       sessions::isotopeButtonName(model::Isotope::Carbon14)));
-        f.click(control<QPushButton>(f.practice, "Command3"));
+        f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::SampleButton));
         const double ratio = f.sample();
         const double exact = practiceAgeOf(ratio, model::Isotope::Carbon14);
-        control<QScrollBar>(f.practice, "VScroll1")->setValue(ratioCursorAt(ratio));
-        control<QScrollBar>(f.practice, "HScroll1")->setValue(timeCursorAt(exact));
+        control<QScrollBar>(f.practice, graph::names::RatioScrollBar)
+            ->setValue(ratioCursorAt(ratio));
+        control<QScrollBar>(f.practice, graph::names::TimeScrollBar)->setValue(timeCursorAt(exact));
         settle();
         // Plot/Re-Plot and Check Answer in one go: the boxes Check Answer fills repaint
         // before the points were ever shown.
-        QTest::mouseClick(control<QPushButton>(f.practice, "Command2"), Qt::LeftButton);
-        QTest::mouseClick(control<QPushButton>(f.practice, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(f.practice, sessions::PlotWindow::PlotButton),
+                          Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(f.practice, sessions::PracticeWindow::CheckButton),
+                          Qt::LeftButton);
         settle();
-        QVERIFY(!textOf(f.practice, "Text3").isEmpty());
-        QVERIFY(!textOf(f.practice, "Text2").isEmpty());
+        QVERIFY(!textOf(f.practice, sessions::PracticeWindow::PercentErrorBox).isEmpty());
+        QVERIFY(!textOf(f.practice, sessions::PlotWindow::ExactAgeBox).isEmpty());
         const QImage shown = screenImage(f.practice);
         for (const double t : {2.0, 8.0, 16.0})
             QVERIFY2(blackAround(shown, curvePixel(t, 5.715)), qPrintable(QString::number(t)));
@@ -279,10 +297,10 @@ private slots:
     {
         Fixture f;
         // The Iodine 131 curve starts under the left end of "Ratio (relative)".
-        const QRect title = control(f.practice, "Label13")->geometry();
+        const QRect title = control(f.practice, graph::names::RatioAxisTitle)->geometry();
         const QImage before = screenImage(f.practice).copy(title);
-        f.click(control<QPushButton>(f.practice, "Command2"));
-        control<QScrollBar>(f.practice, "VScroll1")->setValue(3500);
+        f.click(control<QPushButton>(f.practice, sessions::PlotWindow::PlotButton));
+        control<QScrollBar>(f.practice, graph::names::RatioScrollBar)->setValue(3500);
         settle();
         const QImage shown = screenImage(f.practice);
         QVERIFY(!blackAround(shown, curvePixel(2, 8), 1)); // swept away
@@ -293,38 +311,41 @@ private slots:
     void newIsotopeKeepsTheSampleAndRecomputesItsAge()
     {
         Fixture f;
-        f.click(control<QPushButton>(f.practice, "Command3"));
-        const QString sample = textOf(f.practice, "Text1");
+        f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::SampleButton));
+        const QString sample = textOf(f.practice, sessions::PlotWindow::SampleRatioBox);
         f.click(control<QRadioButton>(f.practice,
                                       sessions::isotopeButtonName(model::Isotope::Uranium234)));
-        f.click(control<QPushButton>(f.practice, "Command2"));
-        QCOMPARE(textOf(f.practice, "Text1"), sample);
-        QCOMPARE(textOf(f.practice, "Label12"), "Time x 100000 (years)");
-        f.click(control<QPushButton>(f.practice, "Command1"));
+        f.click(control<QPushButton>(f.practice, sessions::PlotWindow::PlotButton));
+        QCOMPARE(textOf(f.practice, sessions::PlotWindow::SampleRatioBox), sample);
+        QCOMPARE(textOf(f.practice, graph::names::TimeAxisTitle), "Time x 100000 (years)");
+        f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::CheckButton));
         const double expected =
             model::scaledAge(practiceAgeOf(sample.toFloat(), model::Isotope::Uranium234),
                              &model::isotope(model::Isotope::Uranium234));
-        QVERIFY(qAbs(textOf(f.practice, "Text2").toDouble() - expected) < 1e-6);
-        QCOMPARE(textOf(f.practice, "Text3"), "100");
+        QVERIFY(qAbs(textOf(f.practice, sessions::PlotWindow::ExactAgeBox).toDouble() - expected) <
+                1e-6);
+        QCOMPARE(textOf(f.practice, sessions::PracticeWindow::PercentErrorBox), "100");
     }
 
     void demonstrationInBetweenLeavesTheGradeAlone()
     {
         Fixture f;
-        f.click(control<QPushButton>(f.practice, "Command3"));
-        const double sample = textOf(f.practice, "Text1").toFloat();
+        f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::SampleButton));
+        const double sample = textOf(f.practice, sessions::PlotWindow::SampleRatioBox).toFloat();
         f.program.chooseMain("Demonstration");
         auto *demo = f.program.window<sessions::DemonstrationWindow>(Window::Demonstration);
-        f.click(control<QPushButton>(demo, "Command2"));
-        QCOMPARE(textOf(demo, "Text2"), " 4.45114678819508");
+        f.click(control<QPushButton>(demo, sessions::PlotWindow::PlotButton));
+        QCOMPARE(textOf(demo, sessions::PlotWindow::ExactAgeBox), " 4.45114678819508");
 
         f.program.frame.area()->setActiveSubWindow(
             qobject_cast<QMdiSubWindow *>(f.practice->parentWidget()));
         f.answer("1");
-        f.click(control<QPushButton>(f.practice, "Command1"));
+        f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::CheckButton));
         const double exact = practiceAgeOf(sample, model::Isotope::Iodine131);
-        QVERIFY(qAbs(textOf(f.practice, "Text2").toDouble() - exact) < 1e-9);
-        QVERIFY(qAbs(textOf(f.practice, "Text3").toDouble() - (exact - 1) * 100 / exact) < 1e-9);
+        QVERIFY(qAbs(textOf(f.practice, sessions::PlotWindow::ExactAgeBox).toDouble() - exact) <
+                1e-9);
+        QVERIFY(qAbs(textOf(f.practice, sessions::PracticeWindow::PercentErrorBox).toDouble() -
+                     (exact - 1) * 100 / exact) < 1e-9);
     }
 };
 

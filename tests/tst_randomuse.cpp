@@ -2,8 +2,11 @@
 #include "ShellFixture.h"
 #include "TestMain.h"
 #include "WorkingDirectory.h"
+#include "graph/GraphNames.h"
 #include "model/DatingModel.h"
+#include "sessions/PlotWindow.h"
 #include "sessions/PracticeWindow.h"
+#include "shell/AboutBox.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -145,10 +148,10 @@ private:
             click(session, qPrintable(QStringLiteral("Option%1").arg(1 + pick(6))));
             break;
         case 1:
-            click(session, "Command2");
+            click(session, sessions::PlotWindow::PlotButton);
             break;
         case 2:
-            click(session, "cmdClear");
+            click(session, sessions::PlotWindow::ClearButton);
             break;
         case 3:
             moveRatioCursor(session, readouts);
@@ -159,48 +162,51 @@ private:
             break;
         case 6:
             if (practice) {
-                click(practice, "Command3");
+                click(practice, sessions::PracticeWindow::SampleButton);
                 readouts.time.clear();
             }
             break;
         case 7:
             if (practice) {
                 readouts.time = pickFrom(Answers);
-                control<QLineEdit>(practice, "Text6")->setText(readouts.time);
+                control<QLineEdit>(practice, sessions::PlotWindow::TimeReadoutBox)
+                    ->setText(readouts.time);
             }
             break;
         default:
             if (practice)
-                click(practice, "Command1");
+                click(practice, sessions::PracticeWindow::CheckButton);
             break;
         }
     }
 
     void moveRatioCursor(sessions::PlotWindow *session, Readouts &readouts)
     {
-        const int before = control<QScrollBar>(session, "VScroll1")->value();
+        const int before = control<QScrollBar>(session, graph::names::RatioScrollBar)->value();
         if (pick(2))
-            control<QScrollBar>(session, "VScroll1")->setValue(pick(7001));
+            control<QScrollBar>(session, graph::names::RatioScrollBar)->setValue(pick(7001));
         else
-            control<QScrollBar>(session, "VScroll1")
+            control<QScrollBar>(session, graph::names::RatioScrollBar)
                 ->triggerAction(pick(2) ? QAbstractSlider::SliderSingleStepAdd
                                         : QAbstractSlider::SliderSingleStepSub);
         readouts.ratioMoved =
-            readouts.ratioMoved || control<QScrollBar>(session, "VScroll1")->value() != before;
+            readouts.ratioMoved ||
+            control<QScrollBar>(session, graph::names::RatioScrollBar)->value() != before;
     }
 
     void moveTimeCursor(sessions::PlotWindow *session, Readouts &readouts)
     {
-        const int before = control<QScrollBar>(session, "HScroll1")->value();
+        const int before = control<QScrollBar>(session, graph::names::TimeScrollBar)->value();
         if (pick(2))
-            control<QScrollBar>(session, "HScroll1")->setValue(1400 + pick(8441));
+            control<QScrollBar>(session, graph::names::TimeScrollBar)->setValue(1400 + pick(8441));
         else
-            control<QScrollBar>(session, "HScroll1")
+            control<QScrollBar>(session, graph::names::TimeScrollBar)
                 ->triggerAction(pick(2) ? QAbstractSlider::SliderSingleStepAdd
                                         : QAbstractSlider::SliderSingleStepSub);
-        if (control<QScrollBar>(session, "HScroll1")->value() != before) {
+        if (control<QScrollBar>(session, graph::names::TimeScrollBar)->value() != before) {
             readouts.time = QString::fromStdString(model::DatingModel::timeReadoutText(
-                static_cast<std::int16_t>(control<QScrollBar>(session, "HScroll1")->value()),
+                static_cast<std::int16_t>(
+                    control<QScrollBar>(session, graph::names::TimeScrollBar)->value()),
                 *session));
         }
     }
@@ -209,14 +215,17 @@ private:
     {
         switch (pick(3)) {
         case 0:
-            QTest::mouseClick(control<toolkit::CommandButton>(about, "cmdSysInfo"), Qt::LeftButton);
+            QTest::mouseClick(
+                control<toolkit::CommandButton>(about, shell::AboutBox::SystemInfoButton),
+                Qt::LeftButton);
             break;
         case 1:
             about->setFocus();
             QTest::keyClick(about, pick(2) ? Qt::Key_Escape : Qt::Key_Return);
             break;
         default:
-            QTest::mouseClick(control<toolkit::CommandButton>(about, "cmdOK"), Qt::LeftButton);
+            QTest::mouseClick(control<toolkit::CommandButton>(about, shell::AboutBox::OkButton),
+                              Qt::LeftButton);
             break;
         }
     }
@@ -236,23 +245,25 @@ private:
         const sessions::PlotWindow *window = readouts.window;
         if (!window)
             return;
-        QCOMPARE(window->bindLine("Line18")->y1(), window->bindLine("Line18")->y2());
+        QCOMPARE(window->bindLine(graph::names::RatioCursor)->y1(),
+                 window->bindLine(graph::names::RatioCursor)->y2());
         if (readouts.ratioMoved) {
-            QCOMPARE(window->bindLine("Line18")->y1(),
-                     control<QScrollBar>(window, "VScroll1")->value());
-            QCOMPARE(textOf(window, "Text5").toStdString(),
+            QCOMPARE(window->bindLine(graph::names::RatioCursor)->y1(),
+                     control<QScrollBar>(window, graph::names::RatioScrollBar)->value());
+            QCOMPARE(textOf(window, sessions::PlotWindow::RatioReadoutBox).toStdString(),
                      model::DatingModel::ratioReadoutText(static_cast<std::int16_t>(
-                         control<QScrollBar>(window, "VScroll1")->value())));
+                         control<QScrollBar>(window, graph::names::RatioScrollBar)->value())));
         } else {
-            QCOMPARE(window->bindLine("Line18")->y1(), 100);
-            QCOMPARE(textOf(window, "Text5"), "0.99");
+            QCOMPARE(window->bindLine(graph::names::RatioCursor)->y1(), 100);
+            QCOMPARE(textOf(window, sessions::PlotWindow::RatioReadoutBox), "0.99");
         }
-        QCOMPARE(window->bindLine("Line19")->x1(),
-                 control<QScrollBar>(window, "HScroll1")->value());
-        QCOMPARE(textOf(window, "Text6"), readouts.time);
+        QCOMPARE(window->bindLine(graph::names::TimeCursor)->x1(),
+                 control<QScrollBar>(window, graph::names::TimeScrollBar)->value());
+        QCOMPARE(textOf(window, sessions::PlotWindow::TimeReadoutBox), readouts.time);
         if (qobject_cast<const sessions::PracticeWindow *>(window)) {
-            const double ratio = textOf(window, "Text1").toDouble();
-            QVERIFY2(ratio >= 0.2 && ratio <= 0.9, qPrintable(textOf(window, "Text1")));
+            const double ratio = textOf(window, sessions::PlotWindow::SampleRatioBox).toDouble();
+            QVERIFY2(ratio >= 0.2 && ratio <= 0.9,
+                     qPrintable(textOf(window, sessions::PlotWindow::SampleRatioBox)));
         }
     }
 

@@ -1,6 +1,8 @@
 #include "EventLoop.h"
 #include "ShellFixture.h"
 #include "TestMain.h"
+#include "sessions/PlotWindow.h"
+#include "shell/AboutBox.h"
 #include "shell/ProgramIdentity.h"
 #include "shell/Startup.h"
 #include "shell/WelcomePage.h"
@@ -29,9 +31,9 @@ private slots:
         QVERIFY(welcome);
         QCOMPARE(welcome->windowTitle(), "Welcome");
         QVERIFY(welcome->parentWidget()->isMaximized());
-        QCOMPARE(textOf(welcome, "Label5"),
+        QCOMPARE(textOf(welcome, shell::WelcomePage::VersionLabel),
                  QStringLiteral("Version ") + QLatin1String(VersionText));
-        QCOMPARE(textOf(welcome, "Label3"), "Radovezu");
+        QCOMPARE(textOf(welcome, shell::WelcomePage::TitleLabel), "Radovezu");
         // No control box: the user has nothing to close it with.
         QVERIFY(!(welcome->parentWidget()->windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(welcome->parentWidget()->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -66,7 +68,7 @@ private slots:
         QTRY_VERIFY(first.isNull());
         auto *again = qobject_cast<WelcomePage *>(program.frame.open(Window::Welcome));
         QVERIFY(again);
-        QCOMPARE(textOf(again, "Label5"), "Version 2.0");
+        QCOMPARE(textOf(again, shell::WelcomePage::VersionLabel), "Version 2.0");
         QVERIFY(again->parentWidget()->isMaximized());
     }
 
@@ -75,11 +77,12 @@ private slots:
         ShellFixture program;
         program.chooseMain("Demonstration");
         toolkit::Form *demo = program.frame.openWindow(Window::Demonstration);
-        control<QLineEdit>(demo, "Text5")->setText("changed");
+        control<QLineEdit>(demo, sessions::PlotWindow::RatioReadoutBox)->setText("changed");
         program.chooseMain("Practice Samples");
         program.chooseMain("Demonstration");
         QCOMPARE(program.frame.openWindow(Window::Demonstration), demo);
-        QCOMPARE(textOf(demo, "Text5"), "changed");  // not loaded again
+        QCOMPARE(textOf(demo, sessions::PlotWindow::RatioReadoutBox),
+                 "changed");                         // not loaded again
         QVERIFY(program.isActive(Window::Practice)); // nor raised
     }
 
@@ -114,7 +117,7 @@ private slots:
             leaving->setFocus();
             QTest::keyClick(leaving, Qt::Key(leave));
         } else if (window == Window::About) {
-            click(leaving, "cmdOK");
+            click(leaving, shell::AboutBox::OkButton);
         } else {
             program.choose("Exit");
         }
@@ -126,7 +129,7 @@ private slots:
         auto *page = program.window<WelcomePage>(Window::Welcome);
         QCOMPARE(page != nullptr, welcome);
         if (page)
-            QCOMPARE(textOf(page, "Label5"), "Version 2.0");
+            QCOMPARE(textOf(page, shell::WelcomePage::VersionLabel), "Version 2.0");
     }
 
     void exitEndsAtOnceWithChildrenOpen()

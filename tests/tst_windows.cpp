@@ -1,6 +1,7 @@
 #include "EventLoop.h"
 #include "ShellFixture.h"
 #include "TestMain.h"
+#include "graph/GraphNames.h"
 #include "shell/AboutBox.h"
 #include "shell/Maker.h"
 #include "toolkit/Controls.h"
@@ -89,7 +90,7 @@ private slots:
         ActiveProgram program;
         program.choose("About");
         auto *about = program.window<shell::AboutBox>(Window::About);
-        QCOMPARE(QApplication::focusWidget(), control(about, "cmdOK"));
+        QCOMPARE(QApplication::focusWidget(), control(about, shell::AboutBox::OkButton));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                         Qt::KeyboardModifiers(modifiers));
@@ -112,7 +113,7 @@ private slots:
         ActiveProgram program;
         program.choose("About");
         auto *about = program.window<shell::AboutBox>(Window::About);
-        auto *link = control<toolkit::Label>(about, "lblLink");
+        auto *link = control<toolkit::Label>(about, shell::AboutBox::HomePageLink);
         const QColor linkColor = link->palette().color(QPalette::WindowText);
         // The link's colour along its top edge: none until it has the focus, then dots.
         const auto dotsOnTop = [link, &linkColor] {
@@ -212,7 +213,9 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<Window>("which");
         QTest::addColumn<QStringList>("lines");
-        const QStringList graph{"Line1", "Line2", "Line17", "Line18", "Line19"};
+        const QStringList graph{graph::names::RatioAxis, graph::names::TimeAxis,
+                                graph::names::TimeTick21, graph::names::RatioCursor,
+                                graph::names::TimeCursor};
         QTest::newRow("demonstration") << "Demonstration" << Window::Demonstration << graph;
         QTest::newRow("practice") << "Practice Samples" << Window::Practice << graph;
         QTest::newRow("help") << "Help" << Window::GeneralHelp << QStringList();
