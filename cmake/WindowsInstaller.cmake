@@ -1,5 +1,6 @@
-# The program's icon and version in the executable, and the installer, made with NSIS
-# (makensis) from what bin/ holds. The icon is made from the program's own PNG with
+# The program's icon and version in the executable, and the installers made from what bin/
+# holds: one with NSIS (makensis) for a user or a machine, and an MSI package (Debian's
+# wixl) for deployment by a school's IT, both of one folder of shipped files. The icon is made from the program's own PNG with
 # icotool (Debian package icoutils).
 set(RADOVEZU_PUBLISHER "Radovezu Project")
 set(RADOVEZU_COPYRIGHT "Copyright (c) 2026 Radovezu Project")
@@ -14,13 +15,18 @@ target_sources(radovezu PRIVATE ${PROJECT_BINARY_DIR}/radovezu.rc)
 add_dependencies(radovezu radovezu_icon)
 
 set(RADOVEZU_INSTALLER ${PROJECT_BINARY_DIR}/radovezu-${PROJECT_VERSION}-setup.exe)
+set(RADOVEZU_MSI ${PROJECT_BINARY_DIR}/radovezu-${PROJECT_VERSION}.msi)
+set(RADOVEZU_MSI_SOURCE ${PROJECT_SOURCE_DIR}/packaging/windows/radovezu.wxs)
+# What both installers ship, kept for the installer test's newer package.
+set(RADOVEZU_SHIPPED ${PROJECT_BINARY_DIR}/shipped)
 add_custom_command(
-    OUTPUT ${RADOVEZU_INSTALLER}
+    OUTPUT ${RADOVEZU_INSTALLER} ${RADOVEZU_MSI}
     COMMAND bash ${PROJECT_SOURCE_DIR}/packaging/windows/make-installer.sh
             ${RADOVEZU_WINDOWS_RUNTIME} ${PROJECT_SOURCE_DIR}/packaging/windows/radovezu.nsi
-            ${RADOVEZU_ICO} ${PROJECT_VERSION} ${RADOVEZU_PUBLISHER} ${RADOVEZU_INSTALLER}
-            ${RADOVEZU_QT_PLUGINS}
+            ${RADOVEZU_MSI_SOURCE} ${RADOVEZU_ICO} ${PROJECT_VERSION} ${RADOVEZU_PUBLISHER}
+            ${RADOVEZU_INSTALLER} ${RADOVEZU_MSI} ${RADOVEZU_SHIPPED} ${RADOVEZU_QT_PLUGINS}
     DEPENDS radovezu radovezu_icon ${PROJECT_SOURCE_DIR}/packaging/windows/radovezu.nsi
-            ${PROJECT_SOURCE_DIR}/packaging/windows/make-installer.sh
+            ${RADOVEZU_MSI_SOURCE} ${PROJECT_SOURCE_DIR}/packaging/windows/make-installer.sh
+            ${PROJECT_SOURCE_DIR}/packaging/windows/make-msi.sh
     VERBATIM)
-add_custom_target(windows_installer ALL DEPENDS ${RADOVEZU_INSTALLER})
+add_custom_target(windows_installer ALL DEPENDS ${RADOVEZU_INSTALLER} ${RADOVEZU_MSI})

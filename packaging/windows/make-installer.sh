@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# Makes the Windows installer from a Windows build's bin/ folder:
-#   make-installer.sh BIN SCRIPT ICON VERSION PUBLISHER OUTFILE PLUGIN...
+# Makes the Windows installers from a Windows build's bin/ folder, the NSIS installer and
+# the MSI package, from one folder of the files to ship:
+#   make-installer.sh BIN SCRIPT WXS ICON VERSION PUBLISHER OUTFILE MSIFILE SHIP PLUGIN...
+# SHIP is made anew and kept, so that a test can make another MSI of the same files.
 # It ships radovezu.exe, the plugins Qt loads (as bin/plugins/ names them, e.g.
 # platforms/qwindows.dll), and every DLL of bin/ that one of those
 # imports, directly or through another (read with objdump, as windeployqt would); DLLs
 # of Windows itself are not shipped. Then Qt's translations, qt.conf, and makensis.
 set -euo pipefail
-bin=$1 script=$2 icon=$3 version=$4 publisher=$5 outfile=$6
-shift 6
+bin=$1 script=$2 wxs=$3 icon=$4 version=$5 publisher=$6 outfile=$7 msifile=$8 ship=$9
+shift 9
 readonly OBJDUMP=x86_64-w64-mingw32-objdump
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-ship=$work/ship
+rm -rf "$ship"
 mkdir -p "$ship"
 
 imports() {
@@ -64,3 +66,4 @@ fi
 echo "Shipping ${#shipped[@]} programs and libraries:" $(printf '%s\n' "${!shipped[@]}" | sort)
 makensis -V2 -DVERSION="$version" -DPUBLISHER="$publisher" -DICON="$icon" \
     -DFILES="$work/files.nsh" -DUNFILES="$work/unfiles.nsh" -DOUTFILE="$outfile" "$script"
+"$(dirname "$0")/make-msi.sh" "$ship" "$wxs" "$icon" "$version" "$publisher" "$msifile"

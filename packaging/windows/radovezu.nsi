@@ -1,5 +1,9 @@
 ; The Windows installer: the program with what it needs to run, a Start-menu entry, and an
-; uninstaller that Add/Remove Programs lists. makensis gets from the build:
+; uninstaller that Add/Remove Programs lists. An administrator installs for every user of
+; the machine, into Program Files; a user without administrator rights, or anyone who
+; asks with /CurrentUser, installs for themselves alone, into their own programs folder
+; (FOLDERID_UserProgramFiles), with their own Start-menu entry and Add/Remove Programs
+; entry. makensis gets from the build:
 ;   VERSION, PUBLISHER, FILES and UNFILES (the install and remove lines for exactly the
 ;   files shipped), ICON, OUTFILE.
 Unicode true
@@ -14,9 +18,14 @@ Name "${NAME} ${VERSION}"
 OutFile "${OUTFILE}"
 Icon "${ICON}"
 UninstallIcon "${ICON}"
-InstallDir "$PROGRAMFILES64\${NAME}"
-InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
-RequestExecutionLevel admin
+; /AllUsers or /CurrentUser on the command line choose; without either, the rights do.
+!define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_USE_PROGRAMFILES64
+!define MULTIUSER_INSTALLMODE_INSTDIR "${NAME}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
+!include "MultiUser.nsh"
 
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey "ProductName" "${NAME}"
@@ -33,37 +42,41 @@ UninstPage instfiles
 
 Function .onInit
     SetRegView 64
+    !insertmacro MULTIUSER_INIT
 FunctionEnd
 
 Function un.onInit
     SetRegView 64
+    !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
+; SHCTX is HKLM for every user's install and HKCU for one user's, as MultiUser set it.
 Section "Install"
-    SetShellVarContext all
     !include "${FILES}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateDirectory "$SMPROGRAMS\${NAME}"
     CreateShortcut "$SMPROGRAMS\${NAME}\${NAME}.lnk" "$INSTDIR\radovezu.exe" "" \
         "$INSTDIR\radovezu.exe" 0
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\radovezu.exe"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\radovezu.exe"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    ; The uninstaller is told whose install it removes.
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" \
+        '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode'
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" \
+        '"$INSTDIR\uninstall.exe" /S /$MultiUser.InstallMode'
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
 ; Only what the installer put there goes: a folder chosen by the user may hold other files.
 Section "Uninstall"
-    SetShellVarContext all
     Delete "$SMPROGRAMS\${NAME}\${NAME}.lnk"
     RMDir "$SMPROGRAMS\${NAME}"
     !include "${UNFILES}"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
-    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+    DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd
