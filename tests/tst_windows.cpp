@@ -295,12 +295,54 @@ private slots:
         const auto shows = [area, form](QPoint corner) {
             return area->viewport()->rect().contains(form->mapTo(area->viewport(), corner));
         };
+        area->horizontalScrollBar()->setValue(0);
+        area->verticalScrollBar()->setValue(0);
+        settle();
         QVERIFY(shows({0, 0}));
         QVERIFY(!shows(form->rect().bottomRight()));
         area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
         settle();
         QVERIFY(shows(form->rect().bottomRight()));
+    }
+
+    // At any size, a control reached from the keyboard is scrolled into view: whole where
+    // it fits, else from its top left corner.
+    void focusedControlComesIntoView_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<Window>("which");
+        QTest::newRow("demonstration") << "Demonstration" << Window::Demonstration;
+        QTest::newRow("practice") << "Practice Samples" << Window::Practice;
+        QTest::newRow("help") << "Help" << Window::GeneralHelp;
+    }
+    void focusedControlComesIntoView()
+    {
+        QFETCH(QString, entry);
+        QFETCH(Window, which);
+        ShellFixture program;
+        program.frame.showNormal();
+        program.frame.resize(320, 240);
+        program.choose(entry);
+        settle();
+        toolkit::Form *form = program.frame.openWindow(which);
+        QVERIFY(form);
+        QWidget *viewport = program.frame.area()->viewport();
+        QSet<QWidget *> reached;
+        for (int press = 0; press < 40; ++press) {
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            reached << focused;
+            const QRect rect(focused->mapTo(viewport, QPoint(0, 0)), focused->size());
+            const bool fits =
+                rect.width() <= viewport->width() && rect.height() <= viewport->height();
+            QVERIFY2(fits ? viewport->rect().contains(rect)
+                          : viewport->rect().contains(rect.topLeft()),
+                     qPrintable(focused->objectName() + QStringLiteral(" out of view")));
+            QTest::keyClick(focused, Qt::Key_Tab);
+            settle();
+        }
+        QVERIFY(reached.size() > 1);
     }
 
     void minimizedWindowStaysWithinReach()

@@ -4,12 +4,14 @@
 #include "Form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 
 namespace radovezu::toolkit {
 
@@ -35,6 +37,10 @@ FrameWindow::FrameWindow(QWidget *parent)
     // Closing a window gives the activation back to the one that had it before.
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     connect(m_area, &QMdiArea::subWindowActivated, this, &FrameWindow::showFront);
+    // At a large size the workspace shows part of a window: a control reached with Tab
+    // must come into view, or a student without a mouse works blind.
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { bringIntoView(now); });
 }
 
 FrameWindow::~FrameWindow()
@@ -54,6 +60,34 @@ void FrameWindow::start()
     if (const QScreen *shown = screen())
         setGeometry(shown->availableGeometry());
     showMaximized();
+}
+
+void FrameWindow::bringIntoView(QWidget *focused)
+{
+    QWidget *viewport = m_area->viewport();
+    if (!focused || !viewport->isAncestorOf(focused))
+        return;
+    // A little room around it, for the focus frame and what stands beside.
+    constexpr int Room = 8;
+    const QRect shown = viewport->rect();
+    const QRect wanted = QRect(focused->mapTo(viewport, QPoint(0, 0)), focused->size())
+                             .marginsAdded(QMargins(Room, Room, Room, Room));
+    // How far the contents must move: what lies beyond the far edge first, but never so
+    // far that the near edge goes out of sight.
+    const auto overshoot = [](int near, int far, int shownNear, int shownFar) {
+        int by = 0;
+        if (far > shownFar)
+            by = far - shownFar;
+        if (near - by < shownNear)
+            by = near - shownNear;
+        return by;
+    };
+    QScrollBar *horizontal = m_area->horizontalScrollBar();
+    QScrollBar *vertical = m_area->verticalScrollBar();
+    horizontal->setValue(horizontal->value() +
+                         overshoot(wanted.left(), wanted.right(), shown.left(), shown.right()));
+    vertical->setValue(vertical->value() +
+                       overshoot(wanted.top(), wanted.bottom(), shown.top(), shown.bottom()));
 }
 
 void FrameWindow::setProgramTitle(const QString &title)

@@ -46,6 +46,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Scrolls the workspace until the control that took the keyboard focus shows whole.
+    void bringIntoView(QWidget *focused);
     void showInDesignState(QMdiSubWindow *window, Form *form);
     void placeInside(QMdiSubWindow *window) const;
     void watch(QMdiSubWindow *window);
