@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 #include "TestMain.h"
 #include "graph/GraphNames.h"
+#include "sessions/PracticeWindow.h"
 #include "shell/AboutBox.h"
 #include "shell/Maker.h"
 #include "toolkit/Controls.h"
@@ -343,6 +344,43 @@ private slots:
             settle();
         }
         QVERIFY(reached.size() > 1);
+    }
+
+    // A control the keys reach shows that it has the focus, plain to see: at least as many
+    // pixels change as a quarter of its outline (the style's own cue changes none here), and
+    // all come back when the focus leaves.
+    void focusShowsPlainly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ratio cursor") << QString::fromLatin1(graph::names::RatioScrollBar);
+        QTest::newRow("time cursor") << QString::fromLatin1(graph::names::TimeScrollBar);
+        QTest::newRow("Plot/Re-Plot") << QString::fromLatin1(sessions::PlotWindow::PlotButton);
+        QTest::newRow("Check Answer") << QString::fromLatin1(sessions::PracticeWindow::CheckButton);
+    }
+    void focusShowsPlainly()
+    {
+        QFETCH(QString, name);
+        ShellFixture program;
+        program.choose("Practice Samples");
+        settle();
+        toolkit::Form *practice = program.frame.openWindow(Window::Practice);
+        QWidget *shown = control(practice, name.toLatin1().constData());
+        QWidget *elsewhere = control(practice, sessions::PlotWindow::RatioReadoutBox);
+        elsewhere->setFocus();
+        settle();
+        const QImage before = shown->grab().toImage();
+        shown->setFocus();
+        settle();
+        const QImage focused = shown->grab().toImage();
+        elsewhere->setFocus();
+        settle();
+        QCOMPARE(shown->grab().toImage(), before);
+        int changed = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x)
+                changed += before.pixel(x, y) != focused.pixel(x, y);
+        QVERIFY2(changed >= (before.width() + before.height()) / 2,
+                 qPrintable(QString::number(changed)));
     }
 
     void minimizedWindowStaysWithinReach()

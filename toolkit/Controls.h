@@ -75,6 +75,10 @@ public:
     bool isCancel() const { return m_cancel; }
     void setCancel(bool cancel) { m_cancel = cancel; }
 
+protected:
+    // With the focus, a dotted rectangle inside the border, plain to see from a distance.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     bool m_cancel = false;
 };
@@ -112,6 +116,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // With the focus, the thumb carries a frame in the highlight colour, and the bar a
+    // dotted rectangle: a cursor the keys move must be told from one they do not.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     Reading m_reading;
