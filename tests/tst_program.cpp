@@ -224,14 +224,14 @@ private slots:
         const QByteArray error = program.readAllStandardError();
         QVERIFY2(program.exitStatus() == QProcess::NormalExit, error.constData());
         QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(strayFiles(directory), QStringList());
+        QCOMPARE(fileBytes(directory.filePath("plot.dat")),
+                 QByteArray::fromStdString(radovezu::model::curveText(DemonstrationHalfLife)));
         // The zero timer that drives the plots may fire once more before the loop ends.
         const QByteArray plotsAfter = program.readAllStandardOutput().trimmed();
         QVERIFY2(plotsAfter == "plots begun after the signal: 0" ||
                      plotsAfter == "plots begun after the signal: 1",
                  plotsAfter.constData());
-        QCOMPARE(fileBytes(directory.filePath("plot.dat")),
-                 QByteArray::fromStdString(radovezu::model::curveText(DemonstrationHalfLife)));
-        QCOMPARE(strayFiles(directory), QStringList());
     }
 
     // A signal ignored when the program starts stays ignored: nohup's SIGHUP, a background
