@@ -21,8 +21,6 @@ struct FileStatus {
     // Names the file has; more than one means other names change with it (hard links).
     std::uint64_t links = 0;
     std::uint64_t size = 0;
-    // Another user's (on systems that tell owners apart), whoever may write it.
-    bool othersFile = false;
 };
 
 // An open file of the curve file's folder. It holds the file locked while it is open, so

@@ -82,7 +82,6 @@ int OpenFile::status(FileStatus &status) const
                                           : FileKind::Other;
     status.links = static_cast<std::uint64_t>(open.st_nlink);
     status.size = static_cast<std::uint64_t>(open.st_size);
-    status.othersFile = open.st_uid != ::geteuid();
     return 0;
 }
 

@@ -182,9 +182,6 @@ int OpenFile::status(FileStatus &status) const
     // NTFS has hard links as POSIX systems do.
     status.links = information.nNumberOfLinks;
     status.size = (std::uint64_t(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
-    // Windows decides who may write a file by its access list, not its owner; the open
-    // for writing has asked already.
-    status.othersFile = false;
     return 0;
 }
 

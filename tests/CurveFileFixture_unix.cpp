@@ -1,6 +1,7 @@
 // The curve file tests' folders on Linux and other POSIX systems.
 #include "CurveFileFixture.h"
 
+#include "FileGuards.h"
 #include "ReadOnlyDirectory.h"
 
 #include <QDir>
@@ -18,7 +19,6 @@
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
@@ -224,25 +224,19 @@ bool withoutLocks()
 }
 
 struct WriteLimit::State {
-    rlimit previous = {};
-    void (*previousHandler)(int) = SIG_DFL;
+    explicit State(qint64 bytes)
+        : limit(rlim_t(bytes))
+    {
+    }
+    FileSizeLimit limit;
 };
 
 WriteLimit::WriteLimit(qint64 bytes)
-    : m_state(std::make_unique<State>())
+    : m_state(std::make_unique<State>(bytes))
 {
-    ::getrlimit(RLIMIT_FSIZE, &m_state->previous);
-    m_state->previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = m_state->previous;
-    limit.rlim_cur = rlim_t(bytes);
-    ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-WriteLimit::~WriteLimit()
-{
-    ::setrlimit(RLIMIT_FSIZE, &m_state->previous);
-    std::signal(SIGXFSZ, m_state->previousHandler);
-}
+WriteLimit::~WriteLimit() = default;
 
 bool WriteLimit::effective() const
 {
