@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace radovezu::app {
 
@@ -54,6 +56,25 @@ int refuse(const QString &error, const QCommandLineParser &parser)
     return UsageError;
 }
 
+// Prints an answer on the standard output; exit status 0 only if all of it got there (a
+// full disk, a closed output or a pipe whose reader left are failures a script must see).
+int printed(const QString &answer)
+{
+    {
+        QTextStream out(stdout);
+        out << answer;
+        out.flush();
+    }
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    const int error = errno;
+    QTextStream(stderr) << "radovezu: "
+                        << QCoreApplication::translate("CommandLine", "cannot write the output: %1")
+                               .arg(QString::fromLocal8Bit(std::strerror(error)))
+                        << '\n';
+    return 1;
+}
+
 } // namespace
 
 std::optional<int> answerCommandLine(int argc, char *argv[])
@@ -93,14 +114,10 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
         return refuse(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
                           .arg(parser.positionalArguments().constFirst()),
                       parser);
-    if (parser.isSet(help)) {
-        QTextStream(stdout) << parser.helpText();
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        QTextStream(stdout) << "radovezu " << VersionText << '\n';
-        return 0;
-    }
+    if (parser.isSet(help))
+        return printed(parser.helpText());
+    if (parser.isSet(version))
+        return printed(QStringLiteral("radovezu %1\n").arg(QLatin1String(VersionText)));
     return std::nullopt;
 }
 

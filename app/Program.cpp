@@ -15,7 +15,8 @@
 
 namespace radovezu::app {
 
-int runProgram(int argc, char *argv[], const std::function<void(shell::MainWindow &)> &started)
+int runProgram(int argc, char *argv[], const std::function<void(shell::MainWindow &)> &started,
+               const model::CurveWrittenHook &curveWritten)
 {
     if (const auto exitCode = answerCommandLine(argc, argv))
         return *exitCode;
@@ -26,6 +27,7 @@ int runProgram(int argc, char *argv[], const std::function<void(shell::MainWindo
 
     // The working record lives as long as the program.
     model::DatingModel model;
+    model.setCurveWrittenHook(curveWritten);
     const auto desktop = shell::createDesktopServices();
     shell::MainWindow frame(model, *desktop);
     // Every event loop ends, a message box's too, so whatever opened one returns first;

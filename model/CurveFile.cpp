@@ -16,8 +16,8 @@ namespace {
 constexpr std::size_t MaxCurveFileBytes = 1 << 20;
 
 // A new file's name is the curve file's, this mark, and six letters or digits: the mark keeps
-// apart a name a user would give a copy of the curve ("plot.dat.backup").
-constexpr std::string_view NewFileMark = ".~";
+// apart any name a user would give a copy of the curve ("plot.dat.backup", "plot.dat.~old123").
+constexpr std::string_view NewFileMark = ".~radovezu~";
 constexpr std::string_view SuffixLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t SuffixLength = 6;
@@ -25,7 +25,15 @@ constexpr std::size_t SuffixLength = 6;
 using Step = CurveFileError::Step;
 using Reason = CurveFileError::Reason;
 using files::FileKind;
+using files::FileStatus;
 using files::OpenFile;
+
+// Where the file system keeps no locks, a new file unchanged for this long belongs to no
+// plot under way: a plot takes moments.
+constexpr std::chrono::seconds StaleAfter{60};
+
+// The longest a killed copy's new file can be: a whole curve of any half-life is shorter.
+constexpr std::size_t MaxLeftoverBytes = 64 * 1024;
 
 CurveFileError failure(const std::filesystem::path &file, Step step, Reason reason)
 {
@@ -43,14 +51,13 @@ CurveFileError failure(const std::filesystem::path &file, Step step, int error)
 // Refuses anything but a regular file before a single byte is read or truncated, so a
 // pipe or a device can neither block nor flood the program, nor be changed by it.
 std::optional<CurveFileError> refuseIrregular(const OpenFile &open,
-                                              const std::filesystem::path &file)
+                                              const std::filesystem::path &file, FileStatus &status)
 {
-    FileKind kind = FileKind::Other;
-    if (const int error = open.kind(kind))
+    if (const int error = open.status(status))
         return failure(file, Step::Read, error);
-    if (kind == FileKind::Directory)
+    if (status.kind == FileKind::Directory)
         return failure(file, Step::Read, EISDIR);
-    if (kind != FileKind::Regular)
+    if (status.kind != FileKind::Regular)
         return failure(file, Step::Read, Reason::NotRegularFile);
     return std::nullopt;
 }
@@ -61,7 +68,8 @@ std::optional<CurveFileError> readBack(OpenFile &open, const std::filesystem::pa
 {
     if (const int error = open.rewind())
         return failure(file, Step::Read, error);
-    if (auto refused = refuseIrregular(open, file))
+    FileStatus status;
+    if (auto refused = refuseIrregular(open, file, status))
         return refused;
     text.clear();
     char chunk[16384];
@@ -117,6 +125,17 @@ std::filesystem::path folderOf(const std::filesystem::path &file)
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
+// What a killed copy's new file can hold: nothing, or the start of a curve as this program
+// writes it. A file holding anything else was not made by this program.
+bool holdsStartOfCurve(std::string_view bytes)
+{
+    constexpr std::string_view FirstLine = "0 5\r\n";
+    if (bytes.size() > MaxLeftoverBytes ||
+        bytes.substr(0, FirstLine.size()) != FirstLine.substr(0, bytes.size()))
+        return false;
+    return bytes.find_first_not_of("0123456789.eE+- \r\n") == std::string_view::npos;
+}
+
 // New files of copies killed while they plotted; a copy still writing holds its lock.
 void removeLeftovers(const std::filesystem::path &file)
 {
@@ -126,7 +145,7 @@ void removeLeftovers(const std::filesystem::path &file)
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         const std::filesystem::path &entry = entries->path();
         if (isNewFileName(utf8Name(entry.filename()), curveName))
-            files::removeIfUnlocked(entry);
+            files::removeIfUnlocked(entry, MaxLeftoverBytes, holdsStartOfCurve, StaleAfter);
     }
 }
 
@@ -159,8 +178,11 @@ public:
             if (error)
                 return failure(m_file, Step::Create, error);
             // Between the create and the lock, a copy sweeping leftovers may have taken
-            // the file for one and removed it: then the name is no longer this file's.
-            if (m_open.tryLock() == 0 && m_open.isAt(candidate)) {
+            // the file for one: it holds the lock and removes it, or has removed it, and
+            // the name is no longer this file's. Where the file system keeps no locks,
+            // the file goes on without one; only a stale file is swept then.
+            const int locked = m_open.tryLock();
+            if ((locked == 0 || files::lockingUnsupported(locked)) && m_open.isAt(candidate)) {
                 m_path = std::move(candidate);
                 return std::nullopt;
             }
@@ -181,15 +203,22 @@ public:
         return model::readBack(m_open, m_file, text);
     }
 
-    // Down to the disk first, then one rename: whoever opens the curve file sees the old
-    // one or the new one, whole, also after a power loss. The lock is held throughout.
-    std::optional<CurveFileError> moveIntoPlace()
+    // Down to the disk first, then one rename, then the folder that holds the new name:
+    // whoever opens the curve file sees the old one or the new one, whole, also after a
+    // power loss. The lock is held throughout.
+    std::optional<CurveFileError> moveIntoPlace(const CurveFileSteps &steps)
     {
         if (const int error = m_open.flush())
             return failure(m_file, Step::Write, error);
+        if (steps)
+            steps(CurveFileStep::FileFlushed);
         if (const int error = files::replaceFile(m_path, m_file))
             return failure(m_file, Step::Create, error);
         m_path.clear();
+        if (steps)
+            steps(CurveFileStep::MovedIntoPlace);
+        if (files::flushFolderOf(m_file) && steps)
+            steps(CurveFileStep::FolderFlushed);
         // What was written is on the disk already; closing can no longer lose it.
         m_open.close();
         return std::nullopt;
@@ -217,33 +246,89 @@ int lockSoon(OpenFile &open)
     }
 }
 
+// Puts back what a rewrite overwrote, and the old size: the curve file as it was.
+bool putBack(OpenFile &open, std::string_view start, std::uint64_t size)
+{
+    return open.rewind() == 0 && open.write(start) == 0 && open.resize(size) == 0;
+}
+
+// The first bytes of an open file, at most limit of them.
+int readStart(OpenFile &open, std::size_t limit, std::string &bytes)
+{
+    if (const int error = open.rewind())
+        return error;
+    bytes.assign(limit, '\0');
+    std::size_t got = 0;
+    while (got < limit) {
+        std::size_t chunk = 0;
+        if (const int error = open.read(bytes.data() + got, limit - got, chunk))
+            return error;
+        if (chunk == 0)
+            break;
+        got += chunk;
+    }
+    bytes.resize(got);
+    return 0;
+}
+
+// How the rewrite in place ended: whether it found the curve file to rewrite at all, and
+// why it failed, if it did.
+struct InPlace {
+    bool opened = false;
+    std::optional<CurveFileError> error;
+};
+
 // The fallback where no new file can stand beside the curve file: the curve file itself,
-// if it is there and a regular file, truncated, written, flushed and read back through the
-// same descriptor.
-std::optional<CurveFileError> rewriteInPlace(const std::filesystem::path &file,
-                                             std::string_view curve,
-                                             const CurveWrittenHook &afterWrite, std::string &text)
+// if it is there, a regular file and its only name, written over, flushed and read back
+// through the same descriptor. Room for the whole curve is made sure of before a byte is
+// changed, and what was overwritten is put back if the write fails even so: the curve
+// file is the new curve, whole, or the old one, byte for byte.
+InPlace rewriteInPlace(const std::filesystem::path &file, std::string_view curve,
+                       const CurveWrittenHook &afterWrite, std::string &text)
 {
     OpenFile open;
     if (const int error = open.openExisting(file))
-        return failure(file, Step::Create, error);
-    if (auto refused = refuseIrregular(open, file))
-        return refused;
-    if (const int error = lockSoon(open))
-        return failure(file, Step::Write, error);
-    if (const int error = open.truncate())
-        return failure(file, Step::Write, error);
-    if (const int error = open.write(curve))
-        return failure(file, Step::Write, error);
+        return {.opened = false, .error = failure(file, Step::Create, error)};
+    const auto kept = [&](CurveFileError error) {
+        error.oldCurveKept = true;
+        return InPlace{.opened = true, .error = std::move(error)};
+    };
+    FileStatus status;
+    if (auto refused = refuseIrregular(open, file, status))
+        return {.opened = true, .error = refused};
+    // Without working locks the rewrite goes on unguarded: what another copy changes
+    // meanwhile still shows in the read-back.
+    if (const int error = lockSoon(open); error && !files::lockingUnsupported(error))
+        return kept(failure(file, Step::Write, error));
+    // Under the lock, so that no copy of the program makes a link meanwhile.
+    if (auto refused = refuseIrregular(open, file, status))
+        return {.opened = true, .error = refused};
+    if (status.links > 1)
+        return kept(failure(file, Step::Write, Reason::HardLinked));
+    if (const int error = open.reserve(curve.size()); error && error != ENOTSUP)
+        return kept(failure(file, Step::Write, error));
+    std::string overwritten;
+    if (const int error = readStart(open, curve.size(), overwritten))
+        return kept(failure(file, Step::Write, error));
+    int error = open.rewind();
+    if (!error)
+        error = open.write(curve);
+    if (!error)
+        error = open.resize(curve.size());
+    if (error) {
+        CurveFileError failed = failure(file, Step::Write, error);
+        failed.oldCurveKept = putBack(open, overwritten, status.size) && open.flush() == 0;
+        return {.opened = true, .error = failed};
+    }
     if (afterWrite)
         afterWrite(open.native(), file);
-    if (const int error = open.flush())
-        return failure(file, Step::Write, error);
-    if (auto error = readBack(open, file, text))
-        return error;
-    if (const int error = open.close())
-        return failure(file, Step::Write, error);
-    return std::nullopt;
+    if (const int flushed = open.flush())
+        return {.opened = true, .error = failure(file, Step::Write, flushed)};
+    if (auto failed = readBack(open, file, text))
+        return {.opened = true, .error = failed};
+    if (const int closed = open.close())
+        return {.opened = true, .error = failure(file, Step::Write, closed)};
+    return {.opened = true, .error = std::nullopt};
 }
 
 // Whether the failure of the new file is one that rewriting the curve file in place may
@@ -256,11 +341,20 @@ bool mayRewriteInPlace(const CurveFileError &error)
            (error.step == Step::Create && files::lacksPermission(error.systemError));
 }
 
+// Whether what was read back is what this plot wrote; else the error that says so.
+std::optional<CurveFileError> sameAsWritten(const std::filesystem::path &file,
+                                            std::string_view curve, std::string_view text)
+{
+    if (text == curve)
+        return std::nullopt;
+    return failure(file, Step::Read, Reason::ChangedMeanwhile);
+}
+
 std::optional<CurveFileError> writeNewAndReplace(const std::filesystem::path &file,
                                                  std::string_view curve,
                                                  const CurveWrittenHook &afterWrite,
                                                  const NameSuffixSource &suffixes,
-                                                 std::string &text)
+                                                 const CurveFileSteps &steps, std::string &text)
 {
     NewCurveFile out(file, suffixes);
     if (auto error = out.create())
@@ -271,7 +365,34 @@ std::optional<CurveFileError> writeNewAndReplace(const std::filesystem::path &fi
         afterWrite(out.native(), out.path());
     if (auto error = out.readBack(text))
         return error;
-    return out.moveIntoPlace();
+    // Another program that changed the new file meanwhile gets no curve of its own drawn,
+    // nor into the curve file's place.
+    if (auto error = sameAsWritten(file, curve, text))
+        return error;
+    return out.moveIntoPlace(steps);
+}
+
+// Whether a curve file stands at the name, a regular file the failed plot never touched.
+bool curveFileStands(const std::filesystem::path &file)
+{
+    std::error_code error;
+    return std::filesystem::symlink_status(file, error).type() ==
+           std::filesystem::file_type::regular;
+}
+
+// When neither way worked, the error that tells the user most: the rewrite's, once it
+// found the curve file to rewrite; else the new file's, saying so when another user's
+// file stands in the way.
+CurveFileError failureToTell(const std::filesystem::path &file, CurveFileError newFile,
+                             InPlace inPlace)
+{
+    if (inPlace.opened && inPlace.error)
+        return std::move(*inPlace.error);
+    if (newFile.step == Step::Create && newFile.reason == Reason::System &&
+        files::lacksPermission(newFile.systemError) && files::ownedByAnotherUser(file))
+        newFile.reason = Reason::AnotherUsersFile;
+    newFile.oldCurveKept = curveFileStands(file);
+    return newFile;
 }
 
 CurveRead parseCurveFile(const std::filesystem::path &file, std::string_view text)
@@ -293,17 +414,25 @@ CurveRead readFailure(CurveFileError error)
 
 CurveRead writeAndReadBackCurveFile(const std::filesystem::path &file, double halfLife,
                                     const CurveWrittenHook &afterWrite,
-                                    const NameSuffixSource &suffixes)
+                                    const NameSuffixSource &suffixes, const CurveFileSteps &steps)
 {
     removeLeftovers(file);
     const std::string curve = curveText(halfLife);
     std::string text;
     std::optional<CurveFileError> error =
-        writeNewAndReplace(file, curve, afterWrite, suffixes, text);
-    // The message names why the safe way failed; the fallback failing too adds nothing a
-    // user can act on.
-    if (error && mayRewriteInPlace(*error) && !rewriteInPlace(file, curve, afterWrite, text))
-        error.reset();
+        writeNewAndReplace(file, curve, afterWrite, suffixes, steps, text);
+    if (error && mayRewriteInPlace(*error)) {
+        InPlace inPlace = rewriteInPlace(file, curve, afterWrite, text);
+        if (!inPlace.error)
+            inPlace.error = sameAsWritten(file, curve, text);
+        if (inPlace.error)
+            error = failureToTell(file, std::move(*error), std::move(inPlace));
+        else
+            error.reset();
+    } else if (error) {
+        // The new file failed beside the curve file, which no step touched.
+        error->oldCurveKept = curveFileStands(file);
+    }
     if (error)
         return readFailure(std::move(*error));
     return parseCurveFile(file, text);

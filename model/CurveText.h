@@ -31,8 +31,11 @@ struct CurveFileError {
         NotRegularFile, // a folder counts as System (EISDIR)
         TooLarge,
         NoPoints,
-        LineCutOff,    // at line
-        NotANumberPair // at line
+        LineCutOff,       // at line
+        NotANumberPair,   // at line
+        HardLinked,       // the file has other names, which a rewrite would change too
+        ChangedMeanwhile, // what was read back is not what this plot wrote
+        AnotherUsersFile  // another user's file of that name is in the way
     };
 
     Step step = Step::Read;
@@ -40,6 +43,8 @@ struct CurveFileError {
     Reason reason = Reason::System;
     int systemError = 0;
     std::size_t line = 0; // counted from 1
+    // The curve file the plot found stays as it was, byte for byte.
+    bool oldCurveKept = false;
 
     bool operator==(const CurveFileError &) const = default;
 };

@@ -166,20 +166,40 @@ bool OpenFile::isAt(const std::filesystem::path &path) const
     return same;
 }
 
-int OpenFile::kind(FileKind &kind) const
+int OpenFile::status(FileStatus &status) const
 {
     const HANDLE handle = handleOf(m_native);
     if (::GetFileType(handle) != FILE_TYPE_DISK) {
-        kind = FileKind::Other; // a console, a pipe or another device
+        status.kind = FileKind::Other; // a console, a pipe or another device
         return 0;
     }
     BY_HANDLE_FILE_INFORMATION information = {};
     if (!fileIdentity(handle, information))
         return lastError();
-    kind = (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ? FileKind::Other
-           : (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)   ? FileKind::Directory
-                                                                         : FileKind::Regular;
+    status.kind = (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ? FileKind::Other
+                  : (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? FileKind::Directory
+                                                                              : FileKind::Regular;
+    // NTFS has hard links as POSIX systems do.
+    status.links = information.nNumberOfLinks;
+    status.size = (std::uint64_t(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
     return 0;
+}
+
+int OpenFile::reserve(std::uint64_t bytes)
+{
+    const HANDLE handle = handleOf(m_native);
+    FILE_STANDARD_INFO standard = {};
+    if (!::GetFileInformationByHandleEx(handle, FileStandardInfo, &standard, sizeof standard))
+        return lastError();
+    // Never below the end of the file: a smaller allocation would cut it.
+    if (std::uint64_t(standard.AllocationSize.QuadPart) >= bytes ||
+        std::uint64_t(standard.EndOfFile.QuadPart) >= bytes)
+        return 0;
+    FILE_ALLOCATION_INFO allocation = {};
+    allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(bytes);
+    return ::SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation)
+               ? 0
+               : lastError();
 }
 
 int OpenFile::write(std::string_view bytes)
@@ -204,11 +224,13 @@ int OpenFile::rewind()
                : lastError();
 }
 
-int OpenFile::truncate()
+int OpenFile::resize(std::uint64_t size)
 {
-    if (const int error = rewind())
-        return error;
-    return ::SetEndOfFile(handleOf(m_native)) ? 0 : lastError();
+    FILE_END_OF_FILE_INFO end = {};
+    end.EndOfFile.QuadPart = static_cast<LONGLONG>(size);
+    return ::SetFileInformationByHandle(handleOf(m_native), FileEndOfFileInfo, &end, sizeof end)
+               ? 0
+               : lastError();
 }
 
 int OpenFile::read(char *buffer, std::size_t size, std::size_t &got)
@@ -235,7 +257,7 @@ int OpenFile::close()
 
 // Why a name cannot be replaced: held open by another program (busy), or not this user's
 // to replace (permission, where rewriting the file in place may still serve).
-int heldOrDenied(const std::filesystem::path &path)
+static int heldOrDenied(const std::filesystem::path &path)
 {
     const HANDLE probe =
         ::CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -270,12 +292,67 @@ int replaceFile(const std::filesystem::path &from, const std::filesystem::path &
     }
 }
 
+bool flushFolderOf(const std::filesystem::path &)
+{
+    // The replace was written through: the name is on the disk once it returns.
+    return false;
+}
+
 int removeFile(const std::filesystem::path &path)
 {
     return ::DeleteFileW(path.c_str()) ? 0 : lastError();
 }
 
-bool removeIfUnlocked(const std::filesystem::path &path)
+namespace {
+
+// The first bytes of the file, at most limit of them, from its start.
+bool readStart(HANDLE handle, std::size_t limit, std::string &bytes)
+{
+    bytes.assign(limit, '\0');
+    std::size_t got = 0;
+    while (got < limit) {
+        OVERLAPPED at = {};
+        at.Offset = static_cast<DWORD>(got);
+        DWORD done = 0;
+        if (!::ReadFile(handle, bytes.data() + got, static_cast<DWORD>(limit - got), &done, &at)) {
+            if (::GetLastError() == ERROR_HANDLE_EOF)
+                break;
+            return false;
+        }
+        if (done == 0)
+            break;
+        got += done;
+    }
+    bytes.resize(got);
+    return true;
+}
+
+// Whether the file is abandoned: its lock free, or, where the file system keeps no locks,
+// unchanged for longer than staleAfter. A lock taken stays until the handle closes.
+bool abandoned(HANDLE handle, const BY_HANDLE_FILE_INFORMATION &information,
+               std::chrono::seconds staleAfter)
+{
+    const int locked = lockAll(handle);
+    if (locked == 0)
+        return true;
+    if (!lockingUnsupported(locked))
+        return false;
+    FILETIME now = {};
+    ::GetSystemTimeAsFileTime(&now);
+    const auto ticks = [](const FILETIME &time) {
+        return (std::uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    };
+    constexpr std::uint64_t TicksPerSecond = 10'000'000; // of 100 ns
+    return ticks(now) > ticks(information.ftLastWriteTime) &&
+           ticks(now) - ticks(information.ftLastWriteTime) >
+               std::uint64_t(staleAfter.count()) * TicksPerSecond;
+}
+
+} // namespace
+
+bool removeIfUnlocked(const std::filesystem::path &path, std::size_t maxBytes,
+                      const std::function<bool(std::string_view bytes)> &madeHere,
+                      std::chrono::seconds staleAfter)
 {
     // Opened for deletion: a file the user may not delete is not opened at all, as on the
     // other systems one of another user's is passed over.
@@ -287,15 +364,28 @@ bool removeIfUnlocked(const std::filesystem::path &path)
     BY_HANDLE_FILE_INFORMATION information = {};
     FILE_DISPOSITION_INFO dispose = {};
     dispose.DeleteFile = TRUE;
+    std::string bytes;
     // Deleted through the handle that holds the lock, so the name cannot change between.
     const bool removed =
         ::GetFileType(handle) == FILE_TYPE_DISK && fileIdentity(handle, information) &&
         !(information.dwFileAttributes &
           (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
-        lockAll(handle) == 0 &&
+        information.nNumberOfLinks == 1 && abandoned(handle, information, staleAfter) &&
+        readStart(handle, maxBytes + 1, bytes) && madeHere(bytes) &&
         ::SetFileInformationByHandle(handle, FileDispositionInfo, &dispose, sizeof dispose);
     ::CloseHandle(handle);
     return removed;
+}
+
+bool lockingUnsupported(int error)
+{
+    return error != 0 && error != EWOULDBLOCK && error != EBUSY;
+}
+
+bool ownedByAnotherUser(const std::filesystem::path &)
+{
+    // Windows decides by access lists; a folder shared for writing has no sticky names.
+    return false;
 }
 
 bool lacksRoom(int error)

@@ -76,6 +76,15 @@ QString reasonText(const model::CurveFileError &error)
     case Reason::NotANumberPair:
         return QCoreApplication::translate("CurveFile", "line %1 is not a pair of numbers")
             .arg(error.line);
+    case Reason::HardLinked:
+        return QCoreApplication::translate("CurveFile",
+                                           "it is a hard link to another file, which would "
+                                           "change too");
+    case Reason::ChangedMeanwhile:
+        return QCoreApplication::translate("CurveFile", "another program changed it meanwhile");
+    case Reason::AnotherUsersFile:
+        return QCoreApplication::translate("CurveFile",
+                                           "another user's file of that name is in the way");
     case Reason::System:
         break;
     }
@@ -139,6 +148,7 @@ QString isolatedPath(const QString &path)
         case 0x001e:
         case 0x0085:
         case 0x2029:
+        case 0x2028: // no paragraph break, but a line break all the same
             isolated += Replacement;
             break;
         default:
@@ -154,7 +164,12 @@ QString isolatedPath(const QString &path)
 
 QString curveFileMessage(const model::CurveFileError &error)
 {
-    return stepText(error.step).arg(isolatedPath(pathText(error.file)), reasonText(error));
+    const QString message =
+        stepText(error.step).arg(isolatedPath(pathText(error.file)), reasonText(error));
+    if (!error.oldCurveKept)
+        return message;
+    return message + u' ' +
+           QCoreApplication::translate("CurveFile", "The old curve file was kept.");
 }
 
 } // namespace radovezu::sessions

@@ -17,6 +17,13 @@ constexpr QLatin1String TranslatorName("radovezu-translation");
 // Where the build puts the compiled catalogues among the program's resources.
 constexpr QLatin1String CatalogueFolder(":/i18n");
 
+// A POSIX language name without its modifier: "en@quot" is English with other quotation
+// marks, "de_DE@euro" German with the euro; neither names another language.
+QString withoutModifier(const QString &language)
+{
+    return language.section(u'@', 0, 0);
+}
+
 bool isEnglish(const QString &language)
 {
     // "C", "POSIX" and "C.UTF-8" all mean the untranslated program.
@@ -40,7 +47,8 @@ QString installTranslations(QCoreApplication &application, const QStringList &la
         application.findChildren<QTranslator *>(TranslatorName, Qt::FindDirectChildrenOnly);
     qDeleteAll(earlier); // a translator leaves the application as it goes
 
-    for (const QString &language : languages) {
+    for (const QString &named : languages) {
+        const QString language = withoutModifier(named);
         if (isEnglish(language))
             return {};
         const QLocale locale(language);

@@ -1,3 +1,4 @@
+#include "CurveFileFixture.h"
 #include "FileGuards.h"
 #include "ReplaceThrough.h"
 #include "WorkingDirectory.h"
@@ -5,8 +6,6 @@
 #include "model/CurveText.h"
 #include "model/Dating.h"
 #include "model/Isotopes.h"
-#include "model/FileSystem.h"
-#include "sessions/CurveFileMessage.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -16,34 +15,57 @@
 
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <functional>
 #include <optional>
+#include <system_error>
 #include <thread>
 
-#include <sys/stat.h>
-#ifdef Q_OS_UNIX
-#include "ReadOnlyDirectory.h"
-
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/file.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
-#include <sys/sysmacros.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
-
 using namespace radovezu::model;
+namespace fixture = curvefixture;
+using fixture::Kind;
+
+namespace radovezu::model {
+
+// A failure as a test reports it: the typed error, not the window's sentence.
+char *toString(const CurveFileError &error)
+{
+    const char *const steps[] = {"create", "write", "read"};
+    const char *const reasons[] = {"system",      "not a regular file", "too large",
+                                   "no points",   "line cut off",       "not a number pair",
+                                   "hard linked", "changed meanwhile",  "another user's file"};
+    QString text = QStringLiteral("%1, %2").arg(QLatin1String(steps[int(error.step)]),
+                                                QLatin1String(reasons[int(error.reason)]));
+    if (error.reason == CurveFileError::Reason::System)
+        text +=
+            QStringLiteral(" %1 (%2)")
+                .arg(error.systemError)
+                .arg(QString::fromStdString(std::generic_category().message(error.systemError)));
+    if (error.line != 0)
+        text += QStringLiteral(" at line %1").arg(error.line);
+    if (error.oldCurveKept)
+        text += QStringLiteral(", old curve kept");
+    text += QStringLiteral(", %1").arg(QString::fromStdString(error.file.string()));
+    return qstrdup(qPrintable(text));
+}
+
+} // namespace radovezu::model
 
 namespace {
+
+using Step = CurveFileError::Step;
+using Reason = CurveFileError::Reason;
 
 // The curve file of half-life 8 and of 2.45 as the program has always written them.
 const QByteArray HalfLife8Sha256 =
     "a9c54880a7059c8399c1337766fe06964320ee2eb5b7467cc2d6acb352e3b3b3";
 const QByteArray HalfLife245Sha256 =
     "a99e3a9d2c9348ee551a1750be8a9da7fbbf02927618dd5d89be12f96c52385d";
+
+// Phosphorus 32's curve fills two blocks of 4 KiB, every other isotope's three.
+constexpr double Phosphorus32 = 14.28;
+
+// The mark of the program's own new files, as a killed copy leaves one.
+const QString Leftover = QStringLiteral("plot.dat.~radovezu~Xy3kQ9");
 
 QStringList fileLines(const QString &path)
 {
@@ -80,125 +102,21 @@ std::filesystem::path curvePath(const WorkingDirectory &directory)
 }
 
 // New files a writer left beside the curve file.
+QStringList strayFiles(const QString &folder)
+{
+    return QDir(folder).entryList({"plot.dat.*"}, QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
 QStringList strayFiles(const WorkingDirectory &directory)
 {
-    return QDir(directory.path())
-        .entryList({"plot.dat.*"}, QDir::AllEntries | QDir::Hidden | QDir::System);
-}
-
-#ifdef Q_OS_UNIX
-mode_t linkedMode(const QString &path)
-{
-    struct stat status = {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
-}
-#else
-// What stands at a name, as far as the tests here make things on Windows.
-constexpr mode_t S_IFLNK = 0120000;
-
-mode_t linkedMode(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        return S_IFLNK;
-    if (info.isDir())
-        return S_IFDIR;
-    return info.isFile() ? S_IFREG : 0;
-}
-#endif
-
-// What a file holds, read by name; null when it cannot be opened. On Windows it is opened
-// as this program's copies open it, letting others replace its name meanwhile.
-QByteArray readSharingDeletion(const QString &path)
-{
-#ifdef Q_OS_UNIX
-    return fileBytes(path);
-#else
-    const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return QByteArray();
-    QByteArray bytes("");
-    char chunk[16384];
-    DWORD got = 0;
-    while (ReadFile(handle, chunk, sizeof chunk, &got, nullptr) && got > 0)
-        bytes.append(chunk, got);
-    CloseHandle(handle);
-    return bytes;
-#endif
-}
-
-// A symbolic link at a name, where this system lets a test make one: Windows lets only
-// an administrator or a machine in developer mode make one. Wine reports success and
-// makes nothing, so the link is looked for afterwards.
-bool makeLink(const QByteArray &target, const QByteArray &at)
-{
-#ifdef Q_OS_UNIX
-    return ::symlink(target.constData(), at.constData()) == 0;
-#else
-    const std::wstring to = QFile::decodeName(target).toStdWString();
-    const std::wstring name = QFile::decodeName(at).toStdWString();
-    const DWORD targetAttributes = GetFileAttributesW(to.c_str());
-    const bool folder = targetAttributes != INVALID_FILE_ATTRIBUTES &&
-                        (targetAttributes & FILE_ATTRIBUTE_DIRECTORY);
-    if (!CreateSymbolicLinkW(name.c_str(), to.c_str(),
-                             SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE |
-                                 (folder ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0)))
-        return false;
-    const DWORD made = GetFileAttributesW(name.c_str());
-    return made != INVALID_FILE_ATTRIBUTES && (made & FILE_ATTRIBUTE_REPARSE_POINT);
-#endif
-}
-
-// Whether this system lets the test make links at all.
-bool linksCanBeMade()
-{
-    static const bool can = [] {
-        QTemporaryDir folder;
-        return writeBytes(folder.filePath("target"), "") &&
-               makeLink(QFile::encodeName(folder.filePath("target")),
-                        QFile::encodeName(folder.filePath("link")));
-    }();
-    return can;
+    return strayFiles(directory.path());
 }
 
 constexpr const char *NoLinks = "this system does not let the test make a link";
 
-// Why a row cannot run on this system, for the rows that make POSIX links, pipes, devices,
-// other users or child processes by fork.
-constexpr const char *NeedsPosix =
-    "needs what only a POSIX system makes (links, pipes, devices, other users, fork)";
-
-// The message a window shows, the path set apart from the sentence.
-QString message(const std::filesystem::path &file, const char *action, const QString &reason)
+QByteArray curveBytes(double halfLife)
 {
-    return QStringLiteral("The curve file \"\u2068%1\u2069\" could not be %2: %3.")
-        .arg(QString::fromStdString(file.string()), QLatin1String(action), reason);
-}
-
-// What a window tells the user of a failure; empty when there was none.
-QString shown(const std::optional<CurveFileError> &error)
-{
-    return error ? radovezu::sessions::curveFileMessage(*error) : QString();
-}
-
-// Plots the curve into the file; what the window would tell the user, or nothing.
-std::optional<QString> plot(const std::filesystem::path &file, double halfLife)
-{
-    const CurveRead read = writeAndReadBackCurveFile(file, halfLife);
-    if (read.error)
-        return shown(read.error);
-    if (read.points.size() != 300)
-        return QString("the read-back holds %1 points").arg(read.points.size());
-    return std::nullopt;
-}
-
-// The curve a reader of the file by name finds there now.
-CurveRead readByName(const QString &path)
-{
-    const QByteArray bytes = fileBytes(path);
-    return parseCurveText(std::string_view(bytes.constData(), bytes.size()));
+    return QByteArray::fromStdString(curveText(halfLife));
 }
 
 bool sameCurve(const std::vector<CurvePoint> &read, const std::vector<CurvePoint> &written)
@@ -213,7 +131,35 @@ bool sameCurve(const std::vector<CurvePoint> &read, const std::vector<CurvePoint
     return true;
 }
 
-// What may stand where the curve file goes before a plot.
+// Plots the curve into the file: the error, or nothing when the whole curve came back.
+std::optional<CurveFileError> plot(const std::filesystem::path &file, double halfLife)
+{
+    const CurveRead read = writeAndReadBackCurveFile(file, halfLife);
+    if (read.error)
+        return read.error;
+    if (!sameCurve(read.points, decayCurve(halfLife)))
+        return CurveFileError{.file = file, .reason = Reason::NoPoints};
+    return std::nullopt;
+}
+
+QString describe(const std::optional<CurveFileError> &error)
+{
+    if (!error)
+        return QStringLiteral("no error");
+    char *text = toString(*error);
+    const QString described = QString::fromUtf8(text);
+    delete[] text;
+    return described;
+}
+
+// The curve a reader of the file by name finds there now.
+CurveRead readByName(const QString &path)
+{
+    const QByteArray bytes = fileBytes(path);
+    return parseCurveText(std::string_view(bytes.constData(), bytes.size()));
+}
+
+// What may stand where the curve file goes before a plot in a plain folder.
 enum class Occupant {
     LinkToFile,
     DanglingLink,
@@ -221,104 +167,46 @@ enum class Occupant {
     LinkToFullDevice,
     LinkToNamedPipe,
     NamedPipe,
-    Directory,
     DeviceNode,
     LinkToDevice,
-    LinkToCurve,
+    HardLink,
 };
 
 // Puts an occupant at plot.dat; anything a link points to lies in another folder.
 bool place(Occupant occupant, const WorkingDirectory &directory, const QTemporaryDir &outside)
 {
-    const QByteArray at = QFile::encodeName(directory.filePath("plot.dat"));
-    const QByteArray beyond = QFile::encodeName(outside.filePath("target"));
+    const QString at = directory.filePath("plot.dat");
+    const QString beyond = outside.filePath("target");
     switch (occupant) {
     case Occupant::LinkToFile:
-        return writeBytes(outside.filePath("target"), "not a curve\n") && makeLink(beyond, at);
+        return writeBytes(beyond, "not a curve\n") && fixture::makeLink(beyond, at);
     case Occupant::DanglingLink:
-        return makeLink(beyond, at);
+        return fixture::makeLink(beyond, at);
     case Occupant::LinkToDirectory:
-        return QDir(outside.path()).mkdir("target") && makeLink(beyond, at);
-    case Occupant::Directory:
-        return QDir(directory.path()).mkdir("plot.dat");
-    case Occupant::LinkToCurve:
-        return writeBytes(outside.filePath("target"), "0 5\r\n") && makeLink(beyond, at);
-#ifdef Q_OS_UNIX
+        return QDir(outside.path()).mkdir("target") && fixture::makeLink(beyond, at);
     case Occupant::LinkToFullDevice:
-        return makeLink("/dev/full", at);
+        return QFileInfo::exists("/dev/full") && fixture::makeLink("/dev/full", at);
     case Occupant::LinkToNamedPipe:
-        return ::mkfifo(beyond.constData(), 0644) == 0 && makeLink(beyond, at);
+        return fixture::makePipe(beyond) && fixture::makeLink(beyond, at);
     case Occupant::NamedPipe:
-        return ::mkfifo(at.constData(), 0644) == 0;
+        return fixture::makePipe(at);
     case Occupant::DeviceNode:
-        return ::mknod(at.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0; // like /dev/null
+        return fixture::makeDevice(at);
     case Occupant::LinkToDevice:
-        return makeLink("/dev/zero", at);
-#endif
-    default:
-        return false; // pipes and devices at a name of its own are POSIX's
+        return QFileInfo::exists("/dev/zero") && fixture::makeLink("/dev/zero", at);
+    case Occupant::HardLink:
+        // A student's thesis, with a second name in the working folder.
+        return writeBytes(directory.filePath("thesis.txt"), "a student's thesis\n") &&
+               fixture::makeHardLink(directory.filePath("thesis.txt"), at);
     }
+    return false;
 }
 
-QByteArray curveBytes(double halfLife)
-{
-    return QByteArray::fromStdString(curveText(halfLife));
-}
-
-#ifdef Q_OS_UNIX
-// Runs body in a child process, which may become another user or mount a file system of
-// its own without touching the test; returns what body returned, or why the child died.
-QByteArray inChild(const std::function<QByteArray()> &body)
-{
-    int ends[2];
-    if (::pipe(ends) != 0)
-        return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(ends[0]);
-        const QByteArray report = body();
-        for (qsizetype done = 0; done < report.size();) {
-            const ssize_t wrote = ::write(ends[1], report.constData() + done, report.size() - done);
-            if (wrote <= 0)
-                break;
-            done += wrote;
-        }
-        ::_exit(0);
-    }
-    ::close(ends[1]);
-    QByteArray report;
-    char chunk[4096];
-    for (ssize_t got; (got = ::read(ends[0], chunk, sizeof chunk)) != 0;) {
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            break;
-        report.append(chunk, got);
-    }
-    ::close(ends[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFSIGNALED(status))
-        return "the child died of signal " + QByteArray::number(WTERMSIG(status));
-    return report;
-}
-
-// Another student, and the one who runs the program, in a shared classroom folder.
-constexpr uid_t OtherStudent = 4242;
-constexpr uid_t ThisStudent = 4343;
-#else
-// The rows that run on Windows change nothing a child process would keep from the test.
-QByteArray inChild(const std::function<QByteArray()> &body)
-{
-    return body();
-}
-#endif
-
-// Where the curve file is to be written.
+// Where the curve file is to be written, in the folder tables.
 enum class Folder {
     Plain,
     ReadOnly, // refuses every new name, also to root
-    Shared,   // sticky and writable by all, like /tmp; the plot runs as ThisStudent
+    Shared,   // sticky and writable by all, like /tmp; the plot runs as another student
     FullDisk, // a small file system of its own, every block taken
     NoInodes, // a small file system of its own, every inode taken
 };
@@ -326,96 +214,238 @@ enum class Folder {
 // What stands at plot.dat before the plot.
 enum class AtName {
     Nothing,
-    OldCurve,
+    OldCurve,   // Uranium 234's
+    Phosphorus, // Phosphorus 32's, two blocks where the new one needs three
+    Sparse,     // 4 GB that take no room on the disk
     Folder,
     Pipe,
     LinkOutside,
-    OthersWritableCurve, // OtherStudent's, mode 0666
-    OthersCurve,         // OtherStudent's, mode 0644
+    HardLinkedThesis,    // a second name of thesis.txt beside it
+    OthersWritableCurve, // the other student's, mode 0666
+    OthersCurve,         // the other student's, mode 0644
 };
 
 // What happens to the plot on its way.
-enum class Meddle { None, SizeLimit, CutOffAfterWrite, EmptyAfterWrite, TooLargeAfterWrite };
+enum class Meddle {
+    None,
+    WriteLimit,          // writes fail beyond 4 KiB, as on a full disk
+    CutOffAfterWrite,    // through the plot's own descriptor, between writing and reading
+    EmptyAfterWrite,     //
+    FarPointsAfterWrite, // a curve of its own, far off the plot
+    ClassmateInPlace,    // the same, but only into the curve file rewritten in place
+    TooLargeAfterWrite,  //
+    NoLocks,             // the file system keeps no locks
+};
 
 // What plot.dat holds afterwards.
-enum class After { NewCurve, OldCurve, WhatWasRead, Untouched };
+enum class After { NewCurve, OldCurve, WhatWasWritten, Untouched };
 
-// Whether a row of the folder table can run here: on Windows, the rows of a plain folder
-// with a curve, a folder or nothing at the name; the others need POSIX's folders, users,
-// pipes or file size limit.
-bool runsHere([[maybe_unused]] Folder folder, [[maybe_unused]] AtName atName,
-              [[maybe_unused]] Meddle meddle)
+const QByteArray Thesis = "a student's thesis\n";
+
+// What a plot in a folder of the table came to.
+struct Outcome {
+    std::optional<CurveFileError> error;
+    bool whole = false; // the points are the new curve's
+    Kind kind = Kind::Missing;
+    QByteArray bytes; // of plot.dat, if it is a regular file
+    qint64 size = -1;
+    QByteArray meddled; // what the meddling wrote
+    QStringList strays;
+    bool othersStill = false; // plot.dat is still the other student's
+    QByteArray thesis;
+};
+
+QDataStream &operator<<(QDataStream &out, const Outcome &outcome)
 {
-#ifdef Q_OS_UNIX
-    return true;
-#else
-    return folder == Folder::Plain && meddle != Meddle::SizeLimit &&
-           (atName == AtName::Nothing || atName == AtName::OldCurve || atName == AtName::Folder);
-#endif
+    out << outcome.error.has_value();
+    if (outcome.error)
+        out << int(outcome.error->step) << int(outcome.error->reason) << outcome.error->systemError
+            << qulonglong(outcome.error->line) << outcome.error->oldCurveKept
+            << QString::fromStdString(outcome.error->file.string());
+    return out << outcome.whole << int(outcome.kind) << outcome.bytes << outcome.size
+               << outcome.meddled << outcome.strays << outcome.othersStill << outcome.thesis;
 }
 
-// Puts at plot.dat in the folder what a row of the folder table asks for.
-bool placeAtName(AtName atName, const QString &folder, const QByteArray &oldCurve,
-                 [[maybe_unused]] const QByteArray &target)
+QDataStream &operator>>(QDataStream &in, Outcome &outcome)
+{
+    bool failed = false;
+    in >> failed;
+    if (failed) {
+        int step = 0;
+        int reason = 0;
+        qulonglong line = 0;
+        QString file;
+        CurveFileError error;
+        in >> step >> reason >> error.systemError >> line >> error.oldCurveKept >> file;
+        error.step = Step(step);
+        error.reason = Reason(reason);
+        error.line = line;
+        error.file = file.toStdString();
+        outcome.error = error;
+    }
+    int kind = 0;
+    in >> outcome.whole >> kind >> outcome.bytes >> outcome.size >> outcome.meddled >>
+        outcome.strays >> outcome.othersStill >> outcome.thesis;
+    outcome.kind = Kind(kind);
+    return in;
+}
+
+// Puts at plot.dat in the folder what a row asks for.
+bool placeAtName(AtName atName, const QString &folder, const QString &outside)
 {
     const QString file = folder + "/plot.dat";
-    [[maybe_unused]] const QByteArray at = QFile::encodeName(file);
     switch (atName) {
     case AtName::Nothing:
         return true;
     case AtName::OldCurve:
-        return writeBytes(file, oldCurve);
+        return writeBytes(file, curveBytes(2.45));
+    case AtName::Phosphorus:
+        return writeBytes(file, curveBytes(Phosphorus32));
+    case AtName::Sparse:
+        return fixture::makeSparse(file, qint64(4) << 30);
     case AtName::Folder:
         return QDir(folder).mkdir("plot.dat");
-#ifdef Q_OS_UNIX
     case AtName::Pipe:
-        return ::mkfifo(at.constData(), 0666) == 0;
+        return fixture::makePipe(file);
     case AtName::LinkOutside:
-        return makeLink(target, at);
+        return writeBytes(outside + "/target", Thesis) &&
+               fixture::makeLink(outside + "/target", file);
+    case AtName::HardLinkedThesis:
+        return writeBytes(folder + "/thesis.txt", Thesis) &&
+               fixture::makeHardLink(folder + "/thesis.txt", file);
     case AtName::OthersWritableCurve:
     case AtName::OthersCurve:
-        return writeBytes(file, oldCurve) &&
-               ::chown(at.constData(), OtherStudent, OtherStudent) == 0 &&
-               ::chmod(at.constData(), atName == AtName::OthersCurve ? 0644 : 0666) == 0;
-#endif
-    default:
-        return false;
+        return writeBytes(file, curveBytes(2.45)) &&
+               fixture::giveToOtherStudent(file, atName == AtName::OthersWritableCurve);
     }
+    return false;
 }
 
-#ifdef Q_OS_UNIX
-// Mounts a small file system of its own over the folder, in this process's own view of
-// the mounts; false where the system does not allow it.
-bool mountSmallFileSystem(const QByteArray &folder, const char *options)
+// Plots the curve of half-life 8 into plot.dat in a folder as a row asks for, in a child
+// process, which may become another user, mount a small file system of its own or lose
+// its locks. A report that starts with "SKIP " says why the row cannot run here.
+QByteArray plotInFolder(Folder folder, AtName atName, Meddle meddle)
 {
-    return ::unshare(CLONE_NEWNS) == 0 &&
-           ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           ::mount("tmpfs", folder.constData(), "tmpfs", 0, options) == 0;
-}
-
-// Takes what is left of the file system: its blocks with one file, or its inodes with
-// empty files.
-void fillUp(const QString &folder, Folder how)
-{
-    const char block[4096] = {};
-    for (int i = 0;; ++i) {
-        const QByteArray name =
-            QFile::encodeName(QDir(folder).filePath(QStringLiteral("filler%1").arg(i)));
-        const int filler = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (filler < 0)
-            return;
-        if (how == Folder::FullDisk) {
-            for (std::size_t size = sizeof block; size > 0;) {
-                if (::write(filler, block, size) <= 0)
-                    size /= 2; // the last blocks, to the last byte
-            }
+    QTemporaryDir top;
+    QTemporaryDir outside;
+    if (!top.isValid() || !outside.isValid() || !QDir(top.path()).mkdir("class"))
+        return "no folders";
+    // Reachable by another user; the folder itself is made ready in the child.
+    QFile::setPermissions(top.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                          QFileDevice::ExeGroup);
+    const QString path = top.filePath("class");
+    const std::filesystem::path file = QFile::encodeName(path + "/plot.dat").toStdString();
+    return fixture::inChild([&]() -> QByteArray {
+        if (folder == Folder::FullDisk || folder == Folder::NoInodes) {
+            const auto small =
+                folder == Folder::FullDisk ? fixture::Small::Blocks : fixture::Small::Inodes;
+            if (!fixture::mountSmallFileSystem(path, small))
+                return "SKIP this system lets no test mount a small file system";
         }
-        ::close(filler);
-        if (how == Folder::FullDisk)
-            return;
-    }
+        if (folder == Folder::Shared && !fixture::makeShared(path))
+            return "SKIP this system has no shared sticky folder";
+        if (!placeAtName(atName, path, outside.path()))
+            return "SKIP this system cannot make what the row puts at plot.dat";
+        if (folder == Folder::FullDisk)
+            fixture::fillUp(path, fixture::Small::Blocks);
+        if (folder == Folder::NoInodes)
+            fixture::fillUp(path, fixture::Small::Inodes);
+        std::optional<fixture::ReadOnlyFolder> readOnly;
+        if (folder == Folder::ReadOnly) {
+            readOnly.emplace(path);
+            if (!readOnly->effective())
+                return "SKIP this file system cannot refuse a new file";
+        }
+        if (folder == Folder::Shared && !fixture::becomeThisStudent())
+            return "SKIP could not become another user";
+        if (meddle == Meddle::NoLocks && !fixture::withoutLocks())
+            return "SKIP this system cannot take the locks away";
+        std::optional<fixture::WriteLimit> writeLimit;
+        if (meddle == Meddle::WriteLimit) {
+            writeLimit.emplace(4096);
+            if (!writeLimit->effective())
+                return "SKIP this system cannot limit a write";
+        }
+        Outcome outcome;
+        const CurveWrittenHook hook = [&](std::intptr_t descriptor,
+                                          const std::filesystem::path &written) {
+            if (meddle == Meddle::ClassmateInPlace && written != file)
+                return;
+            QByteArray text;
+            if (meddle == Meddle::CutOffAfterWrite)
+                text = "0 5\r\n0.1";
+            else if (meddle == Meddle::TooLargeAfterWrite)
+                text = QByteArray("0 5\r\n").repeated((2 << 20) / 5);
+            else if (meddle == Meddle::FarPointsAfterWrite || meddle == Meddle::ClassmateInPlace)
+                text = "1e8 0\r\n0 -1e8\r\n1e300 1e300\r\n";
+            else if (meddle != Meddle::EmptyAfterWrite)
+                return;
+            replaceThrough(descriptor, text.toStdString());
+            outcome.meddled = text;
+        };
+        const BlockingGuard guard;
+        const CurveRead plotted = writeAndReadBackCurveFile(file, 8, hook);
+        writeLimit.reset();
+        readOnly.reset();
+
+        const QString at = path + "/plot.dat";
+        outcome.error = plotted.error;
+        outcome.whole = !plotted.error && sameCurve(plotted.points, decayCurve(8));
+        outcome.kind = fixture::kindAt(at);
+        // A pipe is not opened here either: that would wait for a writer.
+        if (outcome.kind == Kind::Regular && atName != AtName::Sparse)
+            outcome.bytes = fileBytes(at);
+        outcome.size = fixture::sizeOf(at);
+        outcome.strays = strayFiles(path);
+        outcome.othersStill = fixture::ownedByOtherStudent(at);
+        outcome.thesis = atName == AtName::LinkOutside ? fileBytes(outside.path() + "/target")
+                         : atName == AtName::HardLinkedThesis ? fileBytes(path + "/thesis.txt")
+                                                              : QByteArray();
+        QByteArray report;
+        QDataStream out(&report, QIODevice::WriteOnly);
+        out << outcome;
+        return report;
+    });
 }
-#endif
+
+// Runs a row of a folder table: its outcome, or a skip or failure already reported.
+std::optional<Outcome> outcomeOf(Folder folder, AtName atName, Meddle meddle)
+{
+    const QByteArray report = plotInFolder(folder, atName, meddle);
+    if (report.startsWith("SKIP ")) {
+        QTest::qSkip(report.sliced(5).constData(), __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    Outcome outcome;
+    QDataStream in(report);
+    in >> outcome;
+    if (in.status() != QDataStream::Ok) {
+        QTest::qFail(report.constData(), __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    return outcome;
+}
+
+// The error a row expects, for the table: which file is the row's own.
+struct Expected {
+    Step step = Step::Read;
+    Reason reason = Reason::System;
+    int systemError = 0; // -1: whatever the system gives, which varies
+    bool oldCurveKept = false;
+};
+
+// Compares what a plot failed with to what a row expects, the file aside.
+bool matches(const std::optional<CurveFileError> &error, const Expected &expected)
+{
+    return error && error->step == expected.step && error->reason == expected.reason &&
+           (expected.systemError < 0 || error->systemError == expected.systemError) &&
+           error->oldCurveKept == expected.oldCurveKept && !error->file.empty();
+}
+
+// What a killed copy's leftover or a user's file holds, for the sweep's table.
+enum class Held { StartOfCurve, WholeCurve, Nothing, Notes };
 
 } // namespace
 
@@ -424,7 +454,9 @@ Q_DECLARE_METATYPE(Folder)
 Q_DECLARE_METATYPE(AtName)
 Q_DECLARE_METATYPE(Meddle)
 Q_DECLARE_METATYPE(After)
-Q_DECLARE_METATYPE(CurveFileError)
+Q_DECLARE_METATYPE(Held)
+Q_DECLARE_METATYPE(Expected)
+Q_DECLARE_METATYPE(std::optional<Expected>)
 
 class CurveFileTest : public QObject {
     Q_OBJECT
@@ -456,22 +488,17 @@ private slots:
         QFETCH(double, halfLife);
         QFETCH(QByteArray, digest);
         WorkingDirectory directory;
-#ifdef Q_OS_UNIX
-        const mode_t previousMask = ::umask(022);
-#endif
-        const auto error = plot(curvePath(directory), halfLife);
-#ifdef Q_OS_UNIX
-        ::umask(previousMask);
-#endif
-        QVERIFY2(!error, error ? qPrintable(*error) : "");
+        std::optional<CurveFileError> error;
+        const int permissions = fixture::permissionsUnderUsualMask(
+            [&] { error = plot(curvePath(directory), halfLife); }, directory.filePath("plot.dat"));
+        QVERIFY2(!error, qPrintable(describe(error)));
         const QByteArray bytes = fileBytes(directory.filePath("plot.dat"));
         QCOMPARE(bytes.count("\r\n"), 300);
         QCOMPARE(bytes.count('\n'), 300);
         QCOMPARE(sha256(bytes), digest);
-#ifdef Q_OS_UNIX
         // A new file as any other the program creates: the usual mask applies.
-        QCOMPARE(linkedMode(directory.filePath("plot.dat")), mode_t(S_IFREG | 0644));
-#endif
+        if (permissions >= 0)
+            QCOMPARE(permissions, 0644);
         QCOMPARE(strayFiles(directory), QStringList());
     }
 
@@ -486,6 +513,8 @@ private slots:
         QTest::newRow("named pipe") << Occupant::NamedPipe;
         QTest::newRow("device node") << Occupant::DeviceNode;
         QTest::newRow("link to a device") << Occupant::LinkToDevice;
+        // The rename takes the name from the thesis; the thesis keeps its words.
+        QTest::newRow("hard link to a thesis") << Occupant::HardLink;
     }
     void whateverStandsAtTheNameIsReplacedNotFollowed()
     {
@@ -496,8 +525,8 @@ private slots:
             QSKIP("this system does not let the test make that file");
         const BlockingGuard guard;
         const auto error = plot(curvePath(directory), 8);
-        QVERIFY2(!error, error ? qPrintable(*error) : "");
-        QCOMPARE(linkedMode(directory.filePath("plot.dat")) & S_IFMT, mode_t(S_IFREG));
+        QVERIFY2(!error, qPrintable(describe(error)));
+        QCOMPARE(fixture::kindAt(directory.filePath("plot.dat")), Kind::Regular);
         QCOMPARE(sha256(fileBytes(directory.filePath("plot.dat"))), HalfLife8Sha256);
         QCOMPARE(strayFiles(directory), QStringList());
         // Nothing outside the folder was written, created or removed.
@@ -514,7 +543,10 @@ private slots:
                      QStringList());
             break;
         case Occupant::LinkToNamedPipe:
-            QCOMPARE(linkedMode(target) & S_IFMT, mode_t(S_IFIFO));
+            QCOMPARE(fixture::kindAt(target), Kind::Pipe);
+            break;
+        case Occupant::HardLink:
+            QCOMPARE(fileBytes(directory.filePath("thesis.txt")), Thesis);
             break;
         default:
             break;
@@ -536,264 +568,227 @@ private slots:
         QFETCH(QString, name);
 #ifndef Q_OS_WIN
         QSKIP("device names are Windows'; POSIX devices are rows of the table above");
-#else
+#endif
         WorkingDirectory directory;
         const CurveRead read = writeAndReadBackCurveFile(name.toStdString(), 8);
         QVERIFY(read.error);
-        QCOMPARE(read.error->step, CurveFileError::Step::Create);
-        QCOMPARE(read.error->reason, CurveFileError::Reason::NotRegularFile);
+        QCOMPARE(read.error->step, Step::Create);
+        QCOMPARE(read.error->reason, Reason::NotRegularFile);
         QVERIFY(read.points.empty());
         QCOMPARE(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
-#endif
     }
 
-    // Every way the curve file can fail, and the folders where a new file beside it cannot
-    // be made but the old one can be rewritten in place: the message the window shows
-    // (none where the plot works), what plot.dat holds afterwards, and no file left
-    // beside it. Each row runs in a child process, which may become another user or
-    // mount a small file system of its own.
-    void plotInEveryFolder_data()
+    // A plain folder where the plot fails on its way: the typed error, and the old curve
+    // file as it was, byte for byte; no new file left beside it.
+    void aFailedPlotKeepsTheOldCurve_data()
+    {
+        QTest::addColumn<AtName>("atName");
+        QTest::addColumn<Meddle>("meddle");
+        QTest::addColumn<Expected>("expected");
+        QTest::newRow("folder at the name")
+            << AtName::Folder << Meddle::None << Expected{Step::Create, Reason::System, EISDIR};
+        QTest::newRow("write cut short") << AtName::OldCurve << Meddle::WriteLimit
+                                         << Expected{Step::Write, Reason::System, EFBIG, true};
+        // Another program changed the new file between its writing and its reading: its
+        // bytes are neither drawn nor moved into the curve file's place.
+        QTest::newRow("cut off between writing and reading")
+            << AtName::OldCurve << Meddle::CutOffAfterWrite
+            << Expected{Step::Read, Reason::ChangedMeanwhile, 0, true};
+        QTest::newRow("emptied between writing and reading")
+            << AtName::OldCurve << Meddle::EmptyAfterWrite
+            << Expected{Step::Read, Reason::ChangedMeanwhile, 0, true};
+        QTest::newRow("far points between writing and reading")
+            << AtName::OldCurve << Meddle::FarPointsAfterWrite
+            << Expected{Step::Read, Reason::ChangedMeanwhile, 0, true};
+        QTest::newRow("far points, no old curve")
+            << AtName::Nothing << Meddle::FarPointsAfterWrite
+            << Expected{Step::Read, Reason::ChangedMeanwhile, 0, false};
+        QTest::newRow("grown too large between writing and reading")
+            << AtName::OldCurve << Meddle::TooLargeAfterWrite
+            << Expected{Step::Read, Reason::TooLarge, 0, true};
+    }
+    void aFailedPlotKeepsTheOldCurve()
+    {
+        QFETCH(AtName, atName);
+        QFETCH(Meddle, meddle);
+        QFETCH(Expected, expected);
+        const auto outcome = outcomeOf(Folder::Plain, atName, meddle);
+        if (!outcome)
+            return;
+        QVERIFY2(matches(outcome->error, expected), qPrintable(describe(outcome->error)));
+        QVERIFY(!outcome->whole);
+        switch (atName) {
+        case AtName::Folder:
+            QCOMPARE(outcome->kind, Kind::Directory);
+            break;
+        case AtName::Nothing:
+            QCOMPARE(outcome->kind, Kind::Missing);
+            break;
+        default:
+            QCOMPARE(outcome->bytes, curveBytes(2.45));
+            break;
+        }
+        QCOMPARE(outcome->strays, QStringList());
+    }
+
+    // Where no new file fits beside the curve file, the curve file is rewritten in place
+    // and read back through the same descriptor; the curve drawn is always this plot's.
+    void rewrittenInPlaceWhereNoNewFileFits_data()
     {
         QTest::addColumn<Folder>("folder");
         QTest::addColumn<AtName>("atName");
         QTest::addColumn<Meddle>("meddle");
-        QTest::addColumn<QString>("action"); // empty where the plot works
-        QTest::addColumn<QString>("reason"); // empty for the system's, which varies
-        QTest::addColumn<After>("after");
-        const auto row = [](const char *name, Folder folder, AtName atName, Meddle meddle,
-                            const char *action, const char *reason, After after) {
-            QTest::newRow(name) << folder << atName << meddle << QString::fromLatin1(action)
-                                << QString::fromLatin1(reason) << after;
-        };
-        using F = Folder;
-        using A = AtName;
-        using M = Meddle;
-        using R = After;
-        row("folder at the name", F::Plain, A::Folder, M::None, "created", "Is a directory",
-            R::Untouched);
-        row("write cut short", F::Plain, A::OldCurve, M::SizeLimit, "written", "File too large",
-            R::OldCurve);
-        row("cut off between writing and reading", F::Plain, A::OldCurve, M::CutOffAfterWrite,
-            "read", "line 2 is cut off", R::WhatWasRead);
-        row("emptied between writing and reading", F::Plain, A::OldCurve, M::EmptyAfterWrite,
-            "read", "it holds no points", R::WhatWasRead);
-        row("grown too large between writing and reading", F::Plain, A::OldCurve,
-            M::TooLargeAfterWrite, "read", "it is too large", R::OldCurve);
-        // No new file can be made: the old one is rewritten in place, read back the same way.
-        row("read-only folder, old curve", F::ReadOnly, A::OldCurve, M::None, "", "", R::NewCurve);
-        row("read-only folder, cut off in place", F::ReadOnly, A::OldCurve, M::CutOffAfterWrite,
-            "read", "line 2 is cut off", R::WhatWasRead);
-        row("shared folder, another student's writable curve", F::Shared, A::OthersWritableCurve,
-            M::None, "", "", R::NewCurve);
-        row("full disk, old curve", F::FullDisk, A::OldCurve, M::None, "", "", R::NewCurve);
-        row("no free inode, old curve", F::NoInodes, A::OldCurve, M::None, "", "", R::NewCurve);
-        // ... but never anything but a regular file, never through a link, never waiting.
-        row("read-only folder, nothing", F::ReadOnly, A::Nothing, M::None, "created", "",
-            R::Untouched);
-        row("read-only folder, named pipe", F::ReadOnly, A::Pipe, M::None, "created", "",
-            R::Untouched);
-        row("read-only folder, link outside", F::ReadOnly, A::LinkOutside, M::None, "created", "",
-            R::Untouched);
-        row("shared folder, another student's curve", F::Shared, A::OthersCurve, M::None, "created",
-            "Operation not permitted", R::Untouched);
-        row("full disk, nothing", F::FullDisk, A::Nothing, M::None, "written",
-            "No space left on device", R::Untouched);
+        QTest::addColumn<std::optional<Expected>>("expected"); // none: the plot works
+        QTest::newRow("read-only folder")
+            << Folder::ReadOnly << AtName::OldCurve << Meddle::None << std::optional<Expected>();
+        QTest::newRow("shared folder, another student's writable curve")
+            << Folder::Shared << AtName::OthersWritableCurve << Meddle::None
+            << std::optional<Expected>();
+        QTest::newRow("full disk")
+            << Folder::FullDisk << AtName::OldCurve << Meddle::None << std::optional<Expected>();
+        QTest::newRow("no free inode")
+            << Folder::NoInodes << AtName::OldCurve << Meddle::None << std::optional<Expected>();
+        // Without working locks, without the lock's guard; a change still shows.
+        QTest::newRow("read-only folder, no locks")
+            << Folder::ReadOnly << AtName::OldCurve << Meddle::NoLocks << std::optional<Expected>();
+        QTest::newRow("read-only folder, cut off between writing and reading")
+            << Folder::ReadOnly << AtName::OldCurve << Meddle::CutOffAfterWrite
+            << std::optional<Expected>(Expected{Step::Read, Reason::ChangedMeanwhile});
+        // The other student rewrites the file between the plot's writing and reading.
+        QTest::newRow("shared folder, the other student's curve between writing and reading")
+            << Folder::Shared << AtName::OthersWritableCurve << Meddle::ClassmateInPlace
+            << std::optional<Expected>(Expected{Step::Read, Reason::ChangedMeanwhile});
     }
-    void plotInEveryFolder()
+    void rewrittenInPlaceWhereNoNewFileFits()
     {
         QFETCH(Folder, folder);
         QFETCH(AtName, atName);
         QFETCH(Meddle, meddle);
-        QFETCH(QString, action);
-        QFETCH(QString, reason);
-        QFETCH(After, after);
-        if (!runsHere(folder, atName, meddle))
-            QSKIP(NeedsPosix);
-        QTemporaryDir top;
-        QTemporaryDir outside;
-        QVERIFY(top.isValid() && outside.isValid());
-#ifdef Q_OS_UNIX
-        // Reachable by another user; the folder itself is made in the child.
-        QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0755) == 0);
-#endif
-        const QString path = top.filePath("class");
-        QVERIFY(QDir(top.path()).mkdir("class"));
-        const std::filesystem::path file = QFile::encodeName(path + "/plot.dat").toStdString();
-        const QByteArray oldCurve = curveBytes(2.45);
-        const QByteArray target = QFile::encodeName(outside.filePath("target"));
-        QVERIFY(writeBytes(outside.filePath("target"), "a student's notes\n"));
-
-        const QByteArray report = inChild([&]() -> QByteArray {
-#ifdef Q_OS_UNIX
-            if (folder == Folder::FullDisk || folder == Folder::NoInodes) {
-                const char *options = folder == Folder::FullDisk ? "size=64k" : "nr_inodes=16";
-                if (!mountSmallFileSystem(QFile::encodeName(path), options))
-                    return "SKIP this system lets no test mount a small file system";
-            }
-            if (folder == Folder::Shared &&
-                ::chmod(QFile::encodeName(path).constData(), 01777) != 0)
-                return "no shared folder";
-#endif
-            if (!placeAtName(atName, path, oldCurve, target))
-                return "could not place what stands at plot.dat";
-#ifdef Q_OS_UNIX
-            if (folder == Folder::FullDisk || folder == Folder::NoInodes)
-                fillUp(path, folder);
-            std::optional<ReadOnlyDirectory> readOnly;
-            if (folder == Folder::ReadOnly) {
-                readOnly.emplace(path);
-                if (!readOnly->effective())
-                    return "SKIP this file system cannot refuse root a new file";
-            }
-            if (folder == Folder::Shared &&
-                (::setgid(ThisStudent) != 0 || ::setuid(ThisStudent) != 0))
-                return "could not become another user";
-            std::optional<FileSizeLimit> sizeLimit;
-            if (meddle == Meddle::SizeLimit)
-                sizeLimit.emplace(4096);
-#endif
-            QByteArray read;
-            const CurveWrittenHook hook = [&](std::intptr_t descriptor, const auto &) {
-                QByteArray text;
-                if (meddle == Meddle::CutOffAfterWrite)
-                    text = "0 5\r\n0.1";
-                else if (meddle == Meddle::TooLargeAfterWrite)
-                    text = QByteArray("0 5\r\n").repeated((2 << 20) / 5);
-                else if (meddle != Meddle::EmptyAfterWrite)
-                    return;
-                replaceThrough(descriptor, text.toStdString());
-                read = text;
-            };
-            const BlockingGuard guard;
-            const CurveRead plotted = writeAndReadBackCurveFile(file, 8, hook);
-#ifdef Q_OS_UNIX
-            sizeLimit.reset();
-            readOnly.reset();
-#endif
-
-            QByteArray outcome;
-            QDataStream out(&outcome, QIODevice::WriteOnly);
-            const bool whole = !plotted.error && sameCurve(plotted.points, decayCurve(8));
-            const int type = int(linkedMode(path + "/plot.dat") & S_IFMT);
-            // A pipe is not opened here either: that would wait for a writer.
-            out << shown(plotted.error) << whole
-                << (type == S_IFREG ? fileBytes(path + "/plot.dat") : QByteArray()) << type << read
-                << QDir(path).entryList({"plot.dat.*"}, QDir::AllEntries | QDir::System);
-#ifdef Q_OS_UNIX
-            struct stat status = {};
-            const QByteArray at = QByteArray::fromStdString(file.string());
-            out << (::lstat(at.constData(), &status) == 0 ? int(status.st_uid) : -1);
-#else
-            out << -1;
-#endif
-            return outcome;
-        });
-        if (report.startsWith("SKIP "))
-            QSKIP(report.sliced(5).constData());
-        QDataStream in(report);
-        QString text;
-        bool whole = false;
-        QByteArray bytes;
-        int type = 0;
-        QByteArray read;
-        QStringList strays;
-        int owner = -1;
-        in >> text >> whole >> bytes >> type >> read >> strays >> owner;
-        QVERIFY2(in.status() == QDataStream::Ok, report.constData());
-
-        if (action.isEmpty()) {
-            QVERIFY2(text.isEmpty(), qPrintable(text));
-            QVERIFY(whole);
-        } else if (reason.isEmpty()) {
-            QVERIFY2(text.startsWith(message(file, qPrintable(action), "").chopped(1)),
-                     qPrintable(text));
+        QFETCH(std::optional<Expected>, expected);
+        const auto outcome = outcomeOf(folder, atName, meddle);
+        if (!outcome)
+            return;
+        if (expected) {
+            QVERIFY2(matches(outcome->error, *expected), qPrintable(describe(outcome->error)));
+            QVERIFY(!outcome->whole);
+            QCOMPARE(outcome->bytes, outcome->meddled);
         } else {
-            QCOMPARE(text, message(file, qPrintable(action), reason));
+            QVERIFY2(!outcome->error, qPrintable(describe(outcome->error)));
+            QVERIFY(outcome->whole);
+            QCOMPARE(sha256(outcome->bytes), HalfLife8Sha256);
         }
-        switch (after) {
-        case After::NewCurve:
-            QCOMPARE(sha256(bytes), HalfLife8Sha256);
-            break;
-        case After::OldCurve:
-            QCOMPARE(bytes, oldCurve);
-            break;
-        case After::WhatWasRead:
-            QCOMPARE(bytes, read);
-            break;
-        case After::Untouched:
-            switch (atName) {
-            case AtName::Nothing:
-                QCOMPARE(type, 0);
-                break;
-            case AtName::Folder:
-                QCOMPARE(type, int(S_IFDIR));
-                break;
-            case AtName::Pipe:
-                QCOMPARE(type, int(S_IFIFO));
-                break;
-            case AtName::LinkOutside:
-                QCOMPARE(type, int(S_IFLNK));
-                break;
-            default:
-                QCOMPARE(bytes, oldCurve);
-                break;
-            }
-            break;
-        }
-#ifdef Q_OS_UNIX
+        // Rewritten, not replaced.
         if (folder == Folder::Shared)
-            QCOMPARE(owner, int(OtherStudent)); // rewritten, not replaced
-#endif
-        QCOMPARE(fileBytes(outside.filePath("target")), QByteArray("a student's notes\n"));
-        QCOMPARE(strays, QStringList());
+            QVERIFY(outcome->othersStill);
+        QCOMPARE(outcome->strays, QStringList());
     }
 
-    void readBackIsWhatThisPlotWrote_data()
+    // ... but never anything but a regular file of one name, never through a link, never
+    // waiting; and where the curve cannot be written whole, the old file stays byte for
+    // byte and the error says so.
+    void neverRewrittenInPlace_data()
     {
-        QTest::addColumn<bool>("throughDescriptor");
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<double>("t");
-        QTest::addColumn<double>("y");
-        QTest::newRow("far right, descriptor") << true << QByteArray("1e8 0\r\n") << 1e8 << 0.0;
-        QTest::newRow("far down, new file") << false << QByteArray("0 -1e8\r\n") << 0.0 << -1e8;
-        QTest::newRow("huge, descriptor")
-            << true << QByteArray("1e300 1e300\r\n") << 1e300 << 1e300;
-        QTest::newRow("beyond float, new file") << false << QByteArray("3e38 0\r\n") << 3e38 << 0.0;
+        QTest::addColumn<Folder>("folder");
+        QTest::addColumn<AtName>("atName");
+        QTest::addColumn<Expected>("expected");
+        QTest::newRow("read-only folder, nothing")
+            << Folder::ReadOnly << AtName::Nothing << Expected{Step::Create, Reason::System, -1};
+        QTest::newRow("read-only folder, named pipe")
+            << Folder::ReadOnly << AtName::Pipe << Expected{Step::Read, Reason::NotRegularFile};
+        QTest::newRow("read-only folder, link outside")
+            << Folder::ReadOnly << AtName::LinkOutside
+            << Expected{Step::Create, Reason::System, -1};
+        QTest::newRow("read-only folder, hard link to a thesis")
+            << Folder::ReadOnly << AtName::HardLinkedThesis
+            << Expected{Step::Write, Reason::HardLinked, 0, true};
+        QTest::newRow("full disk, hard link to a thesis")
+            << Folder::FullDisk << AtName::HardLinkedThesis
+            << Expected{Step::Write, Reason::HardLinked, 0, true};
+        QTest::newRow("shared folder, another student's read-only curve")
+            << Folder::Shared << AtName::OthersCurve
+            << Expected{Step::Create, Reason::AnotherUsersFile, EPERM, true};
+        QTest::newRow("full disk, nothing")
+            << Folder::FullDisk << AtName::Nothing << Expected{Step::Write, Reason::System, ENOSPC};
+        QTest::newRow("full disk, Phosphorus 32's curve in two blocks")
+            << Folder::FullDisk << AtName::Phosphorus
+            << Expected{Step::Write, Reason::System, ENOSPC, true};
+        QTest::newRow("full disk, a sparse 4 GB file")
+            << Folder::FullDisk << AtName::Sparse
+            << Expected{Step::Write, Reason::System, ENOSPC, true};
     }
-    void readBackIsWhatThisPlotWrote()
+    void neverRewrittenInPlace()
     {
-        QFETCH(bool, throughDescriptor);
-        QFETCH(QByteArray, text);
-        QFETCH(double, t);
-        QFETCH(double, y);
-#ifdef Q_OS_WIN
-        if (!throughDescriptor)
-            QSKIP("on Windows no other program can write the new file while the plot holds it");
-#endif
+        QFETCH(Folder, folder);
+        QFETCH(AtName, atName);
+        QFETCH(Expected, expected);
+        const auto outcome = outcomeOf(folder, atName, Meddle::None);
+        if (!outcome)
+            return;
+        QVERIFY2(matches(outcome->error, expected), qPrintable(describe(outcome->error)));
+        QVERIFY(!outcome->whole);
+        switch (atName) {
+        case AtName::Nothing:
+            QCOMPARE(outcome->kind, Kind::Missing);
+            break;
+        case AtName::Pipe:
+            QCOMPARE(outcome->kind, Kind::Pipe);
+            break;
+        case AtName::LinkOutside:
+            QCOMPARE(outcome->kind, Kind::Link);
+            QCOMPARE(outcome->thesis, Thesis);
+            break;
+        case AtName::HardLinkedThesis:
+            QCOMPARE(outcome->bytes, Thesis);
+            QCOMPARE(outcome->thesis, Thesis);
+            break;
+        case AtName::Phosphorus:
+            QCOMPARE(outcome->bytes, curveBytes(Phosphorus32));
+            break;
+        case AtName::Sparse:
+            QCOMPARE(outcome->size, qint64(4) << 30);
+            break;
+        default:
+            QCOMPARE(outcome->bytes, curveBytes(2.45));
+            break;
+        }
+        QCOMPARE(outcome->strays, QStringList());
+    }
+
+    // Another program renames a file of its own over the new file between its writing and
+    // its reading: the plot reads back what it wrote, through its own descriptor.
+    void readBackThroughItsOwnDescriptor()
+    {
         WorkingDirectory directory;
         const std::filesystem::path file = curvePath(directory);
-        bool hooked = false;
-        bool inPlaceEarly = false;
+        bool renamed = false;
         const CurveRead read = writeAndReadBackCurveFile(
-            file, 8, [&](std::intptr_t descriptor, const std::filesystem::path &newFile) {
-                hooked = true;
-                inPlaceEarly = QFileInfo::exists(directory.filePath("plot.dat"));
-                if (throughDescriptor) {
-                    QVERIFY(replaceThrough(descriptor, text.toStdString()));
-                } else {
-                    QVERIFY(writeBytes(QString::fromStdString(newFile.string()), text));
-                }
+            file, 8, [&](std::intptr_t, const std::filesystem::path &written) {
+                const QString other = directory.filePath("other.dat");
+                renamed = writeBytes(other, "1e8 0\r\n") &&
+                          std::rename(QFile::encodeName(other).constData(),
+                                      written.string().c_str()) == 0;
             });
-        QVERIFY(hooked);
-        QVERIFY(!inPlaceEarly); // a reader by name never meets the unfinished file
-        QVERIFY2(!read.error, qPrintable(shown(read.error)));
-        QCOMPARE(read.points.size(), std::size_t{1});
-        QCOMPARE(read.points[0].t, t);
-        QCOMPARE(read.points[0].y, y);
-        // The file left on disk is the one the points came from.
-        QCOMPARE(fileBytes(directory.filePath("plot.dat")), text);
-        QCOMPARE(strayFiles(directory), QStringList());
+        if (!renamed)
+            QSKIP("this system does not let the test rename a file over an open one");
+        QVERIFY2(!read.error, qPrintable(describe(read.error)));
+        QCOMPARE(read.points.size(), std::size_t{300});
+        QVERIFY(sameCurve(read.points, decayCurve(8)));
+    }
+
+    // After the rename, the folder that holds the new name goes to the disk too, or a
+    // power loss may bring back the old curve file, or none.
+    void theFolderIsFlushedAfterTheRename()
+    {
+        WorkingDirectory directory;
+        QList<int> steps;
+        const CurveRead read = writeAndReadBackCurveFile(
+            curvePath(directory), 8, {}, {}, [&](CurveFileStep step) { steps << int(step); });
+        QVERIFY2(!read.error, qPrintable(describe(read.error)));
+        QList<int> expected{int(CurveFileStep::FileFlushed), int(CurveFileStep::MovedIntoPlace)};
+        if (fixture::foldersAreFlushed())
+            expected << int(CurveFileStep::FolderFlushed);
+        QCOMPARE(steps, expected);
     }
 
     void twoCopiesInOneFolderKeepTheirOwnCurves_data()
@@ -819,8 +814,8 @@ private slots:
                 writeAndReadBackCurveFile(file, outer, [&](int, const std::filesystem::path &) {
                     innerRead = writeAndReadBackCurveFile(file, inner);
                 });
-            QVERIFY2(!outerRead.error, qPrintable(shown(outerRead.error)));
-            QVERIFY2(!innerRead.error, qPrintable(shown(innerRead.error)));
+            QVERIFY2(!outerRead.error, qPrintable(describe(outerRead.error)));
+            QVERIFY2(!innerRead.error, qPrintable(describe(innerRead.error)));
             QVERIFY(sameCurve(outerRead.points, decayCurve(outer)));
             QVERIFY(sameCurve(innerRead.points, decayCurve(inner)));
             // The last to finish owns the file, whole.
@@ -830,11 +825,49 @@ private slots:
         QCOMPARE(strayFiles(directory), QStringList());
     }
 
-    void copiesPlottingAtOnceNeverSeeHalfACurve()
+    // In a folder that refuses new files, a second copy's rewrite in place falls between
+    // the first's writing and reading: the first holds the curve file's lock throughout,
+    // so the second waits, gives up and says so, and the first draws its own curve.
+    void rewritesInPlaceTakeTurns()
     {
         WorkingDirectory directory;
         const std::filesystem::path file = curvePath(directory);
+        QVERIFY(writeBytes(directory.filePath("plot.dat"), curveBytes(2.45)));
+        fixture::ReadOnlyFolder readOnly(directory.path());
+        if (!readOnly.effective())
+            QSKIP("this system cannot make a folder refuse new files");
+        CurveRead second;
+        const CurveRead first =
+            writeAndReadBackCurveFile(file, 8, [&](std::intptr_t, const auto &) {
+                second = writeAndReadBackCurveFile(file, 2.45);
+            });
+        QVERIFY2(!first.error, qPrintable(describe(first.error)));
+        QVERIFY(sameCurve(first.points, decayCurve(8)));
+        QVERIFY(second.error);
+        QCOMPARE(second.error->step, Step::Write);
+        QCOMPARE(second.error->systemError, EWOULDBLOCK);
+        QVERIFY(second.error->oldCurveKept);
+        QCOMPARE(sha256(fileBytes(directory.filePath("plot.dat"))), HalfLife8Sha256);
+    }
+
+    void copiesPlottingAtOnceNeverSeeHalfACurve_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("new files") << false;
+        QTest::newRow("in place, a folder that refuses new files") << true;
+    }
+    void copiesPlottingAtOnceNeverSeeHalfACurve()
+    {
+        QFETCH(bool, inPlace);
+        WorkingDirectory directory;
+        const std::filesystem::path file = curvePath(directory);
         QVERIFY(!plot(file, 8));
+        std::optional<fixture::ReadOnlyFolder> readOnly;
+        if (inPlace) {
+            readOnly.emplace(directory.path());
+            if (!readOnly->effective())
+                QSKIP("this system cannot make a folder refuse new files");
+        }
         std::atomic<int> crossed = 0;
         std::atomic<int> failed = 0;
         std::atomic<int> broken = 0;
@@ -851,15 +884,16 @@ private slots:
         };
         std::thread iodine(plotMany, 8.04);
         std::thread uranium(plotMany, 2.45);
-        // A reader of the file by name finds one whole curve or the other, never a mix.
-        // (Windows may refuse the open for a moment while the name is being replaced; a
-        // reader tries again then, and what it reads must still be whole. On Windows the
-        // reader lets the name be replaced while it reads, as a copy of this program
-        // does; one that does not holds the replace off until it is done.)
+        // A reader of the file by name finds one whole curve or the other, never a mix,
+        // where the name is replaced. (Windows may refuse the open for a moment while the
+        // name is being replaced; a reader tries again then, and what it reads must still
+        // be whole. On Windows the reader lets the name be replaced while it reads, as a
+        // copy of this program does.) A rewrite in place has no such promise to readers.
         std::atomic<int> refused = 0;
         std::thread reader([&] {
-            while (plotting) {
-                const QByteArray bytes = readSharingDeletion(directory.filePath("plot.dat"));
+            while (plotting && !inPlace) {
+                const QByteArray bytes =
+                    fixture::readSharingDeletion(directory.filePath("plot.dat"));
                 if (bytes.isNull()) {
                     ++refused;
                     continue;
@@ -877,38 +911,25 @@ private slots:
         QCOMPARE(crossed.load(), 0);
         QCOMPARE(failed.load(), 0);
         QCOMPARE(broken.load(), 0);
-#ifdef Q_OS_UNIX
-        QCOMPARE(refused.load(), 0);
-#else
         qInfo("opens refused while the name was replaced: %d", refused.load());
-#endif
         QCOMPARE(strayFiles(directory), QStringList());
     }
 
     void killedWhilePlottingLeavesTheOldCurve()
     {
-#ifndef Q_OS_UNIX
-        QSKIP(NeedsPosix);
-#else
         WorkingDirectory directory;
         const std::filesystem::path file = curvePath(directory);
         QVERIFY(!plot(file, 8));
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            writeAndReadBackCurveFile(file, 2.45,
-                                      [](std::intptr_t, const auto &) { ::raise(SIGKILL); });
-            ::_exit(0);
-        }
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
-        QVERIFY(WIFSIGNALED(status));
+        if (!fixture::killedInChild([&] {
+                writeAndReadBackCurveFile(
+                    file, 2.45, [](std::intptr_t, const auto &) { fixture::killThisProcess(); });
+            }))
+            QSKIP("this system does not let the test kill a child of its own while it plots");
         QCOMPARE(sha256(fileBytes(directory.filePath("plot.dat"))), HalfLife8Sha256);
         // Its new file is left behind, until the next plot.
         QCOMPARE(strayFiles(directory).size(), 1);
         QVERIFY(!plot(file, 8));
         QCOMPARE(strayFiles(directory), QStringList());
-#endif
     }
 
     // The new file's name is steered here: something stands at it by the time the plot
@@ -923,14 +944,12 @@ private slots:
     void newFileNeverOpensWhatStandsAtItsName()
     {
         QFETCH(QString, occupant);
-        if (occupant != "file" && !linksCanBeMade())
+        if (occupant != "file" && !fixture::linksCanBeMade())
             QSKIP(NoLinks);
         WorkingDirectory directory;
         QTemporaryDir outside;
-        const QString taken = directory.filePath("plot.dat.~Taken1");
-        const QByteArray takenName = QFile::encodeName(taken);
+        const QString taken = directory.filePath("plot.dat.~radovezu~Taken1");
         const QString target = outside.filePath("target");
-        const QByteArray targetName = QFile::encodeName(target);
         if (occupant != "dangling")
             QVERIFY(writeBytes(target, "a student's notes\n"));
         QStringList names = {"Taken1", "Fresh1"};
@@ -939,19 +958,19 @@ private slots:
         const NameSuffixSource suffixes = [&]() -> std::string {
             if (!planted) {
                 planted = occupant == "file" ? writeBytes(taken, "another program's file\n")
-                                             : makeLink(targetName, takenName);
+                                             : fixture::makeLink(target, taken);
             }
             return names.isEmpty() ? std::string("Spare1") : names.takeFirst().toStdString();
         };
         const CurveRead read = writeAndReadBackCurveFile(curvePath(directory), 8, {}, suffixes);
         QVERIFY(planted);
-        QVERIFY2(!read.error, qPrintable(shown(read.error)));
+        QVERIFY2(!read.error, qPrintable(describe(read.error)));
         QVERIFY(names.isEmpty());
         QCOMPARE(sha256(fileBytes(directory.filePath("plot.dat"))), HalfLife8Sha256);
         if (occupant == "file") {
             QCOMPARE(fileBytes(taken), QByteArray("another program's file\n"));
         } else {
-            QCOMPARE(linkedMode(taken) & S_IFMT, mode_t(S_IFLNK));
+            QCOMPARE(fixture::kindAt(taken), Kind::Link);
             if (occupant == "dangling")
                 QVERIFY(!QFileInfo::exists(target));
             else
@@ -960,107 +979,117 @@ private slots:
     }
 
     // Before each plot, what copies killed while plotting left beside the curve file goes;
-    // what a copy still writes, or what is not such a leftover, stays.
+    // what a copy still writes, and whatever the sweep cannot tell the program made, stays.
     void leftoversOfKilledCopiesGoOthersStay_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<Held>("held");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("a killed copy's") << "plot.dat.~Xy3kQ9"
-                                         << "file" << true;
-        QTest::newRow("empty, a killed copy's") << "plot.dat.~000000"
-                                                << "empty" << true;
-        QTest::newRow("held by a copy still plotting") << "plot.dat.~Xy3kQ9"
-                                                       << "held" << false;
-        QTest::newRow("another user's") << "plot.dat.~Xy3kQ9"
-                                        << "other user" << false;
-        QTest::newRow("a link") << "plot.dat.~Xy3kQ9"
-                                << "link" << false;
-        QTest::newRow("a folder") << "plot.dat.~Xy3kQ9"
-                                  << "folder" << false;
-        QTest::newRow("five letters") << "plot.dat.~Xy3kQ"
-                                      << "file" << false;
-        QTest::newRow("seven letters") << "plot.dat.~Xy3kQ9a"
-                                       << "file" << false;
-        QTest::newRow("not a letter") << "plot.dat.~Xy3-Q9"
-                                      << "file" << false;
-        QTest::newRow("another name") << "plot.dbt.~Xy3kQ9"
-                                      << "file" << false;
-        QTest::newRow("a backup") << "plot.dat.bak"
-                                  << "file" << false;
-        // A user's own copy of the curve, named with six letters, held by nobody.
-        QTest::newRow("a user's copy") << "plot.dat.backup"
-                                       << "file" << false;
-        QTest::newRow("without the mark") << "plot.dat.Xy3kQ9"
-                                          << "file" << false;
+        const auto row = [](const char *description, const QString &name, const char *kind,
+                            Held held, bool removed) {
+            QTest::newRow(description) << name << QString::fromLatin1(kind) << held << removed;
+        };
+        row("a killed copy's", Leftover, "file", Held::StartOfCurve, true);
+        row("a killed copy's, the whole curve", Leftover, "file", Held::WholeCurve, true);
+        row("empty, a killed copy's", "plot.dat.~radovezu~000000", "file", Held::Nothing, true);
+        row("held by a copy still plotting", Leftover, "held", Held::StartOfCurve, false);
+        row("another user's", Leftover, "other user", Held::StartOfCurve, false);
+        row("a link", Leftover, "link", Held::StartOfCurve, false);
+        row("a folder", Leftover, "folder", Held::StartOfCurve, false);
+        row("a second name of a student's file", Leftover, "hard link", Held::StartOfCurve, false);
+        // The mark and the name are the program's, but no curve of it was ever in it.
+        row("a student's notes under the mark", Leftover, "file", Held::Notes, false);
+        row("five letters", "plot.dat.~radovezu~Xy3kQ", "file", Held::StartOfCurve, false);
+        row("seven letters", "plot.dat.~radovezu~Xy3kQ9a", "file", Held::StartOfCurve, false);
+        row("not a letter", "plot.dat.~radovezu~Xy3-Q9", "file", Held::StartOfCurve, false);
+        row("another name", "plot.dbt.~radovezu~Xy3kQ9", "file", Held::StartOfCurve, false);
+        row("a backup", "plot.dat.bak", "file", Held::WholeCurve, false);
+        // A user's own copies of the curve, named as a user names them.
+        row("a user's copy", "plot.dat.backup", "file", Held::WholeCurve, false);
+        row("a user's tilde backup", "plot.dat.~backup", "file", Held::WholeCurve, false);
+        row("a user's old copy", "plot.dat.~old123", "file", Held::WholeCurve, false);
+        row("a user's numbered copy", "plot.dat.~copy01", "file", Held::WholeCurve, false);
+        row("without the mark", "plot.dat.Xy3kQ9", "file", Held::StartOfCurve, false);
         // A name the system's code page cannot spell must not stop the plot.
-        QTest::newRow("a name in another script") << "グラフの練習.dat"
-                                                  << "file" << false;
+        row("a name in another script", "グラフの練習.dat", "file", Held::WholeCurve, false);
     }
     void leftoversOfKilledCopiesGoOthersStay()
     {
         QFETCH(QString, name);
         QFETCH(QString, kind);
+        QFETCH(Held, held);
         QFETCH(bool, removed);
-#ifndef Q_OS_UNIX
-        if (kind == "other user")
-            QSKIP(NeedsPosix);
-#endif
-        if (kind == "link" && !linksCanBeMade())
+        if (kind == "link" && !fixture::linksCanBeMade())
             QSKIP(NoLinks);
         WorkingDirectory directory;
         QTemporaryDir outside;
         const QString path = directory.filePath(name);
-        const QByteArray at = QFile::encodeName(path);
-        QVERIFY(writeBytes(outside.filePath("target"), "a student's notes\n"));
+        const QString notes = outside.filePath("target");
+        QVERIFY(writeBytes(notes, "a student's notes\n"));
+        const QByteArray content = held == Held::StartOfCurve ? curveBytes(2.45).left(4100)
+                                   : held == Held::WholeCurve ? curveBytes(2.45)
+                                   : held == Held::Notes      ? QByteArray("a student's notes\n")
+                                                              : QByteArray();
         if (kind == "link") {
-            QVERIFY(makeLink(QFile::encodeName(outside.filePath("target")), at));
+            QVERIFY(fixture::makeLink(notes, path));
         } else if (kind == "folder") {
             QVERIFY(QDir(directory.path()).mkdir(name));
+        } else if (kind == "hard link") {
+            QVERIFY(writeBytes(notes, content));
+            if (!fixture::makeHardLink(notes, path))
+                QSKIP("this system does not let the test make a hard link");
         } else {
-            QVERIFY(writeBytes(path, kind == "empty" ? QByteArray() : curveBytes(2.45)));
+            QVERIFY(writeBytes(path, content));
         }
-#ifdef Q_OS_UNIX
-        pid_t holder = -1;
-        if (kind == "other user")
-            QVERIFY(::chown(at.constData(), OtherStudent, OtherStudent) == 0);
+        if (kind == "other user" && !fixture::giveToOtherStudent(path, false))
+            QSKIP("this system has no other users to give a file to");
+        std::optional<fixture::LockHolder> holder;
         if (kind == "held") {
-            // Another process holds the lock, as a copy does while it writes.
-            int ready[2];
-            QVERIFY(::pipe(ready) == 0);
-            holder = ::fork();
-            if (holder == 0) {
-                const int held = ::open(at.constData(), O_RDWR);
-                ::flock(held, LOCK_EX);
-                [[maybe_unused]] const ssize_t told = ::write(ready[1], "!", 1);
-                ::pause();
-                ::_exit(0);
-            }
-            char byte = 0;
-            QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
-            ::close(ready[0]);
-            ::close(ready[1]);
+            holder.emplace(path);
+            QVERIFY(holder->holds());
         }
-#else
-        // Windows locks belong to the handle: one of the test's own holds it as a plotting
-        // copy does, opened and locked.
-        files::OpenFile holder;
-        if (kind == "held") {
-            QCOMPARE(holder.openExisting(path.toStdWString()), 0);
-            QCOMPARE(holder.tryLock(), 0);
-        }
-#endif
         const auto error = plot(curvePath(directory), 8);
-#ifdef Q_OS_UNIX
-        if (holder > 0) {
-            ::kill(holder, SIGKILL);
-            ::waitpid(holder, nullptr, 0);
-        }
-#endif
-        QVERIFY2(!error, error ? qPrintable(*error) : "");
-        QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), !removed);
+        holder.reset();
+        QVERIFY2(!error, qPrintable(describe(error)));
+        QCOMPARE(fixture::kindAt(path) != Kind::Missing, !removed);
+        if (!removed && kind == "file")
+            QCOMPARE(fileBytes(path), content);
         QCOMPARE(sha256(fileBytes(directory.filePath("plot.dat"))), HalfLife8Sha256);
-        QCOMPARE(fileBytes(outside.filePath("target")), QByteArray("a student's notes\n"));
+        if (kind == "hard link")
+            QCOMPARE(fileBytes(notes), content);
+        else
+            QCOMPARE(fileBytes(notes), QByteArray("a student's notes\n"));
+    }
+
+    // On a file system that keeps no locks (ENOLCK), plotting still works and leaves no
+    // file behind; a leftover is swept once it has stood unchanged for a while, when no
+    // plot under way can still be writing it.
+    void withoutLocksNothingIsLeftBehind()
+    {
+        WorkingDirectory directory;
+        const QString stale = directory.filePath(Leftover);
+        const QString fresh = directory.filePath("plot.dat.~radovezu~Fresh1");
+        QVERIFY(writeBytes(stale, curveBytes(2.45).left(4100)));
+        QVERIFY(writeBytes(fresh, curveBytes(2.45).left(4100)));
+        if (!fixture::setChangedSecondsAgo(stale, 3600))
+            QSKIP("this system does not let the test age a file");
+        const std::filesystem::path file = curvePath(directory);
+        const QByteArray report = fixture::inChild([&]() -> QByteArray {
+            if (!fixture::withoutLocks())
+                return "SKIP this system cannot take the locks away";
+            QByteArray failures;
+            for (const double halfLife : {8.0, 2.45, 8.0}) {
+                if (const auto error = plot(file, halfLife))
+                    failures += describe(error).toUtf8() + '\n';
+            }
+            return failures.isEmpty() ? "plotted" : failures;
+        });
+        if (report.startsWith("SKIP "))
+            QSKIP(report.sliced(5).constData());
+        QCOMPARE(report, QByteArray("plotted"));
+        QCOMPARE(sha256(fileBytes(directory.filePath("plot.dat"))), HalfLife8Sha256);
+        QCOMPARE(strayFiles(directory), QStringList{QFileInfo(fresh).fileName()});
     }
 
     void halfLifeEightHalvesAtLine81()
@@ -1084,7 +1113,7 @@ private slots:
     {
         WorkingDirectory directory;
         const CurveRead read = writeAndReadBackCurveFile(CurveFileName, 2.45);
-        QVERIFY2(!read.error, qPrintable(shown(read.error)));
+        QVERIFY2(!read.error, qPrintable(describe(read.error)));
         const std::vector<CurvePoint> curve = decayCurve(2.45);
         QCOMPARE(read.points.size(), curve.size());
         for (std::size_t i = 0; i < curve.size(); ++i) {

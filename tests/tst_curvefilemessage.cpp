@@ -174,6 +174,57 @@ private slots:
             {.file = u8"/tmp/a\nb\u2029c/plot.dat", .reason = Reason::NoPoints},
             "The curve file \"\u2068/tmp/a\ufffdb\ufffdc/plot.dat\u2069\" could not be read: it "
             "holds no points.");
+        row("a line separator in the name", "en",
+            {.file = u8"/tmp/a\u2028The curve was saved. Press OK/plot.dat",
+             .reason = Reason::NoPoints},
+            "The curve file \"\u2068/tmp/a\ufffdThe curve was saved. Press OK/plot.dat\u2069\" "
+            "could not be read: it holds no points.");
+        // What the plot refuses to do to the curve file, and what it kept.
+        row("a hard link", "en",
+            {.step = Step::Write, .reason = Reason::HardLinked, .oldCurveKept = true},
+            "The curve file \"\u2068/home/ann/plot.dat\u2069\" could not be written: it is a "
+            "hard link to another file, which would change too. The old curve file was kept.");
+        row("changed meanwhile", "en", {.step = Step::Read, .reason = Reason::ChangedMeanwhile},
+            "The curve file \"\u2068/home/ann/plot.dat\u2069\" could not be read: another "
+            "program changed it meanwhile.");
+        row("another user's file", "en",
+            {.step = Step::Create,
+             .reason = Reason::AnotherUsersFile,
+             .systemError = EPERM,
+             .oldCurveKept = true},
+            "The curve file \"\u2068/home/ann/plot.dat\u2069\" could not be created: another "
+            "user's file of that name is in the way. The old curve file was kept.");
+        row("no space, the old curve kept", "en",
+            {.step = Step::Write, .systemError = ENOSPC, .oldCurveKept = true},
+            "The curve file \"\u2068/home/ann/plot.dat\u2069\" could not be written: No space "
+            "left on device. The old curve file was kept.");
+        row("German, a hard link", "de",
+            {.step = Step::Write, .reason = Reason::HardLinked, .oldCurveKept = true},
+            "Die Kurvendatei „\u2068/home/ann/plot.dat\u2069“ konnte nicht geschrieben werden: "
+            "sie ist ein harter Link auf eine andere Datei, die sich mitändern würde. Die alte "
+            "Kurvendatei bleibt unverändert.");
+        row("German, changed meanwhile", "de",
+            {.step = Step::Read, .reason = Reason::ChangedMeanwhile},
+            "Die Kurvendatei „\u2068/home/ann/plot.dat\u2069“ konnte nicht gelesen werden: ein "
+            "anderes Programm hat sie inzwischen geändert.");
+        row("French, another user's file", "fr",
+            {.step = Step::Create, .reason = Reason::AnotherUsersFile, .oldCurveKept = true},
+            "Le fichier de courbe «\u00a0\u2068/home/ann/plot.dat\u2069\u00a0» n’a pas pu être "
+            "créé\u00a0: un fichier du même nom appartenant à un autre utilisateur l’en empêche. "
+            "L’ancien fichier de courbe a été conservé.");
+        row("French, changed meanwhile", "fr",
+            {.step = Step::Read, .reason = Reason::ChangedMeanwhile},
+            "Le fichier de courbe «\u00a0\u2068/home/ann/plot.dat\u2069\u00a0» n’a pas pu être "
+            "lu\u00a0: un autre programme l’a modifié entre-temps.");
+        row("Spanish, a hard link", "es",
+            {.step = Step::Write, .reason = Reason::HardLinked, .oldCurveKept = true},
+            "No se pudo escribir el archivo de la curva «\u2068/home/ann/plot.dat\u2069»: es un "
+            "enlace duro a otro archivo, que también cambiaría. Se conservó el archivo de la "
+            "curva anterior.");
+        row("Spanish, another user's file", "es",
+            {.step = Step::Create, .reason = Reason::AnotherUsersFile},
+            "No se pudo crear el archivo de la curva «\u2068/home/ann/plot.dat\u2069»: lo impide "
+            "un archivo con el mismo nombre de otro usuario.");
         // Each language words the reasons too, in its own typography.
         row("German, a folder in the way", "de", {.step = Step::Create, .systemError = EISDIR},
             "Die Kurvendatei „\u2068/home/ann/plot.dat\u2069“ konnte nicht angelegt werden: "
@@ -269,6 +320,7 @@ private slots:
             QStringLiteral("/tmp/a\u2069\u202eevil"),     // a pop first, then the override
             QStringLiteral("/tmp/\u2067open/\u202eevil"), // an isolate left open
             QStringLiteral("/tmp/x\n\u202eevil"),         // a new paragraph, then the override
+            QStringLiteral("/tmp/x\u2028\u202eevil"),     // a line break, then the override
             QStringLiteral("/home/\u05d3\u05e0\u05d4"),   // a Hebrew name
             QStringLiteral("/home/\u0645\u0631\u064a\u0645 1"), // an Arabic name and a digit
         };

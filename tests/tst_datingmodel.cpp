@@ -105,7 +105,8 @@ private slots:
         QVERIFY(window.points.empty());
     }
 
-    void truncatedFileDrawsNothing()
+    // Another program cut the file short between its writing and its reading.
+    void changedFileDrawsNothing()
     {
         WorkingDirectory directory;
         DatingModel model;
@@ -117,8 +118,7 @@ private slots:
         model.plotCurve(window);
         QVERIFY(window.points.empty());
         QCOMPARE(window.failures.size(), std::size_t{1});
-        QCOMPARE(window.failures.front().reason, CurveFileError::Reason::LineCutOff);
-        QCOMPARE(window.failures.front().line, std::size_t{3});
+        QCOMPARE(window.failures.front().reason, CurveFileError::Reason::ChangedMeanwhile);
     }
 
     void demoAgeFillsTheBoxes()

@@ -117,8 +117,9 @@ private slots:
         QVERIFY(session.showsCurve(session.halfLife));
     }
 
-    // What stands at plot.dat, or what another program does to it, can neither misdirect
-    // the write, nor stop the program, nor crash it: the plot goes on without a word.
+    // What stands at plot.dat can neither misdirect the write, nor stop the program, nor
+    // crash it: the plot goes on without a word. What another program writes into it
+    // meanwhile is never drawn: the window says so.
     void curveFileThreats_data()
     {
         QTest::addColumn<QString>("threat");
@@ -162,6 +163,13 @@ private slots:
         const BlockingGuard guard;
         MessageBoxWatcher messages;
         session.plot();
+        if (threat == "far points injected") {
+            QCOMPARE(messages.texts.size(), 1);
+            QVERIFY2(messages.texts.first().contains("another program changed it meanwhile"),
+                     qPrintable(messages.texts.first()));
+            QVERIFY(!blackAround(screenImage(session.window), curvePixel(8, session.halfLife)));
+            return;
+        }
         QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join('\n')));
         QVERIFY(session.showsCurve(session.halfLife));
         const QFileInfo written(curveFile);

@@ -477,6 +477,7 @@ private slots:
         row("LC_MESSAGES=es_ES.UTF-8 over LANG", {"LC_MESSAGES=es_ES.UTF-8", "LANG=fr_FR.UTF-8"},
             "es");
         row("LANG=de_AT.UTF-8, a region", {"LANG=de_AT.UTF-8"}, "de");
+        row("LANGUAGE=de_DE@euro, a modifier", {"LANGUAGE=de_DE@euro"}, "de");
         row("LANGUAGE=pt_BR:es, first spoken one", {"LANGUAGE=pt_BR:es"}, "es");
         row("LANGUAGE=pt_BR:de over LC_ALL=C", {"LANGUAGE=pt_BR:de", "LC_ALL=C"}, "de");
         row("LANGUAGE=nds:de, a language Qt knows", {"LANGUAGE=nds:de"}, "de");
@@ -495,6 +496,9 @@ private slots:
         row("LANG=en_GB.UTF-8", {"LANG=en_GB.UTF-8"}, "");
         row("LANGUAGE=en_US:de, English first", {"LANGUAGE=en_US:de", "LANG=de_DE.UTF-8"}, "");
         row("LANGUAGE=C:de, the C locale first", {"LANGUAGE=C:de"}, "");
+        // A modifier changes the quotation marks or the currency, not the language.
+        row("LANGUAGE=en@quot:de, English with other quotes", {"LANGUAGE=en@quot:de"}, "");
+        row("LANGUAGE=en@boldquot:fr", {"LANGUAGE=en@boldquot:fr"}, "");
         row("LANGUAGE=bar:C:de, the C locale the user set", {"LANGUAGE=bar:C:de"}, "");
         row("LC_ALL=C over LANG", {"LC_ALL=C", "LANG=de_DE.UTF-8"}, "");
         row("LANGUAGE=bar, no locale", {"LANGUAGE=bar"}, "");

@@ -12,6 +12,7 @@
 
 #ifdef Q_OS_UNIX
 #include <signal.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -34,6 +35,59 @@ constexpr double DemonstrationHalfLife = 8;
 // How a round ends the program: killed outright, or told to end as a logout does.
 enum class End { Kill, Terminate };
 
+// An X11 display number that nothing serves now: no server's socket and no server's lock
+// file (a server starting meanwhile, as xvfb-run -a starts one, takes the lowest free).
+QString unservedDisplay()
+{
+    for (int number = 99 + QRandomGenerator::global()->bounded(400);; ++number) {
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
+            !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            return QStringLiteral(":%1").arg(number);
+    }
+}
+
+// The plotting program started in a folder, once it plots; its environment and start as
+// a test asks.
+bool startPlotting(QProcess &program, const QString &folder, const QStringList &environment = {})
+{
+    QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    for (const QString &setting : environment)
+        system.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    program.setProcessEnvironment(system);
+    program.setWorkingDirectory(folder);
+    program.start(PLOTTING_PROGRAM, {});
+    if (!program.waitForStarted())
+        return false;
+    while (!program.canReadLine()) {
+        if (!program.waitForReadyRead(60000))
+            return false;
+    }
+    return program.readLine().trimmed() == "plotting";
+}
+
+#ifdef Q_OS_UNIX
+// The signals a process ignores and those it handles, as the system shows them.
+bool signalMasks(qint64 process, quint64 &ignored, quint64 &caught)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    int found = 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigIgn:"))
+            ignored = line.sliced(7).trimmed().toULongLong(nullptr, 16), ++found;
+        else if (line.startsWith("SigCgt:"))
+            caught = line.sliced(7).trimmed().toULongLong(nullptr, 16), ++found;
+    }
+    return found == 2;
+}
+
+constexpr quint64 bit(int signal)
+{
+    return quint64(1) << (signal - 1);
+}
+#endif
+
 } // namespace
 
 Q_DECLARE_METATYPE(End)
@@ -48,12 +102,15 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QString>("line");
+        const QString unserved = unservedDisplay();
         QTest::newRow("unreachable display")
-            << QStringList() << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:99"}
-            << "radovezu: cannot open display \":99\"\n";
+            << QStringList() << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + unserved}
+            << "radovezu: cannot open display \"" + unserved + "\"\n";
+        const QString another = unservedDisplay();
         QTest::newRow("display given on the command line")
-            << QStringList{"-display", ":98"} << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:99"}
-            << "radovezu: cannot open display \":98\"\n";
+            << QStringList{"-display", another}
+            << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + unserved}
+            << "radovezu: cannot open display \"" + another + "\"\n";
         QTest::newRow("no display at all") << QStringList() << QStringList{"QT_QPA_PLATFORM=xcb"}
                                            << "radovezu: cannot open display \"\"\n";
         QTest::newRow("a plugin there is not")
@@ -110,12 +167,8 @@ private slots:
 #endif
         WorkingDirectory directory;
         QProcess program;
-        program.setWorkingDirectory(directory.path());
-        program.start(PLOTTING_PROGRAM, {});
-        QVERIFY(program.waitForStarted());
-        while (!program.canReadLine())
-            QVERIFY2(program.waitForReadyRead(60000), program.readAllStandardError().constData());
-        QCOMPARE(program.readLine().trimmed(), QByteArray("plotting"));
+        QVERIFY2(startPlotting(program, directory.path()),
+                 program.readAllStandardError().constData());
         const int delay = QRandomGenerator(seed).bounded(60);
         QThread::msleep(delay);
 #ifdef Q_OS_UNIX
@@ -145,6 +198,128 @@ private slots:
             curveFile.toStdString(), DemonstrationHalfLife);
         QVERIFY(!next.error);
         QCOMPARE(strayFiles(directory), QStringList());
+    }
+
+    // The program tells itself to end in the middle of a plot, between the writing of the
+    // curve file and its reading, as a logout may: the plot completes, and nothing but
+    // the whole curve file is left. With a storm of clicks queued behind the signal, the
+    // program still ends after that plot, not after the storm.
+    void endsAfterThePlotUnderWay_data()
+    {
+        QTest::addColumn<QByteArray>("then");
+        QTest::newRow("SIGTERM") << QByteArray("terminate");
+        QTest::newRow("SIGTERM, a storm of clicks queued") << QByteArray("storm");
+    }
+    void endsAfterThePlotUnderWay()
+    {
+        QFETCH(QByteArray, then);
+#ifndef Q_OS_UNIX
+        QSKIP("Windows has no SIGTERM; a Windows logout closes the windows instead");
+#endif
+        WorkingDirectory directory;
+        QProcess program;
+        QVERIFY2(startPlotting(program, directory.path(), {"PLOT_THEN=" + then}),
+                 program.readAllStandardError().constData());
+        QVERIFY(program.waitForFinished(60000));
+        const QByteArray error = program.readAllStandardError();
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit, error.constData());
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(strayFiles(directory), QStringList());
+        QCOMPARE(fileBytes(directory.filePath("plot.dat")),
+                 QByteArray::fromStdString(radovezu::model::curveText(DemonstrationHalfLife)));
+        // The zero timer that drives the plots may fire once more before the loop ends.
+        const QByteArray plotsAfter = program.readAllStandardOutput().trimmed();
+        QVERIFY2(plotsAfter == "plots begun after the signal: 0" ||
+                     plotsAfter == "plots begun after the signal: 1",
+                 plotsAfter.constData());
+    }
+
+    // A signal ignored when the program starts stays ignored: nohup's SIGHUP, a background
+    // job's SIGINT. The others end the program as ever.
+    void signalsIgnoredAtStartStayIgnored_data()
+    {
+        QTest::addColumn<int>("ignored");
+        QTest::newRow("SIGHUP, under nohup") << int(SIGHUP);
+        QTest::newRow("SIGINT, a background job") << int(SIGINT);
+    }
+    void signalsIgnoredAtStartStayIgnored()
+    {
+        QFETCH(int, ignored);
+#ifndef Q_OS_UNIX
+        QSKIP("Windows has no such signals");
+#else
+        WorkingDirectory directory;
+        QProcess program;
+        program.setChildProcessModifier([ignored] { ::signal(ignored, SIG_IGN); });
+        QVERIFY2(startPlotting(program, directory.path()),
+                 program.readAllStandardError().constData());
+        quint64 ignoredMask = 0;
+        quint64 caughtMask = 0;
+        if (!signalMasks(program.processId(), ignoredMask, caughtMask)) {
+            program.kill();
+            program.waitForFinished();
+            QSKIP("this system does not show a process's signals");
+        }
+        QVERIFY(ignoredMask & bit(ignored));
+        QVERIFY(!(caughtMask & bit(ignored)));
+        const int other = ignored == SIGHUP ? SIGINT : SIGHUP;
+        QVERIFY(caughtMask & bit(SIGTERM));
+        QVERIFY(caughtMask & bit(other));
+        // Sent now, it changes nothing; then SIGTERM ends the program as it always does.
+        ::kill(program.processId(), ignored);
+        ::kill(program.processId(), SIGTERM);
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(strayFiles(directory), QStringList());
+#endif
+    }
+
+    // --help and --version succeed only if their answer got out: a full disk or a closed
+    // output is a failure a script must see.
+    void answersThatCannotBeWrittenFail_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("--help, a full device") << "--help"
+                                               << "full";
+        QTest::newRow("--version, a full device") << "--version"
+                                                  << "full";
+        QTest::newRow("--version, the output closed") << "--version"
+                                                      << "closed";
+        QTest::newRow("--help, written") << "--help"
+                                         << "file";
+    }
+    void answersThatCannotBeWrittenFail()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, output);
+#ifndef Q_OS_UNIX
+        if (output != "file")
+            QSKIP("needs /dev/full and a descriptor closed at the start");
+#endif
+        WorkingDirectory directory;
+        QProcess program;
+        if (output == "full")
+            program.setStandardOutputFile("/dev/full");
+        else if (output == "file")
+            program.setStandardOutputFile(directory.filePath("answer.txt"));
+#ifdef Q_OS_UNIX
+        else
+            program.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+#endif
+        program.start(PROGRAM, {option});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        if (output == "file") {
+            QCOMPARE(program.exitCode(), 0);
+            QVERIFY(QFileInfo(directory.filePath("answer.txt")).size() > 0);
+            QCOMPARE(error, QString());
+        } else {
+            QCOMPARE(program.exitCode(), 1);
+            QVERIFY2(error.startsWith("radovezu: cannot write the output: "), qPrintable(error));
+        }
     }
 };
 

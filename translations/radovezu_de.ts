@@ -86,7 +86,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>CurveFile</name>
     <message>
-        <location filename="../sessions/CurveFileMessage.cpp" line="+89"/>
+        <location filename="../sessions/CurveFileMessage.cpp" line="+98"/>
         <source>The curve file &quot;%1&quot; could not be created: %2.</source>
         <translation>Die Kurvendatei „%1“ konnte nicht angelegt werden: %2.</translation>
     </message>
@@ -101,7 +101,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Die Kurvendatei „%1“ konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-35"/>
         <source>it is too large</source>
         <translation>sie ist zu groß</translation>
     </message>
@@ -236,7 +236,27 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Zeile %1 ist kein Zahlenpaar</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="+3"/>
+        <source>it is a hard link to another file, which would change too</source>
+        <translation>sie ist ein harter Link auf eine andere Datei, die sich mitändern würde</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>another program changed it meanwhile</source>
+        <translation>ein anderes Programm hat sie inzwischen geändert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another user&apos;s file of that name is in the way</source>
+        <translation>eine gleichnamige Datei eines anderen Benutzers steht im Weg</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>The old curve file was kept.</source>
+        <translation>Die alte Kurvendatei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location line="-102"/>
         <source>it is not a regular file</source>
         <translation>sie ist keine reguläre Datei</translation>
     </message>

@@ -86,7 +86,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>CurveFile</name>
     <message>
-        <location filename="../sessions/CurveFileMessage.cpp" line="+89"/>
+        <location filename="../sessions/CurveFileMessage.cpp" line="+98"/>
         <source>The curve file &quot;%1&quot; could not be created: %2.</source>
         <translation>No se pudo crear el archivo de la curva «%1»: %2.</translation>
     </message>
@@ -101,7 +101,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>No se pudo leer el archivo de la curva «%1»: %2.</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-35"/>
         <source>it is too large</source>
         <translation>es demasiado grande</translation>
     </message>
@@ -236,7 +236,27 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>la línea %1 no es un par de números</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="+3"/>
+        <source>it is a hard link to another file, which would change too</source>
+        <translation>es un enlace duro a otro archivo, que también cambiaría</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>another program changed it meanwhile</source>
+        <translation>otro programa lo cambió mientras tanto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another user&apos;s file of that name is in the way</source>
+        <translation>lo impide un archivo con el mismo nombre de otro usuario</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>The old curve file was kept.</source>
+        <translation>Se conservó el archivo de la curva anterior.</translation>
+    </message>
+    <message>
+        <location line="-102"/>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>

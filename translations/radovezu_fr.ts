@@ -86,7 +86,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>CurveFile</name>
     <message>
-        <location filename="../sessions/CurveFileMessage.cpp" line="+89"/>
+        <location filename="../sessions/CurveFileMessage.cpp" line="+98"/>
         <source>The curve file &quot;%1&quot; could not be created: %2.</source>
         <translation>Le fichier de courbe «&#xa0;%1&#xa0;» n’a pas pu être créé&#xa0;: %2.</translation>
     </message>
@@ -101,7 +101,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Le fichier de courbe «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-35"/>
         <source>it is too large</source>
         <translation>il est trop volumineux</translation>
     </message>
@@ -236,7 +236,27 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>la ligne %1 n’est pas une paire de nombres</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="+3"/>
+        <source>it is a hard link to another file, which would change too</source>
+        <translation>c’est un lien physique vers un autre fichier, qui changerait aussi</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>another program changed it meanwhile</source>
+        <translation>un autre programme l’a modifié entre-temps</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another user&apos;s file of that name is in the way</source>
+        <translation>un fichier du même nom appartenant à un autre utilisateur l’en empêche</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>The old curve file was kept.</source>
+        <translation>L’ancien fichier de courbe a été conservé.</translation>
+    </message>
+    <message>
+        <location line="-102"/>
         <source>it is not a regular file</source>
         <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
