@@ -2,7 +2,7 @@
 // would, and saves what the screen shows after each plot. Run it under a real X server
 // (scripts/screenshots does); the pictures go to the folder given as its argument.
 #include "model/DatingModel.h"
-#include "sessions/IsotopeOptions.h"
+#include "model/Isotopes.h"
 #include "shell/MainWindow.h"
 #include "shell/Platform.h"
 #include "shell/Startup.h"
@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
 
     // The demonstration: Carbon 14 and its fixed sample.
     toolkit::Form *demo = frame.open(shell::MainWindow::Window::Demonstration);
-    click(demo, sessions::isotopeButtonName(model::Isotope::Carbon14));
+    click(demo, model::isotope(model::Isotope::Carbon14).buttonName);
     placeCursors(demo, 0.25, 11.42);
     settle();
     click(demo, "Command2");
@@ -94,7 +94,7 @@ int main(int argc, char *argv[])
     // The practice: a drawn Carbon 14 sample, dated on the curve and checked.
     demo->closeForm();
     toolkit::Form *practice = frame.open(shell::MainWindow::Window::Practice);
-    click(practice, sessions::isotopeButtonName(model::Isotope::Carbon14));
+    click(practice, model::isotope(model::Isotope::Carbon14).buttonName);
     click(practice, "Command3"); // Get A Sample
     const double ratio = control<QLineEdit>(practice, "Text1")->text().toDouble();
     placeCursors(practice, ratio, std::log(ratio) * 5.715 / std::log(0.5));

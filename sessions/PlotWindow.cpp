@@ -1,7 +1,6 @@
 #include "PlotWindow.h"
 
 #include "CurveFileMessage.h"
-#include "IsotopeOptions.h"
 #include "SpokenTexts.h"
 #include "model/Dating.h"
 #include "model/DatingModel.h"
@@ -60,7 +59,7 @@ PlotWindow::PlotWindow(const FormDesign &design, graph::Variant variant,
     m_plotButton = bind<CommandButton>("Command2");
     m_clearButton = bind<CommandButton>("cmdClear");
     for (std::size_t i = 0; i < m_isotopeButtons.size(); ++i)
-        m_isotopeButtons[i] = bind<QRadioButton>(isotopeButtonName(model::Isotopes[i].id));
+        m_isotopeButtons[i] = bind<QRadioButton>(model::Isotopes[i].buttonName);
     m_ratioCursor = bindLine("Line18");
     m_timeCursor = bindLine("Line19");
 
@@ -89,15 +88,6 @@ model::Column PlotWindow::isotopeColumn() const
 {
     return m_variant == graph::Variant::Demonstration ? model::Column::Demonstration
                                                       : model::Column::Practice;
-}
-
-bool PlotWindow::isSelected(model::Isotope::Id isotope) const
-{
-    for (std::size_t i = 0; i < m_isotopeButtons.size(); ++i) {
-        if (model::Isotopes[i].id == isotope)
-            return m_isotopeButtons[i]->isChecked();
-    }
-    return false;
 }
 
 void PlotWindow::setTimeAxisCaption(std::string_view caption)
@@ -208,12 +198,12 @@ bool PlotWindow::plotCurve()
 
 const model::Isotope *PlotWindow::selectedIsotope() const
 {
-    const model::Isotope *selected = nullptr;
+    // The buttons are exclusive: the one checked, if any.
     for (std::size_t i = 0; i < m_isotopeButtons.size(); ++i) {
         if (m_isotopeButtons[i]->isChecked())
-            selected = &model::Isotopes[i];
+            return &model::Isotopes[i];
     }
-    return selected;
+    return nullptr;
 }
 
 void PlotWindow::moveRatioCursor(int value)

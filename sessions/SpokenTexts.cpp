@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <string>
 
 namespace radovezu::sessions::spoken {
 
@@ -20,45 +21,14 @@ QString number(const std::string &text)
     return QString::fromStdString(text);
 }
 
+QString translatedText(std::string_view text)
+{
+    return QCoreApplication::translate("SpokenTexts", std::string(text).c_str());
+}
+
 bool inDays(const model::Isotope &isotope)
 {
-    return isotope.id == model::Isotope::Iodine131 || isotope.id == model::Isotope::Phosphorus32;
-}
-
-QString isotopeName(const model::Isotope &isotope)
-{
-    switch (isotope.id) {
-    case model::Isotope::Iodine131:
-        return translated(QT_TRANSLATE_NOOP("SpokenTexts", "Iodine 131"));
-    case model::Isotope::Phosphorus32:
-        return translated(QT_TRANSLATE_NOOP("SpokenTexts", "Phosphorus 32"));
-    case model::Isotope::Strontium90:
-        return translated(QT_TRANSLATE_NOOP("SpokenTexts", "Strontium 90"));
-    case model::Isotope::Carbon14:
-        return translated(QT_TRANSLATE_NOOP("SpokenTexts", "Carbon 14"));
-    case model::Isotope::Cobalt60:
-        return translated(QT_TRANSLATE_NOOP("SpokenTexts", "Cobalt 60"));
-    case model::Isotope::Uranium234:
-        break;
-    }
-    return translated(QT_TRANSLATE_NOOP("SpokenTexts", "Uranium 234"));
-}
-
-// The unit one step of the time axis stands for.
-QString axisUnit(const model::Isotope &isotope)
-{
-    if (inDays(isotope))
-        return translated(QT_TRANSLATE_NOOP("SpokenTexts", "days"));
-    switch (isotope.timeFactor) {
-    case 10:
-        return translated(QT_TRANSLATE_NOOP("SpokenTexts", "tens of years"));
-    case 1000:
-        return translated(QT_TRANSLATE_NOOP("SpokenTexts", "thousands of years"));
-    case 100000:
-        return translated(QT_TRANSLATE_NOOP("SpokenTexts", "hundreds of thousands of years"));
-    default:
-        return translated(QT_TRANSLATE_NOOP("SpokenTexts", "years"));
-    }
+    return isotope.ageUnit == model::AgeUnit::Days;
 }
 
 QString ratingName(model::Rating rating)
@@ -93,7 +63,7 @@ QString curvePlotted(const model::Isotope &isotope)
 {
     //: %1 is an isotope, %2 the unit of the time axis
     return translated(QT_TRANSLATE_NOOP("SpokenTexts", "%1 curve plotted; time in %2"))
-        .arg(isotopeName(isotope), axisUnit(isotope));
+        .arg(translatedText(isotope.spokenName), translatedText(isotope.spokenAxisUnit));
 }
 
 QString newSample(const QString &ratio)

@@ -70,9 +70,8 @@ private slots:
         QCOMPARE(f.demo->windowTitle(), "Radovezu Demonstration");
         QVERIFY(f.demo->parentWidget()->isMaximized());
         QCOMPARE(f.program.menuTexts(), QStringList({"Help", "Exit"}));
-        QVERIFY(
-            control<QRadioButton>(f.demo, sessions::isotopeButtonName(model::Isotope::Iodine131))
-                ->isChecked());
+        QVERIFY(control<QRadioButton>(f.demo, model::isotope(model::Isotope::Iodine131).buttonName)
+                    ->isChecked());
         QCOMPARE(textOf(f.demo, "Label12"), "Time (days)");
         QCOMPARE(textOf(f.demo, "Text5"), "0.99");
         QVERIFY(textOf(f.demo, "Text1").isEmpty());
@@ -221,7 +220,7 @@ private slots:
     {
         Fixture f;
         // Chosen without the focus, so that nothing but the drawing may change the frame.
-        control<QRadioButton>(f.demo, sessions::isotopeButtonName(model::Isotope::Phosphorus32))
+        control<QRadioButton>(f.demo, model::isotope(model::Isotope::Phosphorus32).buttonName)
             ->setChecked(true);
         settle();
         const QRect frame = control(f.demo, "Frame1")->geometry();

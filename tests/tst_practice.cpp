@@ -114,9 +114,9 @@ private slots:
         QCOMPARE(textOf(f.practice, "Text1"), "0.5");
         QCOMPARE(textOf(f.practice, "Text5"), "0.99");
         QCOMPARE(f.practice->bindLine("Line18")->y1(), 100);
-        QVERIFY(control<QRadioButton>(f.practice,
-                                      sessions::isotopeButtonName(model::Isotope::Iodine131))
-                    ->isChecked());
+        QVERIFY(
+            control<QRadioButton>(f.practice, model::isotope(model::Isotope::Iodine131).buttonName)
+                ->isChecked());
         QCOMPARE(textOf(f.practice, "Label12"), "Time (days)");
     }
 
@@ -230,8 +230,8 @@ private slots:
     void typicalExercise()
     {
         Fixture f;
-        f.click(control<QRadioButton>(f.practice,
-                                      sessions::isotopeButtonName(model::Isotope::Carbon14)));
+        f.click(
+            control<QRadioButton>(f.practice, model::isotope(model::Isotope::Carbon14).buttonName));
         f.click(control<QPushButton>(f.practice, "Command3"));
         QCOMPARE(textOf(f.practice, "Label12"), "Time x 1000 (years)");
         const double ratio = f.sample();
@@ -255,8 +255,8 @@ private slots:
     void checkingRightAfterThePlotKeepsTheCurve()
     {
         Fixture f;
-        f.click(control<QRadioButton>(f.practice,
-                                      sessions::isotopeButtonName(model::Isotope::Carbon14)));
+        f.click(
+            control<QRadioButton>(f.practice, model::isotope(model::Isotope::Carbon14).buttonName));
         f.click(control<QPushButton>(f.practice, "Command3"));
         const double ratio = f.sample();
         const double exact = practiceAgeOf(ratio, model::Isotope::Carbon14);
@@ -296,7 +296,7 @@ private slots:
         f.click(control<QPushButton>(f.practice, "Command3"));
         const QString sample = textOf(f.practice, "Text1");
         f.click(control<QRadioButton>(f.practice,
-                                      sessions::isotopeButtonName(model::Isotope::Uranium234)));
+                                      model::isotope(model::Isotope::Uranium234).buttonName));
         f.click(control<QPushButton>(f.practice, "Command2"));
         QCOMPARE(textOf(f.practice, "Text1"), sample);
         QCOMPARE(textOf(f.practice, "Label12"), "Time x 100000 (years)");
