@@ -22,7 +22,8 @@ std::array<toolkit::ControlSpec, model::Isotopes.size() + 1> isotopeOptions(int 
                            .rect = {frameX + place.x, frameY + place.y, place.width, place.height},
                            .font = RegularFont,
                            .selected = isotope.id == model::DefaultIsotope,
-                           .context = model::IsotopeTextContext};
+                           .context = model::IsotopeTextContext,
+                           .container = controls[0].name};
     }
     return controls;
 }

@@ -5,7 +5,7 @@
 #include "model/Dating.h"
 #include "model/DatingModel.h"
 #include "model/NumberText.h"
-#include "toolkit/Accessibility.h"
+#include "toolkit/Announcements.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 

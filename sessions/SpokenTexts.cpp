@@ -1,6 +1,6 @@
 #include "SpokenTexts.h"
 
-#include "model/NumberText.h"
+#include "toolkit/SpokenNumbers.h"
 
 #include <QCoreApplication>
 
@@ -14,11 +14,6 @@ namespace {
 QString translated(const char *text)
 {
     return QCoreApplication::translate("SpokenTexts", text);
-}
-
-QString number(const std::string &text)
-{
-    return QString::fromStdString(text);
 }
 
 QString translatedText(std::string_view text)
@@ -80,10 +75,9 @@ QString answerChecked(const model::Isotope &isotope, double exactAge, double ans
                                 "exact age %1 days; your answer %2; error %3 percent: %4")
             : QT_TRANSLATE_NOOP("SpokenTexts",
                                 "exact age %1 years; your answer %2; error %3 percent: %4");
-    return translated(sentence).arg(number(model::roundedNumberText(exactAge, 1)),
-                                    number(model::roundedNumberText(answer, 1)),
-                                    number(model::roundedNumberText(percentError, 2)),
-                                    ratingName(model::ratingFor(percentError)));
+    return translated(sentence).arg(
+        toolkit::spokenNumber(exactAge, 1), toolkit::spokenNumber(answer, 1),
+        toolkit::spokenNumber(percentError, 2), ratingName(model::ratingFor(percentError)));
 }
 
 QString cursorsMeet()
@@ -105,7 +99,7 @@ QString noCurve()
 QString curveAtRatio(double ratio)
 {
     return translated(QT_TRANSLATE_NOOP("SpokenTexts", "curve at ratio %1"))
-        .arg(number(model::roundedNumberText(ratio, 3)));
+        .arg(toolkit::spokenNumber(ratio, 3));
 }
 
 QString meetsCurveAt(const model::Isotope &isotope, double time)
@@ -122,7 +116,7 @@ QString meetsCurveAt(const model::Isotope &isotope, double time)
     } else {
         sentence = QT_TRANSLATE_NOOP("SpokenTexts", "meets the curve at about %1 years");
     }
-    const QString meets = translated(sentence).arg(number(model::roundedNumberText(shown, 1)));
+    const QString meets = translated(sentence).arg(toolkit::spokenNumber(shown, 1));
     if (time <= model::TimeCursorReach)
         return meets;
     //: %1 says where the ratio cursor meets the curve

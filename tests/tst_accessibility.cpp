@@ -3,7 +3,7 @@
 #include "WorkingDirectory.h"
 #include "sessions/DemonstrationWindow.h"
 #include "sessions/PracticeWindow.h"
-#include "toolkit/Accessibility.h"
+#include "toolkit/Announcements.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 
@@ -336,6 +336,53 @@ private slots:
         QVERIFY(!windowChildren.contains("Carbon 14 (5715 yrs)"));
         carbon->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(carbon->state().checked);
+    }
+
+    // A voice-control or switch program fills in the answer through the box's interface,
+    // as Qt's own line edit lets it; Check Answer then grades what it wrote.
+    void answerWrittenThroughTheInterfaceIsGraded_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("value set") << "value";
+        QTest::newRow("typed into the empty box") << "insert";
+        QTest::newRow("typed over the time readout") << "replace";
+    }
+    void answerWrittenThroughTheInterfaceIsGraded()
+    {
+        QFETCH(QString, how);
+        WorkingDirectory directory;
+        ShellFixture program;
+        toolkit::Form *practice = program.frame.open(Window::Practice);
+        chooseIsotope(practice, model::Isotope::Carbon14);
+        click(practice, "Command3");
+        QCOMPARE(announcement(practice), "new sample: ratio 0.588");
+        auto *answer = control<QLineEdit>(practice, "Text6");
+        if (how == "replace") {
+            click(practice, "Command2");
+            moveTo(practice, "HScroll1", 3151);
+            QCOMPARE(answer->text(), "4377.5");
+        } else {
+            QVERIFY(answer->text().isEmpty());
+        }
+        QAccessibleInterface *box = accessibleOf(answer);
+        QVERIFY(box->state().editable);
+        QAccessibleEditableTextInterface *editable = box->editableTextInterface();
+        QVERIFY(editable);
+        if (how == "value")
+            box->setText(QAccessible::Value, "4400");
+        else if (how == "insert")
+            editable->insertText(0, "4400");
+        else
+            editable->replaceText(0, box->textInterface()->characterCount(), "4400");
+        QCOMPARE(answer->text(), "4400");
+        QCOMPARE(box->text(QAccessible::Value), "4400");
+        // Typed, not put there by the program: the caret stays after the answer.
+        QVERIFY(answer->isModified());
+        QCOMPARE(answer->cursorPosition(), 4);
+        click(practice, "Command1");
+        QCOMPARE(textOf(practice, "Text3"), "-0.494943471204177");
+        QCOMPARE(announcement(practice),
+                 "exact age 4378.3 years; your answer 4400; error -0.49 percent: Expert");
     }
 
     void linksArePressableAndTheIconIsNamed()

@@ -129,8 +129,10 @@ private slots:
         };
         for (const DesignedRect &row : PracticeControls)
             QCOMPARE(control(f.practice, row.name)->geometry(), rectOf(row));
+        // The options stand in their frame, where the window's twips put them.
         for (const DesignedRect &row : PracticeOptions) {
-            const QRect shown = control(f.practice, row.name)->geometry();
+            const QWidget *option = control(f.practice, row.name);
+            const QRect shown(option->mapTo(f.practice, QPoint(0, 0)), option->size());
             QCOMPARE(shown.topLeft(), rectOf(row).topLeft());
             QCOMPARE(shown.height(), rectOf(row).height());
         }
