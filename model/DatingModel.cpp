@@ -8,17 +8,6 @@ namespace radovezu::model {
 
 namespace {
 
-// The last selected isotope in table order: the buttons are exclusive, so there is one.
-const Isotope *selectedIsotope(const SessionWindow &window)
-{
-    const Isotope *selected = nullptr;
-    for (const Isotope &isotope : Isotopes) {
-        if (window.isSelected(isotope.id))
-            selected = &isotope;
-    }
-    return selected;
-}
-
 double widened(const Number &value)
 {
     return std::visit([](auto v) { return static_cast<double>(v); }, value);
@@ -34,7 +23,7 @@ void DatingModel::loadPracticeSample()
 
 void DatingModel::applyIsotopeSelection(SessionWindow &window)
 {
-    if (const Isotope *selected = selectedIsotope(window)) {
+    if (const Isotope *selected = window.selectedIsotope()) {
         const Column column = window.isotopeColumn();
         m_record.halfLife = selected->halfLife(column);
         m_record.demoRatio = selected->demoRatio;
@@ -67,7 +56,7 @@ void DatingModel::showDemoAge(SessionWindow &window) const
 {
     const double ratio = m_record.demoRatio;
     const double exactAge =
-        scaledAge(ageFromRatio(ratio, m_record.halfLife), selectedIsotope(window));
+        scaledAge(ageFromRatio(ratio, m_record.halfLife), window.selectedIsotope());
     window.setBoxText(Box::ExactAge, signedNumberText(exactAge));
     window.setBoxText(Box::SampleRatio, generalNumberText(ratio));
 }
@@ -76,7 +65,7 @@ void DatingModel::showPracticeAge(SessionWindow &window)
 {
     const double ratio = widened(m_record.sampleRatio);
     m_record.practiceExactAge =
-        scaledAge(ageFromRatio(ratio, m_record.halfLife), selectedIsotope(window));
+        scaledAge(ageFromRatio(ratio, m_record.halfLife), window.selectedIsotope());
     window.setBoxText(Box::SampleRatio, generalNumberText(m_record.sampleRatio));
 }
 
@@ -123,12 +112,12 @@ std::string DatingModel::ratioReadoutText(std::int16_t v)
 
 std::string DatingModel::timeReadoutText(std::int16_t x, const SessionWindow &window)
 {
-    return generalNumberText(timeReadout(x, selectedIsotope(window)));
+    return generalNumberText(timeReadout(x, window.selectedIsotope()));
 }
 
 double DatingModel::timeReadoutValue(std::int16_t x, const SessionWindow &window)
 {
-    return widened(timeReadout(x, selectedIsotope(window)));
+    return widened(timeReadout(x, window.selectedIsotope()));
 }
 
 } // namespace radovezu::model

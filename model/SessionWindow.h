@@ -27,7 +27,8 @@ enum class AnswerProblem {
 class SessionWindow {
 public:
     virtual Column isotopeColumn() const = 0;
-    virtual bool isSelected(Isotope::Id isotope) const = 0;
+    // The isotope whose option button is selected; null while none is.
+    virtual const Isotope *selectedIsotope() const = 0;
     virtual void setTimeAxisCaption(std::string_view caption) = 0;
     virtual std::string boxText(Box box) const = 0;
     virtual void setBoxText(Box box, std::string_view text) = 0;

@@ -7,11 +7,11 @@
 
 namespace radovezu::sessions {
 
-// The "Select Isotope" frame and its six option buttons, identical in both session
-// windows but for where the frame stands (its top-left corner, in twips).
-std::array<toolkit::ControlSpec, 7> isotopeOptions(int frameX, int frameY);
+// The design's name of the frame, which tests reach.
+inline constexpr char IsotopeFrame[] = "Frame1";
 
-// The object name of the option button that picks the isotope in either session window.
-const char *isotopeButtonName(model::Isotope::Id isotope);
+// The "Select Isotope" frame and, inside it, an option button for each isotope, identical
+// in both session windows but for where the frame stands (its top-left corner, in twips).
+std::array<toolkit::ControlSpec, model::Isotopes.size() + 1> isotopeOptions(int frameX, int frameY);
 
 } // namespace radovezu::sessions

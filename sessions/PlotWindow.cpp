@@ -3,12 +3,11 @@
 #include "graph/GraphNames.h"
 
 #include "CurveFileMessage.h"
-#include "IsotopeOptions.h"
 #include "SpokenTexts.h"
 #include "model/Dating.h"
 #include "model/DatingModel.h"
 #include "model/NumberText.h"
-#include "toolkit/Accessibility.h"
+#include "toolkit/Announcements.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 
@@ -60,7 +59,7 @@ PlotWindow::PlotWindow(const FormDesign &design, graph::Variant variant,
     m_plotButton = bind<CommandButton>(PlotButton);
     m_clearButton = bind<CommandButton>(ClearButton);
     for (std::size_t i = 0; i < m_isotopeButtons.size(); ++i)
-        m_isotopeButtons[i] = bind<QRadioButton>(isotopeButtonName(model::Isotopes[i].id));
+        m_isotopeButtons[i] = bind<QRadioButton>(model::Isotopes[i].buttonName);
     m_ratioCursor = bindLine(graph::names::RatioCursor);
     m_timeCursor = bindLine(graph::names::TimeCursor);
 
@@ -89,15 +88,6 @@ model::Column PlotWindow::isotopeColumn() const
 {
     return m_variant == graph::Variant::Demonstration ? model::Column::Demonstration
                                                       : model::Column::Practice;
-}
-
-bool PlotWindow::isSelected(model::Isotope::Id isotope) const
-{
-    for (std::size_t i = 0; i < m_isotopeButtons.size(); ++i) {
-        if (model::Isotopes[i].id == isotope)
-            return m_isotopeButtons[i]->isChecked();
-    }
-    return false;
 }
 
 void PlotWindow::setTimeAxisCaption(std::string_view caption)
@@ -208,12 +198,12 @@ bool PlotWindow::plotCurve()
 
 const model::Isotope *PlotWindow::selectedIsotope() const
 {
-    const model::Isotope *selected = nullptr;
+    // The buttons are exclusive: the one checked, if any.
     for (std::size_t i = 0; i < m_isotopeButtons.size(); ++i) {
         if (m_isotopeButtons[i]->isChecked())
-            selected = &model::Isotopes[i];
+            return &model::Isotopes[i];
     }
-    return selected;
+    return nullptr;
 }
 
 void PlotWindow::moveRatioCursor(int value)

@@ -27,7 +27,7 @@ class TextBox;
 namespace radovezu::sessions {
 
 // What the demonstration and practice windows share: the graph panel with its cursors
-// and scroll bars, the six isotope buttons, the boxes the dating procedures fill, the
+// and scroll bars, the isotope buttons, the boxes the dating procedures fill, the
 // Plot/Re-Plot and Clear Plot buttons, and a menu that asks for help or to leave.
 class PlotWindow : public toolkit::Form, public model::SessionWindow {
     Q_OBJECT
@@ -51,7 +51,7 @@ public:
                std::span<const toolkit::ControlSpec> ownControls, model::DatingModel &model);
 
     model::Column isotopeColumn() const override;
-    bool isSelected(model::Isotope::Id isotope) const override;
+    const model::Isotope *selectedIsotope() const override;
     void setTimeAxisCaption(std::string_view caption) override;
     std::string boxText(model::Box box) const override;
     void setBoxText(model::Box box, std::string_view text) override;
@@ -82,8 +82,6 @@ protected:
     void setPercentErrorBox(toolkit::TextBox *box) { m_percentError = box; }
     // Plots the curve of the selected isotope and says so; false when it could not.
     bool plotCurve();
-    // The isotope whose button is selected now.
-    const model::Isotope *selectedIsotope() const;
 
 private:
     void moveRatioCursor(int value);
@@ -108,7 +106,7 @@ private:
     toolkit::CommandButton *m_plotButton = nullptr;
     toolkit::CommandButton *m_clearButton = nullptr;
     // In the order of the isotope table.
-    std::array<QRadioButton *, 6> m_isotopeButtons{};
+    std::array<QRadioButton *, model::Isotopes.size()> m_isotopeButtons{};
     // The curve the window shows, as drawn, and whose it is; empty once cleared.
     std::vector<model::DrawnPoint> m_drawn;
     const model::Isotope *m_plotted = nullptr;

@@ -4,7 +4,7 @@
 #include "SpokenTexts.h"
 #include "model/DatingModel.h"
 #include "model/NumberText.h"
-#include "toolkit/Accessibility.h"
+#include "toolkit/Announcements.h"
 #include "toolkit/Controls.h"
 
 #include <vector>

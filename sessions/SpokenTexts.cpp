@@ -1,10 +1,11 @@
 #include "SpokenTexts.h"
 
-#include "model/NumberText.h"
+#include "toolkit/SpokenNumbers.h"
 
 #include <QCoreApplication>
 
 #include <cmath>
+#include <string>
 
 namespace radovezu::sessions::spoken {
 
@@ -15,50 +16,14 @@ QString translated(const char *text)
     return QCoreApplication::translate("SpokenTexts", text);
 }
 
-QString number(const std::string &text)
+QString translatedText(std::string_view text)
 {
-    return QString::fromStdString(text);
+    return QCoreApplication::translate("SpokenTexts", std::string(text).c_str());
 }
 
 bool inDays(const model::Isotope &isotope)
 {
-    return isotope.id == model::Isotope::Iodine131 || isotope.id == model::Isotope::Phosphorus32;
-}
-
-QString isotopeName(const model::Isotope &isotope)
-{
-    switch (isotope.id) {
-    case model::Isotope::Iodine131:
-        return translated(QT_TRANSLATE_NOOP("SpokenTexts", "Iodine 131"));
-    case model::Isotope::Phosphorus32:
-        return translated(QT_TRANSLATE_NOOP("SpokenTexts", "Phosphorus 32"));
-    case model::Isotope::Strontium90:
-        return translated(QT_TRANSLATE_NOOP("SpokenTexts", "Strontium 90"));
-    case model::Isotope::Carbon14:
-        return translated(QT_TRANSLATE_NOOP("SpokenTexts", "Carbon 14"));
-    case model::Isotope::Cobalt60:
-        return translated(QT_TRANSLATE_NOOP("SpokenTexts", "Cobalt 60"));
-    case model::Isotope::Uranium234:
-        break;
-    }
-    return translated(QT_TRANSLATE_NOOP("SpokenTexts", "Uranium 234"));
-}
-
-// The unit one step of the time axis stands for.
-QString axisUnit(const model::Isotope &isotope)
-{
-    if (inDays(isotope))
-        return translated(QT_TRANSLATE_NOOP("SpokenTexts", "days"));
-    switch (isotope.timeFactor) {
-    case 10:
-        return translated(QT_TRANSLATE_NOOP("SpokenTexts", "tens of years"));
-    case 1000:
-        return translated(QT_TRANSLATE_NOOP("SpokenTexts", "thousands of years"));
-    case 100000:
-        return translated(QT_TRANSLATE_NOOP("SpokenTexts", "hundreds of thousands of years"));
-    default:
-        return translated(QT_TRANSLATE_NOOP("SpokenTexts", "years"));
-    }
+    return isotope.ageUnit == model::AgeUnit::Days;
 }
 
 QString ratingName(model::Rating rating)
@@ -93,7 +58,7 @@ QString curvePlotted(const model::Isotope &isotope)
 {
     //: %1 is an isotope, %2 the unit of the time axis
     return translated(QT_TRANSLATE_NOOP("SpokenTexts", "%1 curve plotted; time in %2"))
-        .arg(isotopeName(isotope), axisUnit(isotope));
+        .arg(translatedText(isotope.spokenName), translatedText(isotope.spokenAxisUnit));
 }
 
 QString newSample(const QString &ratio)
@@ -110,10 +75,9 @@ QString answerChecked(const model::Isotope &isotope, double exactAge, double ans
                                 "exact age %1 days; your answer %2; error %3 percent: %4")
             : QT_TRANSLATE_NOOP("SpokenTexts",
                                 "exact age %1 years; your answer %2; error %3 percent: %4");
-    return translated(sentence).arg(number(model::roundedNumberText(exactAge, 1)),
-                                    number(model::roundedNumberText(answer, 1)),
-                                    number(model::roundedNumberText(percentError, 2)),
-                                    ratingName(model::ratingFor(percentError)));
+    return translated(sentence).arg(
+        toolkit::spokenNumber(exactAge, 1), toolkit::spokenNumber(answer, 1),
+        toolkit::spokenNumber(percentError, 2), ratingName(model::ratingFor(percentError)));
 }
 
 QString cursorsMeet()
@@ -135,7 +99,7 @@ QString noCurve()
 QString curveAtRatio(double ratio)
 {
     return translated(QT_TRANSLATE_NOOP("SpokenTexts", "curve at ratio %1"))
-        .arg(number(model::roundedNumberText(ratio, 3)));
+        .arg(toolkit::spokenNumber(ratio, 3));
 }
 
 QString meetsCurveAt(const model::Isotope &isotope, double time)
@@ -152,7 +116,7 @@ QString meetsCurveAt(const model::Isotope &isotope, double time)
     } else {
         sentence = QT_TRANSLATE_NOOP("SpokenTexts", "meets the curve at about %1 years");
     }
-    const QString meets = translated(sentence).arg(number(model::roundedNumberText(shown, 1)));
+    const QString meets = translated(sentence).arg(toolkit::spokenNumber(shown, 1));
     if (time <= model::TimeCursorReach)
         return meets;
     //: %1 says where the ratio cursor meets the curve

@@ -6,7 +6,7 @@
 #include <QString>
 
 // What the session windows tell a student who cannot see them, in the user's language.
-// Numbers keep the "." the boxes write them with.
+// Numbers are written as toolkit/SpokenNumbers.h writes every number that is spoken.
 namespace radovezu::sessions::spoken {
 
 // "Time cursor, years": the cursor's name with the unit its readout is in.

@@ -5,7 +5,7 @@
 #include "ProgramIdentity.h"
 #include "SystemInfo.h"
 #include "VersionLine.h"
-#include "toolkit/Accessibility.h"
+#include "toolkit/AccessibleWindows.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 

@@ -1,6 +1,6 @@
 #include "HelpPage.h"
 
-#include "toolkit/Accessibility.h"
+#include "toolkit/AccessibleWindows.h"
 #include "toolkit/Controls.h"
 
 namespace radovezu::shell {

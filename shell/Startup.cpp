@@ -2,7 +2,7 @@
 
 #include "ProgramIdentity.h"
 #include "Translations.h"
-#include "toolkit/Accessibility.h"
+#include "toolkit/AccessibleFactory.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>

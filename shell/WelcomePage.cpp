@@ -1,7 +1,7 @@
 #include "WelcomePage.h"
 
 #include "Maker.h"
-#include "toolkit/Accessibility.h"
+#include "toolkit/AccessibleWindows.h"
 #include "toolkit/Controls.h"
 
 namespace radovezu::shell {

@@ -2,8 +2,8 @@
 
 #include "model/SessionWindow.h"
 
-#include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,14 +20,14 @@ public:
     explicit FakeSessionWindow(radovezu::model::Column column,
                                Isotope::Id selected = Isotope::Iodine131)
         : column(column)
-        , selected{selected}
+        , selected(selected)
     {
     }
 
     radovezu::model::Column isotopeColumn() const override { return column; }
-    bool isSelected(Isotope::Id isotope) const override
+    const Isotope *selectedIsotope() const override
     {
-        return std::find(selected.begin(), selected.end(), isotope) != selected.end();
+        return selected ? &radovezu::model::isotope(*selected) : nullptr;
     }
     void setTimeAxisCaption(std::string_view text) override { axisCaption = text; }
     std::string boxText(radovezu::model::Box box) const override
@@ -50,7 +50,7 @@ public:
     }
 
     radovezu::model::Column column;
-    std::vector<Isotope::Id> selected;
+    std::optional<Isotope::Id> selected;
     std::string axisCaption = "Time (days)";
     std::map<radovezu::model::Box, std::string> boxes;
     std::vector<Point> points;

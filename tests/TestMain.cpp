@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "toolkit/Accessibility.h"
+#include "toolkit/AccessibleFactory.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>

@@ -1,9 +1,15 @@
 #include "ShellFixture.h"
 #include "TestMain.h"
 #include "WorkingDirectory.h"
+#include "graph/GraphNames.h"
+#include "model/Isotopes.h"
 #include "sessions/DemonstrationWindow.h"
+#include "sessions/IsotopeOptions.h"
+#include "sessions/PlotWindow.h"
 #include "sessions/PracticeWindow.h"
-#include "toolkit/Accessibility.h"
+#include "shell/AboutBox.h"
+#include "shell/GeneralHelpPage.h"
+#include "toolkit/Announcements.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 
@@ -110,9 +116,12 @@ private slots:
         ShellFixture program;
         program.choose("Demonstration");
         auto *demo = program.window<sessions::DemonstrationWindow>(Window::Demonstration);
-        QCOMPARE(accessibleName(control<QLineEdit>(demo, "Text2")), "Actual Values, Time(Age)");
-        QCOMPARE(accessibleName(control<QScrollBar>(demo, "VScroll1")), "Ratio cursor");
-        QCOMPARE(accessibleName(control<QScrollBar>(demo, "HScroll1")), "Time cursor, days");
+        QCOMPARE(accessibleName(control<QLineEdit>(demo, sessions::PlotWindow::ExactAgeBox)),
+                 "Actual Values, Time(Age)");
+        QCOMPARE(accessibleName(control<QScrollBar>(demo, graph::names::RatioScrollBar)),
+                 "Ratio cursor");
+        QCOMPARE(accessibleName(control<QScrollBar>(demo, graph::names::TimeScrollBar)),
+                 "Time cursor, days");
         bool graphNamed = false;
         for (QWidget *widget : demo->findChildren<QWidget *>())
             graphNamed = graphNamed || accessibleName(widget) == "Decay curve graph";
@@ -150,15 +159,15 @@ private slots:
         ShellFixture program;
         program.choose("Demonstration");
         auto *demo = program.window<sessions::DemonstrationWindow>(Window::Demonstration);
-        control<QScrollBar>(demo, "VScroll1")->setFocus();
-        QTest::keyClick(control<QScrollBar>(demo, "VScroll1"), Qt::Key_Down);
-        QTest::keyClick(control<QScrollBar>(demo, "VScroll1"), Qt::Key_Down);
-        QCOMPARE(demo->bindLine("Line18")->y1(), 2);
-        QCOMPARE(textOf(demo, "Text5"), "0.999714285714286");
-        control<QScrollBar>(demo, "HScroll1")->setFocus();
-        QTest::keyClick(control<QScrollBar>(demo, "HScroll1"), Qt::Key_Right);
-        QCOMPARE(demo->bindLine("Line19")->x1(), 1441);
-        QCOMPARE(textOf(demo, "Text6"), "0.1025");
+        control<QScrollBar>(demo, graph::names::RatioScrollBar)->setFocus();
+        QTest::keyClick(control<QScrollBar>(demo, graph::names::RatioScrollBar), Qt::Key_Down);
+        QTest::keyClick(control<QScrollBar>(demo, graph::names::RatioScrollBar), Qt::Key_Down);
+        QCOMPARE(demo->bindLine(graph::names::RatioCursor)->y1(), 2);
+        QCOMPARE(textOf(demo, sessions::PlotWindow::RatioReadoutBox), "0.999714285714286");
+        control<QScrollBar>(demo, graph::names::TimeScrollBar)->setFocus();
+        QTest::keyClick(control<QScrollBar>(demo, graph::names::TimeScrollBar), Qt::Key_Right);
+        QCOMPARE(demo->bindLine(graph::names::TimeCursor)->x1(), 1441);
+        QCOMPARE(textOf(demo, sessions::PlotWindow::TimeReadoutBox), "0.1025");
     }
 
     void keyboardReachesTheMenusAndTheLinks()
@@ -170,8 +179,8 @@ private slots:
         QTest::keyClick(&program.frame, Qt::Key_F1);
         QCoreApplication::processEvents();
         QVERIFY(program.frame.openWindow(Window::GeneralHelp));
-        auto *link =
-            control<toolkit::Label>(program.frame.openWindow(Window::GeneralHelp), "lblLink");
+        auto *link = control<toolkit::Label>(program.frame.openWindow(Window::GeneralHelp),
+                                             shell::GeneralHelpPage::CatalogueLink);
         link->setFocus();
         QTest::keyClick(link, Qt::Key_Space);
         QCOMPARE(program.desktop.openedLinks.size(), 1);
@@ -219,8 +228,8 @@ private slots:
         ShellFixture program;
         auto *practice =
             qobject_cast<sessions::PracticeWindow *>(program.frame.open(Window::Practice));
-        auto *ratio = control<QScrollBar>(practice, "VScroll1");
-        auto *time = control<QScrollBar>(practice, "HScroll1");
+        auto *ratio = control<QScrollBar>(practice, graph::names::RatioScrollBar);
+        auto *time = control<QScrollBar>(practice, graph::names::TimeScrollBar);
         QCOMPARE(accessibleOf(ratio)->role(), QAccessible::Slider);
         QCOMPARE(accessibleOf(time)->role(), QAccessible::Slider);
         QCOMPARE(accessibleName(time), "Time cursor, days");
@@ -228,15 +237,15 @@ private slots:
         QCOMPARE(description(time), "no curve is plotted");
 
         chooseIsotope(practice, model::Isotope::Carbon14);
-        click(practice, "Command2");
-        moveTo(practice, "VScroll1", 2884);
+        click(practice, sessions::PlotWindow::PlotButton);
+        moveTo(practice, graph::names::RatioScrollBar, 2884);
         QCOMPARE(valueOf(ratio), 0.588);
-        QCOMPARE(textOf(practice, "Text5"), "0.588");
+        QCOMPARE(textOf(practice, sessions::PlotWindow::RatioReadoutBox), "0.588");
         QCOMPARE(description(ratio), "meets the curve at about 4.4 thousand years");
-        moveTo(practice, "HScroll1", 3151);
+        moveTo(practice, graph::names::TimeScrollBar, 3151);
         QCOMPARE(accessibleName(time), "Time cursor, years");
         QCOMPARE(valueOf(time), 4377.5);
-        QCOMPARE(textOf(practice, "Text6"), "4377.5");
+        QCOMPARE(textOf(practice, sessions::PlotWindow::TimeReadoutBox), "4377.5");
         QCOMPARE(description(time), "curve at ratio 0.588");
         QCOMPARE(announcement(practice), "the cursors meet on the curve");
 
@@ -247,7 +256,7 @@ private slots:
         // Spoken as the readout writes it.
         QCOMPARE(accessibleOf(time)->text(QAccessible::Value), "4377.5");
 
-        click(practice, "cmdClear");
+        click(practice, sessions::PlotWindow::ClearButton);
         QCOMPARE(description(ratio), "no curve is plotted");
         QCOMPARE(description(time), "no curve is plotted");
     }
@@ -259,14 +268,14 @@ private slots:
         toolkit::Form *practice = program.frame.open(Window::Practice);
         QVERIFY(announcement(practice).isEmpty());
         chooseIsotope(practice, model::Isotope::Carbon14);
-        click(practice, "Command3");
+        click(practice, sessions::PracticeWindow::SampleButton);
         QCOMPARE(announcement(practice), "new sample: ratio 0.588");
-        click(practice, "Command2");
+        click(practice, sessions::PlotWindow::PlotButton);
         // The cursors stand where the curve starts: both are said at once.
         QCOMPARE(announcement(practice), "Carbon 14 curve plotted; time in thousands of years; "
                                          "the cursors meet on the curve");
-        moveTo(practice, "HScroll1", 3151);
-        click(practice, "Command1");
+        moveTo(practice, graph::names::TimeScrollBar, 3151);
+        click(practice, sessions::PracticeWindow::CheckButton);
         QCOMPARE(announcement(practice),
                  "exact age 4378.3 years; your answer 4377.5; error 0.02 percent: Expert");
 
@@ -283,8 +292,9 @@ private slots:
         WorkingDirectory directory;
         ShellFixture program;
         toolkit::Form *demo = program.frame.open(Window::Demonstration);
-        click(demo, "Command2");
-        QAccessibleInterface *age = accessibleOf(control<QLineEdit>(demo, "Text2"));
+        click(demo, sessions::PlotWindow::PlotButton);
+        QAccessibleInterface *age =
+            accessibleOf(control<QLineEdit>(demo, sessions::PlotWindow::ExactAgeBox));
         QAccessibleTextInterface *text = age->textInterface();
         QVERIFY(text);
         QCOMPARE(text->characterCount(), 17);
@@ -297,7 +307,8 @@ private slots:
             QCOMPARE(end, 17);
         }
         QCOMPARE(age->text(QAccessible::Description), "about 4.451");
-        QCOMPARE(description(control<QLineEdit>(demo, "Text1")), QString()); // "0.68" is short
+        QCOMPARE(description(control<QLineEdit>(demo, sessions::PlotWindow::SampleRatioBox)),
+                 QString()); // "0.68" is short
     }
 
     // An empty box tells where its caret stands when it is made, not when it first takes
@@ -308,7 +319,7 @@ private slots:
         program.frame.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&program.frame));
         toolkit::Form *practice = program.frame.open(Window::Practice);
-        auto *answer = control<QLineEdit>(practice, "Text6");
+        auto *answer = control<QLineEdit>(practice, sessions::PlotWindow::TimeReadoutBox);
         QVERIFY(answer->text().isEmpty());
         QSignalSpy caretMoves(answer, &QLineEdit::cursorPositionChanged);
         answer->setFocus(Qt::TabFocusReason);
@@ -320,16 +331,21 @@ private slots:
     {
         ShellFixture program;
         toolkit::Form *practice = program.frame.open(Window::Practice);
-        QAccessibleInterface *frame = accessibleOf(control<QWidget>(practice, "Frame1"));
+        QAccessibleInterface *frame =
+            accessibleOf(control<QWidget>(practice, sessions::IsotopeFrame));
         QCOMPARE(frame->role(), QAccessible::Grouping);
         QCOMPARE(frame->text(QAccessible::Name), "Select Isotope");
         QCOMPARE(frame->childCount(), 6);
-        QAccessibleInterface *carbon = accessibleOf(control<QWidget>(practice, "Option1"));
+        QAccessibleInterface *carbon = accessibleOf(
+            control<QWidget>(practice, model::isotope(model::Isotope::Carbon14).buttonName));
         QCOMPARE(carbon->parent(), frame);
         QCOMPARE(frame->child(frame->indexOfChild(carbon)), carbon);
         QCOMPARE(carbon->role(), QAccessible::RadioButton);
         QVERIFY(carbon->state().checkable && !carbon->state().checked);
-        QVERIFY(accessibleOf(control<QWidget>(practice, "Option4"))->state().checked);
+        QVERIFY(accessibleOf(control<QWidget>(practice,
+                                              model::isotope(model::Isotope::Iodine131).buttonName))
+                    ->state()
+                    .checked);
         // The window lists the frame, not the buttons again.
         const QStringList windowChildren = childNames(accessibleOf(practice));
         QVERIFY(windowChildren.contains("Select Isotope"));
@@ -338,21 +354,71 @@ private slots:
         QVERIFY(carbon->state().checked);
     }
 
+    // A voice-control or switch program fills in the answer through the box's interface,
+    // as Qt's own line edit lets it; Check Answer then grades what it wrote.
+    void answerWrittenThroughTheInterfaceIsGraded_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("value set") << "value";
+        QTest::newRow("typed into the empty box") << "insert";
+        QTest::newRow("typed over the time readout") << "replace";
+    }
+    void answerWrittenThroughTheInterfaceIsGraded()
+    {
+        QFETCH(QString, how);
+        WorkingDirectory directory;
+        ShellFixture program;
+        toolkit::Form *practice = program.frame.open(Window::Practice);
+        chooseIsotope(practice, model::Isotope::Carbon14);
+        click(practice, sessions::PracticeWindow::SampleButton);
+        QCOMPARE(announcement(practice), "new sample: ratio 0.588");
+        auto *answer = control<QLineEdit>(practice, sessions::PlotWindow::TimeReadoutBox);
+        if (how == "replace") {
+            click(practice, sessions::PlotWindow::PlotButton);
+            moveTo(practice, graph::names::TimeScrollBar, 3151);
+            QCOMPARE(answer->text(), "4377.5");
+        } else {
+            QVERIFY(answer->text().isEmpty());
+        }
+        QAccessibleInterface *box = accessibleOf(answer);
+        QVERIFY(box->state().editable);
+        QAccessibleEditableTextInterface *editable = box->editableTextInterface();
+        QVERIFY(editable);
+        if (how == "value")
+            box->setText(QAccessible::Value, "4400");
+        else if (how == "insert")
+            editable->insertText(0, "4400");
+        else
+            editable->replaceText(0, box->textInterface()->characterCount(), "4400");
+        QCOMPARE(answer->text(), "4400");
+        QCOMPARE(box->text(QAccessible::Value), "4400");
+        // Typed, not put there by the program: the caret stays after the answer.
+        QVERIFY(answer->isModified());
+        QCOMPARE(answer->cursorPosition(), 4);
+        click(practice, sessions::PracticeWindow::CheckButton);
+        QCOMPARE(textOf(practice, sessions::PracticeWindow::PercentErrorBox), "-0.494943471204177");
+        QCOMPARE(announcement(practice),
+                 "exact age 4378.3 years; your answer 4400; error -0.49 percent: Expert");
+    }
+
     void linksArePressableAndTheIconIsNamed()
     {
         WorkingDirectory directory;
         ShellFixture program;
-        for (const Window window : {Window::GeneralHelp, Window::About}) {
+        const std::pair<Window, const char *> links[] = {
+            {Window::GeneralHelp, shell::GeneralHelpPage::CatalogueLink},
+            {Window::About, shell::AboutBox::HomePageLink}};
+        for (const auto &[window, name] : links) {
             QAccessibleInterface *link =
-                accessibleOf(control<QWidget>(program.frame.open(window), "lblLink"));
+                accessibleOf(control<QWidget>(program.frame.open(window), name));
             QCOMPARE(link->role(), QAccessible::Link);
             QVERIFY(link->text(QAccessible::Name).startsWith("http"));
             link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         }
         QCOMPARE(program.desktop.openedLinks.size(), 2);
-        QCOMPARE(
-            accessibleName(control<QWidget>(program.frame.openWindow(Window::About), "picIcon")),
-            "Program icon");
+        QCOMPARE(accessibleName(control<QWidget>(program.frame.openWindow(Window::About),
+                                                 shell::AboutBox::IconPicture)),
+                 "Program icon");
     }
 
     // A page of text is one document, read top to bottom, that has the focus when it opens.
@@ -404,18 +470,27 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
-        QTest::newRow("ratio down a hundredth") << "VScroll1" << int(Qt::Key_PageDown) << 0 << 70;
-        QTest::newRow("ratio up a hundredth") << "VScroll1" << int(Qt::Key_PageUp) << 140 << 70;
-        QTest::newRow("ratio up at the top") << "VScroll1" << int(Qt::Key_PageUp) << 30 << 0;
-        QTest::newRow("ratio to its end") << "VScroll1" << int(Qt::Key_End) << 100 << 7000;
-        QTest::newRow("ratio arrow") << "VScroll1" << int(Qt::Key_Down) << 0 << 1;
-        QTest::newRow("time a tenth later") << "HScroll1" << int(Qt::Key_PageUp) << 1440 << 1480;
+        QTest::newRow("ratio down a hundredth")
+            << graph::names::RatioScrollBar << int(Qt::Key_PageDown) << 0 << 70;
+        QTest::newRow("ratio up a hundredth")
+            << graph::names::RatioScrollBar << int(Qt::Key_PageUp) << 140 << 70;
+        QTest::newRow("ratio up at the top")
+            << graph::names::RatioScrollBar << int(Qt::Key_PageUp) << 30 << 0;
+        QTest::newRow("ratio to its end")
+            << graph::names::RatioScrollBar << int(Qt::Key_End) << 100 << 7000;
+        QTest::newRow("ratio arrow") << graph::names::RatioScrollBar << int(Qt::Key_Down) << 0 << 1;
+        QTest::newRow("time a tenth later")
+            << graph::names::TimeScrollBar << int(Qt::Key_PageUp) << 1440 << 1480;
         QTest::newRow("time a tenth earlier")
-            << "HScroll1" << int(Qt::Key_PageDown) << 1440 << 1400;
-        QTest::newRow("time at its start") << "HScroll1" << int(Qt::Key_PageDown) << 1420 << 1400;
-        QTest::newRow("time to its start") << "HScroll1" << int(Qt::Key_Home) << 5000 << 1400;
-        QTest::newRow("time to its end") << "HScroll1" << int(Qt::Key_End) << 1440 << 9840;
-        QTest::newRow("time arrow") << "HScroll1" << int(Qt::Key_Right) << 1440 << 1441;
+            << graph::names::TimeScrollBar << int(Qt::Key_PageDown) << 1440 << 1400;
+        QTest::newRow("time at its start")
+            << graph::names::TimeScrollBar << int(Qt::Key_PageDown) << 1420 << 1400;
+        QTest::newRow("time to its start")
+            << graph::names::TimeScrollBar << int(Qt::Key_Home) << 5000 << 1400;
+        QTest::newRow("time to its end")
+            << graph::names::TimeScrollBar << int(Qt::Key_End) << 1440 << 9840;
+        QTest::newRow("time arrow")
+            << graph::names::TimeScrollBar << int(Qt::Key_Right) << 1440 << 1441;
     }
     void coarseStepsFromTheKeyboard()
     {
@@ -430,8 +505,10 @@ private slots:
         QTest::keyClick(scrollBar, static_cast<Qt::Key>(key));
         QCOMPARE(scrollBar->value(), to);
         QCOMPARE(scrollBar->pageStep(), 1);
-        const bool vertical = bar == "VScroll1";
-        QCOMPARE(vertical ? demo->bindLine("Line18")->y1() : demo->bindLine("Line19")->x1(), to);
+        const bool vertical = bar == graph::names::RatioScrollBar;
+        QCOMPARE(vertical ? demo->bindLine(graph::names::RatioCursor)->y1()
+                          : demo->bindLine(graph::names::TimeCursor)->x1(),
+                 to);
     }
 };
 

@@ -63,14 +63,18 @@ private slots:
         QCOMPARE(QString::fromStdString(window.axisCaption), caption);
     }
 
-    void lastSelectedInTestOrderStands()
+    // A window with no isotope selected leaves the record, and its caption, as they were.
+    void noSelectionChangesNothing()
     {
         DatingModel model;
-        FakeSessionWindow window(Column::Demonstration);
-        // tested in table order: Iodine, ..., Carbon, Cobalt, Uranium: Uranium is last
-        window.selected = {Isotope::Uranium234, Isotope::Iodine131, Isotope::Carbon14};
+        FakeSessionWindow window(Column::Demonstration, Isotope::Uranium234);
+        model.applyIsotopeSelection(window);
+        window.selected.reset();
+        window.axisCaption = "unchanged";
         model.applyIsotopeSelection(window);
         QCOMPARE(model.record().demoRatio, 0.71);
+        QCOMPARE(model.record().halfLife, 2.45);
+        QCOMPARE(QString::fromStdString(window.axisCaption), "unchanged");
     }
 
     void plotDrawsEveryPointInFileOrder()
@@ -250,7 +254,7 @@ private slots:
         FakeSessionWindow window(Column::Demonstration, Isotope::Uranium234);
         QCOMPARE(DatingModel::ratioReadoutText(100), "0.985714285714286");
         QCOMPARE(DatingModel::timeReadoutText(1441, window), "10249.999910593");
-        window.selected = {Isotope::Iodine131};
+        window.selected = Isotope::Iodine131;
         QCOMPARE(DatingModel::timeReadoutText(1441, window), "0.1025");
     }
     // Phosphorus 32's samples of ratios below 0.36 are older than the time cursor reaches:

@@ -6,7 +6,9 @@
 #include "TestMain.h"
 #include "WorkingDirectory.h"
 #include "graph/GraphNames.h"
+#include "model/Isotopes.h"
 #include "sessions/DemonstrationWindow.h"
+#include "sessions/IsotopeOptions.h"
 #include "sessions/PlotWindow.h"
 #include "shell/WelcomePage.h"
 #include "toolkit/Application.h"
@@ -72,9 +74,8 @@ private slots:
         QCOMPARE(f.demo->windowTitle(), "Radovezu Demonstration");
         QVERIFY(f.demo->parentWidget()->isMaximized());
         QCOMPARE(f.program.menuTexts(), QStringList({"Help", "Exit"}));
-        QVERIFY(
-            control<QRadioButton>(f.demo, sessions::isotopeButtonName(model::Isotope::Iodine131))
-                ->isChecked());
+        QVERIFY(control<QRadioButton>(f.demo, model::isotope(model::Isotope::Iodine131).buttonName)
+                    ->isChecked());
         QCOMPARE(textOf(f.demo, graph::names::TimeAxisTitle), "Time (days)");
         QCOMPARE(textOf(f.demo, sessions::PlotWindow::RatioReadoutBox), "0.99");
         QVERIFY(textOf(f.demo, sessions::PlotWindow::SampleRatioBox).isEmpty());
@@ -224,10 +225,10 @@ private slots:
     {
         Fixture f;
         // Chosen without the focus, so that nothing but the drawing may change the frame.
-        control<QRadioButton>(f.demo, sessions::isotopeButtonName(model::Isotope::Phosphorus32))
+        control<QRadioButton>(f.demo, model::isotope(model::Isotope::Phosphorus32).buttonName)
             ->setChecked(true);
         settle();
-        const QRect frame = control(f.demo, "Frame1")->geometry();
+        const QRect frame = control(f.demo, sessions::IsotopeFrame)->geometry();
         const QImage before = f.shown().copy(frame);
         // The ratio cursor crosses "Uranium 234  (245000 yrs)", the time cursor every
         // caption, and the curve passes into the frame across its left border.

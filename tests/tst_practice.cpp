@@ -7,7 +7,9 @@
 #include "WorkingDirectory.h"
 #include "graph/GraphNames.h"
 #include "model/Dating.h"
+#include "model/Isotopes.h"
 #include "sessions/DemonstrationWindow.h"
+#include "sessions/IsotopeOptions.h"
 #include "sessions/PlotWindow.h"
 #include "sessions/PracticeWindow.h"
 #include "toolkit/Application.h"
@@ -47,7 +49,7 @@ const DesignedRect PracticeControls[] = {
     {sessions::PlotWindow::ExactAgeBox, 5280, 1440, 735, 405},
     {sessions::PracticeWindow::PercentErrorCaption, 6240, 120, 735, 255},
     {sessions::PracticeWindow::PercentErrorBox, 6240, 720, 735, 375},
-    {"Frame1", 7440, 120, 2775, 2535},
+    {sessions::IsotopeFrame, 7440, 120, 2775, 2535},
     {sessions::PlotWindow::PlotButton, 10440, 120, 1095, 615},
     {sessions::PlotWindow::ClearButton, 10440, 840, 1095, 495},
     {sessions::PracticeWindow::SampleButton, 10440, 1440, 1095, 495},
@@ -60,9 +62,12 @@ const DesignedRect PracticeControls[] = {
 };
 // Option buttons keep their place and height; their width grows with a wider font.
 const DesignedRect PracticeOptions[] = {
-    {"Option4", 7800, 360, 2055, 375},  {"Option3", 7800, 720, 2295, 360},
-    {"Option2", 7800, 1080, 2295, 360}, {"Option1", 7800, 1440, 1935, 360},
-    {"Option5", 7800, 1800, 2295, 255}, {"Option6", 7800, 2160, 2295, 255},
+    {model::isotope(model::Isotope::Iodine131).buttonName, 7800, 360, 2055, 375},
+    {model::isotope(model::Isotope::Phosphorus32).buttonName, 7800, 720, 2295, 360},
+    {model::isotope(model::Isotope::Strontium90).buttonName, 7800, 1080, 2295, 360},
+    {model::isotope(model::Isotope::Carbon14).buttonName, 7800, 1440, 1935, 360},
+    {model::isotope(model::Isotope::Cobalt60).buttonName, 7800, 1800, 2295, 255},
+    {model::isotope(model::Isotope::Uranium234).buttonName, 7800, 2160, 2295, 255},
 };
 struct DesignedLine {
     const char *name;
@@ -123,9 +128,9 @@ private slots:
         QCOMPARE(textOf(f.practice, sessions::PlotWindow::SampleRatioBox), "0.5");
         QCOMPARE(textOf(f.practice, sessions::PlotWindow::RatioReadoutBox), "0.99");
         QCOMPARE(f.practice->bindLine(graph::names::RatioCursor)->y1(), 100);
-        QVERIFY(control<QRadioButton>(f.practice,
-                                      sessions::isotopeButtonName(model::Isotope::Iodine131))
-                    ->isChecked());
+        QVERIFY(
+            control<QRadioButton>(f.practice, model::isotope(model::Isotope::Iodine131).buttonName)
+                ->isChecked());
         QCOMPARE(textOf(f.practice, graph::names::TimeAxisTitle), "Time (days)");
     }
 
@@ -138,8 +143,10 @@ private slots:
         };
         for (const DesignedRect &row : PracticeControls)
             QCOMPARE(control(f.practice, row.name)->geometry(), rectOf(row));
+        // The options stand in their frame, where the window's twips put them.
         for (const DesignedRect &row : PracticeOptions) {
-            const QRect shown = control(f.practice, row.name)->geometry();
+            const QWidget *option = control(f.practice, row.name);
+            const QRect shown(option->mapTo(f.practice, QPoint(0, 0)), option->size());
             QCOMPARE(shown.topLeft(), rectOf(row).topLeft());
             QCOMPARE(shown.height(), rectOf(row).height());
         }
@@ -241,8 +248,8 @@ private slots:
     void typicalExercise()
     {
         Fixture f;
-        f.click(control<QRadioButton>(f.practice,
-                                      sessions::isotopeButtonName(model::Isotope::Carbon14)));
+        f.click(
+            control<QRadioButton>(f.practice, model::isotope(model::Isotope::Carbon14).buttonName));
         f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::SampleButton));
         QCOMPARE(textOf(f.practice, graph::names::TimeAxisTitle), "Time x 1000 (years)");
         const double ratio = f.sample();
@@ -270,8 +277,8 @@ private slots:
     void checkingRightAfterThePlotKeepsTheCurve()
     {
         Fixture f;
-        f.click(control<QRadioButton>(f.practice,
-                                      sessions::isotopeButtonName(model::Isotope::Carbon14)));
+        f.click(
+            control<QRadioButton>(f.practice, model::isotope(model::Isotope::Carbon14).buttonName));
         f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::SampleButton));
         const double ratio = f.sample();
         const double exact = practiceAgeOf(ratio, model::Isotope::Carbon14);
@@ -314,7 +321,7 @@ private slots:
         f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::SampleButton));
         const QString sample = textOf(f.practice, sessions::PlotWindow::SampleRatioBox);
         f.click(control<QRadioButton>(f.practice,
-                                      sessions::isotopeButtonName(model::Isotope::Uranium234)));
+                                      model::isotope(model::Isotope::Uranium234).buttonName));
         f.click(control<QPushButton>(f.practice, sessions::PlotWindow::PlotButton));
         QCOMPARE(textOf(f.practice, sessions::PlotWindow::SampleRatioBox), sample);
         QCOMPARE(textOf(f.practice, graph::names::TimeAxisTitle), "Time x 100000 (years)");

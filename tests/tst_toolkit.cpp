@@ -2,11 +2,15 @@
 #include "FindControl.h"
 #include "ScreenGrab.h"
 #include "TestMain.h"
+#include "toolkit/AccessibleWindows.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/FrameWindow.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QAction>
+#include <QGroupBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -51,11 +55,13 @@ const ControlSpec TestControls[] = {
      .kind = ControlKind::OptionButton,
      .text = "First choice",
      .rect = {3120, 4800, 2100, 375},
-     .selected = true},
+     .selected = true,
+     .container = "Frame1"},
     {.name = "Option2",
      .kind = ControlKind::OptionButton,
      .text = "Second choice",
-     .rect = {3120, 5280, 2100, 375}},
+     .rect = {3120, 5280, 2100, 375},
+     .container = "Frame1"},
     {.name = "Picture1", .kind = ControlKind::PictureBox, .rect = {8400, 5400, 600, 600}},
 };
 
@@ -107,6 +113,12 @@ enum class Happening {
     FrameGrown,
     OtherWindowPassedOver,
 };
+
+// Where a control stands on its window, in the window's pixels, wherever its parent is.
+QRect onWindow(const QWidget *control, const Form *form)
+{
+    return {control->mapTo(form, QPoint(0, 0)), control->size()};
+}
 
 QStringList menuTexts(const QMainWindow &frame)
 {
@@ -321,7 +333,7 @@ private slots:
         settle();
         auto *shown = control(form, qPrintable(name));
         const QImage before = screenImage(shown);
-        drawCirclesOver(*form, shown->geometry().adjusted(-12, -12, 12, 12));
+        drawCirclesOver(*form, onWindow(shown, form).adjusted(-12, -12, 12, 12));
         form->drawCircle(1500, 6000, 60, Black); // (100, 400) in pixels, clear of every control
         settle();
         QVERIFY(blackAround(screenImage(form), {104, 400}, 1));
@@ -455,6 +467,126 @@ private slots:
         QCOMPARE(label->width(), label->sizeHint().width());
         label->setUnderline(true); // a wider face keeps the label fitted
         QCOMPARE(label->width(), label->sizeHint().width());
+    }
+
+    // A control of a frame is the frame's child, and stands where the table's window
+    // twips put it, as it would stand as the window's own.
+    void frameControlsStandWhereTheTableSays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("first") << "Option1" << QRect(3120, 4800, 2100, 375);
+        QTest::newRow("second") << "Option2" << QRect(3120, 5280, 2100, 375);
+    }
+    void frameControlsStandWhereTheTableSays()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        Fixture fixture;
+        Form *form = fixture.open("Plain");
+        auto *option = control<QRadioButton>(form, qPrintable(name));
+        QCOMPARE(option->parentWidget(), control<QGroupBox>(form, "Frame1"));
+        const QRect expected =
+            form->toPixels(TwipRect{twips.x(), twips.y(), twips.width(), twips.height()});
+        QCOMPARE(onWindow(option, form).topLeft(), expected.topLeft());
+        QCOMPARE(option->height(), expected.height());
+        QCOMPARE(form->bind<QRadioButton>(qPrintable(name)), option);
+    }
+
+    // Assistive technology changes a text box's text as typing does: the box counts as
+    // edited by the user, and its owner hears of the edit. A read-only box takes nothing.
+    void textBoxesTakeTextAsTyped_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("value set") << "value" << false << "42";
+        QTest::newRow("inserted") << "insert" << false << "unboxed";
+        QTest::newRow("replaced") << "replace" << false << "beaed";
+        QTest::newRow("deleted") << "delete" << false << "xed";
+        QTest::newRow("value set, read-only") << "value" << true << "boxed";
+        QTest::newRow("inserted, read-only") << "insert" << true << "boxed";
+    }
+    void textBoxesTakeTextAsTyped()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, result);
+        Fixture fixture;
+        Form *form = fixture.open("Plain");
+        auto *box = control<QLineEdit>(form, "Text1");
+        box->setReadOnly(readOnly);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(accessible->textInterface());
+        QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
+        QVERIFY(editable);
+        QCOMPARE(accessible->state().editable, !readOnly);
+        QSignalSpy edits(box, &QLineEdit::textEdited);
+        if (how == "value")
+            accessible->setText(QAccessible::Value, "42");
+        else if (how == "insert")
+            editable->insertText(0, "un");
+        else if (how == "replace")
+            editable->replaceText(1, 3, "ea");
+        else
+            editable->deleteText(0, 2);
+        QCOMPARE(box->text(), result);
+        QCOMPARE(accessible->text(QAccessible::Value), result);
+        QCOMPARE(box->isModified(), !readOnly);
+        QCOMPARE(edits.size(), readOnly ? 0 : 1);
+    }
+
+    // Qt keeps the interface it was first given for a control: what the control is now
+    // comes from the control, whenever the question comes.
+    void interfacesFollowTheirControl()
+    {
+        Fixture fixture;
+        Form *form = fixture.open("Plain");
+        auto *bar = control<ScrollBar>(form, "VScroll1");
+        auto *label = control<Label>(form, "Label1");
+        QAccessibleInterface *barAccessible = QAccessible::queryAccessibleInterface(bar);
+        QAccessibleInterface *labelAccessible = QAccessible::queryAccessibleInterface(label);
+        QAccessibleInterface *formAccessible = QAccessible::queryAccessibleInterface(form);
+        QCOMPARE(barAccessible->role(), QAccessible::ScrollBar);
+        QCOMPARE(barAccessible->valueInterface()->currentValue().toInt(), 0);
+        QCOMPARE(labelAccessible->role(), QAccessible::StaticText);
+        QCOMPARE(labelAccessible->text(QAccessible::Name), "Caption");
+        QVERIFY(!labelAccessible->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        QCOMPARE(formAccessible->role(), QAccessible::Client);
+        QVERIFY(!formAccessible->textInterface());
+
+        bar->setReading([](int position) { return position / 7000.0; });
+        bar->setValue(3500);
+        label->setLink(true);
+        makeReadable(form);
+        QCOMPARE(QAccessible::queryAccessibleInterface(bar), barAccessible);
+        QCOMPARE(barAccessible->role(), QAccessible::Slider);
+        QCOMPARE(barAccessible->valueInterface()->currentValue().toDouble(), 0.5);
+        QCOMPARE(barAccessible->text(QAccessible::Value), "0.5");
+        QCOMPARE(labelAccessible->role(), QAccessible::Link);
+        QVERIFY(labelAccessible->state().linked);
+        QSignalSpy clicks(label, &Label::clicked);
+        labelAccessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(formAccessible->role(), QAccessible::Document);
+        QVERIFY(formAccessible->textInterface());
+    }
+
+    // The options of a frame are its members: the group and its caption come from Qt.
+    void aFramesOptionsAreItsGroup()
+    {
+        Fixture fixture;
+        Form *form = fixture.open("Plain");
+        QAccessibleInterface *frame =
+            QAccessible::queryAccessibleInterface(control<QGroupBox>(form, "Frame1"));
+        QCOMPARE(frame->role(), QAccessible::Grouping);
+        QCOMPARE(frame->text(QAccessible::Name), "Choices");
+        QCOMPARE(frame->childCount(), 2);
+        QCOMPARE(frame->child(1)->text(QAccessible::Name), "Second choice");
+        QCOMPARE(frame->child(1)->parent(), frame);
+        // Its caption is said once, entering the group, and not again as every option's label.
+        QVERIFY(frame->child(1)->relations(QAccessible::Label).isEmpty());
     }
 
     void messageTextIsNeverMarkup()

@@ -1,6 +1,5 @@
 #include "Controls.h"
 
-#include "Accessibility.h"
 #include "Application.h"
 #include "Form.h"
 
@@ -53,10 +52,12 @@ void Label::setUnderline(bool underline)
         adjustSize();
 }
 
-void Label::setLink(bool link)
+Label::Label(const QString &text, QWidget *parent)
+    : QLabel(parent)
 {
-    m_link = link;
-    forgetEarlyAccessible(this);
+    // Set once the label is one: assistive technology asks about a control at its first
+    // change, and one asked about as a plain QLabel would never be a link.
+    setText(text);
 }
 
 void PictureBox::setPicture(const QString &resource)
@@ -86,7 +87,6 @@ TextBox::TextBox(const QString &text, QWidget *parent)
     // report must come now: coming with the first focus, it would make a screen reader
     // take the focus for a caret move in a box it already knew, and leave out the name.
     setCursorPosition(0);
-    forgetEarlyAccessible(this);
 }
 
 void Label::keyPressEvent(QKeyEvent *event)
@@ -98,12 +98,6 @@ void Label::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLabel::keyPressEvent(event);
-}
-
-OptionButton::OptionButton(const QString &text, QWidget *parent)
-    : QRadioButton(text, parent)
-{
-    forgetEarlyAccessible(this);
 }
 
 void OptionButton::paintEvent(QPaintEvent *event)
@@ -147,12 +141,6 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
     // The cursors move with the arrow keys too: Down and Right toward larger values.
     setFocusPolicy(Qt::StrongFocus);
     setInvertedControls(orientation == Qt::Vertical);
-}
-
-void ScrollBar::setReading(Reading reading)
-{
-    m_reading = std::move(reading);
-    forgetEarlyAccessible(this);
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent *event)

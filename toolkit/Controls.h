@@ -28,7 +28,7 @@ QList<QAction *> createMenu(const std::vector<MenuEntry> &entries, QObject *owne
 class Label : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit Label(const QString &text, QWidget *parent = nullptr);
 
     void setAutoSize(bool autoSize);
     void setTextColor(const Color &color);
@@ -36,7 +36,7 @@ public:
 
     // A label that opens its text when clicked: assistive technology calls it a link, and
     // can press it.
-    void setLink(bool link);
+    void setLink(bool link) { m_link = link; }
     bool isLink() const { return m_link; }
     void click() { emit clicked(); }
 
@@ -61,9 +61,6 @@ class TextBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit TextBox(const QString &text, QWidget *parent = nullptr);
-
-    // Where the caret stands, in the box's pixels.
-    QRect caretRect() const { return cursorRect(); }
 };
 
 // A button that Enter presses when it is the default, and Esc when it is the cancel one.
@@ -88,7 +85,7 @@ private:
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
-    explicit OptionButton(const QString &text, QWidget *parent = nullptr);
+    using QRadioButton::QRadioButton;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -105,7 +102,7 @@ public:
 
     // What a position stands for, in the unit the bar's accessible name gives: assistive
     // technology hears this number, not the position.
-    void setReading(Reading reading);
+    void setReading(Reading reading) { m_reading = std::move(reading); }
     bool hasReading() const { return static_cast<bool>(m_reading); }
     double reading(int position) const { return m_reading ? m_reading(position) : position; }
 

@@ -1,6 +1,5 @@
 #include "Form.h"
 
-#include "Accessibility.h"
 #include "Application.h"
 #include "Surface.h"
 
@@ -40,7 +39,6 @@ Form::Form(const FormDesign &design, QWidget *parent)
     setPalette(colors);
     setAutoFillBackground(true);
     m_surface = new Surface(this);
-    forgetEarlyAccessible(this);
 }
 
 Form::~Form() = default;
@@ -175,10 +173,15 @@ QWidget *Form::createControl(const ControlSpec &row)
 {
     const char *context = row.context ? row.context : m_design.context;
     const QString text = translatedText(context, row.text);
+    // A control in a frame is the frame's child: assistive technology reads the frame's
+    // caption as the name of the group it enters, and the group's members as its own.
+    QWidget *parent = this;
+    if (row.container)
+        parent = bind<QGroupBox>(row.container);
     QWidget *widget = nullptr;
     switch (row.kind) {
     case ControlKind::Label: {
-        auto *label = new Label(text, this);
+        auto *label = new Label(text, parent);
         label->setAlignment(alignmentOf(row.align));
         label->setTextFormat(Qt::PlainText); // runs of blanks stand as typed
         label->setWordWrap(true);
@@ -186,13 +189,13 @@ QWidget *Form::createControl(const ControlSpec &row)
         break;
     }
     case ControlKind::TextBox: {
-        auto *box = new TextBox(text, this);
+        auto *box = new TextBox(text, parent);
         box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         widget = box;
         break;
     }
     case ControlKind::OptionButton: {
-        auto *option = new OptionButton(text, this);
+        auto *option = new OptionButton(text, parent);
         if (!m_options) {
             m_options = new QButtonGroup(this);
             m_options->setExclusive(true);
@@ -203,7 +206,7 @@ QWidget *Form::createControl(const ControlSpec &row)
         break;
     }
     case ControlKind::CommandButton: {
-        auto *button = new CommandButton(text, this);
+        auto *button = new CommandButton(text, parent);
         button->setAutoDefault(false);
         button->setDefault(row.isDefault);
         button->setCancel(row.isCancel);
@@ -211,12 +214,12 @@ QWidget *Form::createControl(const ControlSpec &row)
         break;
     }
     case ControlKind::Frame:
-        widget = new QGroupBox(text, this);
+        widget = new QGroupBox(text, parent);
         break;
     case ControlKind::VScrollBar:
     case ControlKind::HScrollBar: {
         auto *bar = new ScrollBar(
-            row.kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal, this);
+            row.kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal, parent);
         bar->setRange(row.range.min, row.range.max);
         bar->setSingleStep(row.range.smallChange);
         bar->setPageStep(row.range.largeChange);
@@ -225,7 +228,7 @@ QWidget *Form::createControl(const ControlSpec &row)
         break;
     }
     case ControlKind::PictureBox:
-        widget = new PictureBox(this);
+        widget = new PictureBox(parent);
         break;
     }
 
@@ -248,7 +251,9 @@ QWidget *Form::createControl(const ControlSpec &row)
     // through a caption. An option fills its caption alone, to leave its frame's border be.
     widget->setBackgroundRole(QPalette::Window);
     widget->setAutoFillBackground(row.kind != ControlKind::OptionButton);
-    widget->setGeometry(toPixels(row.rect));
+    // The row's rect is in the window's twips: a frame's control stands to the pixel where
+    // it would stand as the window's own.
+    widget->setGeometry(toPixels(row.rect).translated(-parent->mapTo(this, QPoint(0, 0))));
     if (row.kind == ControlKind::OptionButton && widget->width() < widget->sizeHint().width()) {
         // The stand-in font runs a little wider than the design font; an option's
         // caption grows to the right rather than lose its last letters.

@@ -48,6 +48,9 @@ struct ControlSpec {
     const char *accessibleName = nullptr;
     // Where the catalogue keeps the row's texts, when not with the window's own.
     const char *context = nullptr;
+    // The frame the control stands in, by its row's name, when not the window itself; an
+    // earlier row. The rect stays in the window's twips.
+    const char *container = nullptr;
 };
 
 enum class LineStyle { Solid, Dot };

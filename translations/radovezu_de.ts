@@ -37,7 +37,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../toolkit/Accessibility.cpp" line="+567"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="+93"/>
         <source>about %1</source>
         <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
         <translation>etwa %1</translation>
@@ -443,7 +443,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Cursor für die Zeit</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+67"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+66"/>
         <source>Decay curve graph</source>
         <translation>Diagramm der Zerfallskurve</translation>
     </message>
@@ -456,47 +456,47 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>Isotopes</name>
     <message>
-        <location filename="../sessions/IsotopeOptions.cpp" line="+19"/>
+        <location filename="../sessions/IsotopeOptions.cpp" line="+13"/>
         <source>Select Isotope</source>
         <translation>Isotop wählen</translation>
     </message>
     <message>
-        <location filename="../model/Isotopes.cpp" line="+24"/>
+        <location filename="../model/Isotopes.h" line="+71"/>
         <source>Iodine 131 (8.04 days)</source>
         <translation>Iod-131 (8.04 Tage)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Phosphorus 32 (14.28 days)</source>
         <translation>Phosphor-32 (14.28 Tage)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Strontium 90 (29.1 yrs.)</source>
         <translation>Strontium-90 (29.1 Jahre)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Carbon 14 (5715 yrs)</source>
         <translation>Kohlenstoff-14 (5715 Jahre)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Cobalt  60 (5.27 yrs)</source>
         <translation>Cobalt-60 (5.27 Jahre)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Uranium 234  (245000 yrs)</source>
         <translation>Uran-234 (245000 Jahre)</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-73"/>
         <source>Time (days)</source>
         <translation>Zeit (Tage)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Time x 10 (years)</source>
         <translation>Zeit × 10 (Jahre)</translation>
     </message>
@@ -689,7 +689,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Zeit, deine Antwort</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+86"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+77"/>
         <source>Write the number with a point, without commas, e.g. 8726.7</source>
         <translation>Schreibe die Zahl mit Punkt und ohne Komma, z.&#xa0;B.&#xa0;8726.7</translation>
     </message>
@@ -697,62 +697,63 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>SpokenTexts</name>
     <message>
-        <location filename="../sessions/SpokenTexts.cpp" line="+32"/>
+        <location filename="../model/Isotopes.h" line="+15"/>
         <source>Iodine 131</source>
         <translation>Iod-131</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Phosphorus 32</source>
         <translation>Phosphor-32</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Strontium 90</source>
         <translation>Strontium-90</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Carbon 14</source>
         <translation>Kohlenstoff-14</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Cobalt 60</source>
         <translation>Cobalt-60</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Uranium 234</source>
         <translation>Uran-234</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-59"/>
+        <location line="+12"/>
         <source>days</source>
         <translation>Tagen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+12"/>
         <source>tens of years</source>
         <translation>Jahrzehnten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>thousands of years</source>
         <translation>Jahrtausenden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+25"/>
         <source>hundreds of thousands of years</source>
         <translation>Hunderttausenden von Jahren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-13"/>
         <source>years</source>
         <translation>Jahren</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../sessions/SpokenTexts.cpp" line="+33"/>
         <source>Expert</source>
         <translation>Experte</translation>
     </message>
@@ -813,7 +814,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>genaues Alter %1 Jahre; deine Antwort %2; Fehler %3 Prozent: %4</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>the cursors meet on the curve</source>
         <translation>die Cursor treffen sich auf der Kurve</translation>
     </message>

@@ -37,7 +37,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../toolkit/Accessibility.cpp" line="+567"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="+93"/>
         <source>about %1</source>
         <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
         <translation>aproximadamente %1</translation>
@@ -443,7 +443,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Cursor del tiempo</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+67"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+66"/>
         <source>Decay curve graph</source>
         <translation>Gráfica de la curva de desintegración</translation>
     </message>
@@ -456,47 +456,47 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>Isotopes</name>
     <message>
-        <location filename="../sessions/IsotopeOptions.cpp" line="+19"/>
+        <location filename="../sessions/IsotopeOptions.cpp" line="+13"/>
         <source>Select Isotope</source>
         <translation>Elige el isótopo</translation>
     </message>
     <message>
-        <location filename="../model/Isotopes.cpp" line="+24"/>
+        <location filename="../model/Isotopes.h" line="+71"/>
         <source>Iodine 131 (8.04 days)</source>
         <translation>Yodo-131 (8.04 días)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Phosphorus 32 (14.28 days)</source>
         <translation>Fósforo-32 (14.28 días)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Strontium 90 (29.1 yrs.)</source>
         <translation>Estroncio-90 (29.1 años)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Carbon 14 (5715 yrs)</source>
         <translation>Carbono-14 (5715 años)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Cobalt  60 (5.27 yrs)</source>
         <translation>Cobalto-60 (5.27 años)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Uranium 234  (245000 yrs)</source>
         <translation>Uranio-234 (245000 años)</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-73"/>
         <source>Time (days)</source>
         <translation>Tiempo (días)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Time x 10 (years)</source>
         <translation>Tiempo × 10 (años)</translation>
     </message>
@@ -689,7 +689,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Tiempo, tu respuesta</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+86"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+77"/>
         <source>Write the number with a point, without commas, e.g. 8726.7</source>
         <translation>Escribe el número con punto, sin comas, p.&#xa0;ej.&#xa0;8726.7</translation>
     </message>
@@ -697,62 +697,63 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>SpokenTexts</name>
     <message>
-        <location filename="../sessions/SpokenTexts.cpp" line="+32"/>
+        <location filename="../model/Isotopes.h" line="+15"/>
         <source>Iodine 131</source>
         <translation>Yodo-131</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Phosphorus 32</source>
         <translation>Fósforo-32</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Strontium 90</source>
         <translation>Estroncio-90</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Carbon 14</source>
         <translation>Carbono-14</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Cobalt 60</source>
         <translation>Cobalto-60</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Uranium 234</source>
         <translation>Uranio-234</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-59"/>
+        <location line="+12"/>
         <source>days</source>
         <translation>días</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+12"/>
         <source>tens of years</source>
         <translation>decenas de años</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>thousands of years</source>
         <translation>miles de años</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+25"/>
         <source>hundreds of thousands of years</source>
         <translation>cientos de miles de años</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-13"/>
         <source>years</source>
         <translation>años</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../sessions/SpokenTexts.cpp" line="+33"/>
         <source>Expert</source>
         <translation>Experto</translation>
     </message>
@@ -813,7 +814,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>edad exacta %1 años; tu respuesta %2; error %3 por ciento: %4</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>the cursors meet on the curve</source>
         <translation>los cursores se cruzan en la curva</translation>
     </message>

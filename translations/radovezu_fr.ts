@@ -37,7 +37,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../toolkit/Accessibility.cpp" line="+567"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="+93"/>
         <source>about %1</source>
         <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
         <translation>environ %1</translation>
@@ -443,7 +443,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Curseur du temps</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+67"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+66"/>
         <source>Decay curve graph</source>
         <translation>Graphique de la courbe de décroissance</translation>
     </message>
@@ -456,47 +456,47 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>Isotopes</name>
     <message>
-        <location filename="../sessions/IsotopeOptions.cpp" line="+19"/>
+        <location filename="../sessions/IsotopeOptions.cpp" line="+13"/>
         <source>Select Isotope</source>
         <translation>Choisissez l’isotope</translation>
     </message>
     <message>
-        <location filename="../model/Isotopes.cpp" line="+24"/>
+        <location filename="../model/Isotopes.h" line="+71"/>
         <source>Iodine 131 (8.04 days)</source>
         <translation>Iode 131 (8.04 jours)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Phosphorus 32 (14.28 days)</source>
         <translation>Phosphore 32 (14.28 jours)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Strontium 90 (29.1 yrs.)</source>
         <translation>Strontium 90 (29.1 ans)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Carbon 14 (5715 yrs)</source>
         <translation>Carbone 14 (5715 ans)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Cobalt  60 (5.27 yrs)</source>
         <translation>Cobalt 60 (5.27 ans)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Uranium 234  (245000 yrs)</source>
         <translation>Uranium 234 (245000 ans)</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-73"/>
         <source>Time (days)</source>
         <translation>Temps (jours)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Time x 10 (years)</source>
         <translation>Temps × 10 (ans)</translation>
     </message>
@@ -689,7 +689,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Temps, votre réponse</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+86"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+77"/>
         <source>Write the number with a point, without commas, e.g. 8726.7</source>
         <translation>Écrivez le nombre avec un point, sans virgule, par&#xa0;ex.&#xa0;8726.7</translation>
     </message>
@@ -697,62 +697,63 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>SpokenTexts</name>
     <message>
-        <location filename="../sessions/SpokenTexts.cpp" line="+32"/>
+        <location filename="../model/Isotopes.h" line="+15"/>
         <source>Iodine 131</source>
         <translation>Iode 131</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Phosphorus 32</source>
         <translation>Phosphore 32</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Strontium 90</source>
         <translation>Strontium 90</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Carbon 14</source>
         <translation>Carbone 14</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Cobalt 60</source>
         <translation>Cobalt 60</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Uranium 234</source>
         <translation>Uranium 234</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-59"/>
+        <location line="+12"/>
         <source>days</source>
         <translation>jours</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+12"/>
         <source>tens of years</source>
         <translation>dizaines d&apos;années</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>thousands of years</source>
         <translation>milliers d&apos;années</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+25"/>
         <source>hundreds of thousands of years</source>
         <translation>centaines de milliers d&apos;années</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-13"/>
         <source>years</source>
         <translation>années</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../sessions/SpokenTexts.cpp" line="+33"/>
         <source>Expert</source>
         <translation>Expert</translation>
     </message>
@@ -813,7 +814,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>âge exact %1 ans ; votre réponse %2 ; erreur %3 pour cent : %4</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>the cursors meet on the curve</source>
         <translation>les curseurs se croisent sur la courbe</translation>
     </message>

@@ -2,9 +2,10 @@ cmake_minimum_required(VERSION 3.25)
 # Checks the include lines of every source file against the layers each folder may see:
 #   cmake -DROOT=<source tree> -P check_layers.cmake
 # The layers form a graph, not a stack: the graph panel needs the toolkit alone, not the
-# dating model below the session windows.
+# dating model below the session windows; the toolkit writes spoken numbers as the model
+# writes numbers.
 set(allowed_model "")
-set(allowed_toolkit "")
+set(allowed_toolkit "model")
 set(allowed_graph "toolkit")
 set(allowed_sessions "graph;toolkit;model")
 set(allowed_shell "sessions;graph;toolkit;model")

@@ -1,0 +1,97 @@
+#include "SpokenNumbers.h"
+
+#include "model/NumberText.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace radovezu::toolkit {
+
+namespace {
+
+// Significant digits a number is spoken with; longer numbers are offered rounded.
+constexpr int SpokenDigits = 6;
+constexpr int RoundedDigits = 4;
+
+// The number a text holds, if it holds one and nothing else (blanks aside).
+std::optional<double> numberIn(const QString &text)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+int significantDigits(const QString &text)
+{
+    QString digits = text.trimmed();
+    digits.remove(QRegularExpression(QStringLiteral("[eE].*$")));
+    digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    digits.remove(QRegularExpression(QStringLiteral("^0+")));
+    return static_cast<int>(digits.size());
+}
+
+int integerDigits(double value)
+{
+    const double magnitude = std::fabs(value);
+    return magnitude < 1 ? 0 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+}
+
+// A number at a given count of decimals, trailing zeros dropped, with "." in every language.
+QString fixedText(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', std::max(0, decimals));
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+// The decimals a number has when written to a count of significant digits, its trailing
+// zeros dropped: 0.588 has 3, 4377.5 has 1, 10249.999910593 to six digits has none.
+int decimalsFor(double value, int digits)
+{
+    if (value == 0 || !std::isfinite(value))
+        return 0;
+    const int leading = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+    const QString shown = fixedText(value, std::max(0, digits - leading));
+    const qsizetype point = shown.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : static_cast<int>(shown.size() - point - 1);
+}
+
+} // namespace
+
+QString spokenNumber(double value, int decimals)
+{
+    return QString::fromStdString(model::roundedNumberText(value, decimals));
+}
+
+QString spokenReading(double value)
+{
+    return fixedText(value, decimalsFor(value, SpokenDigits));
+}
+
+double spokenReadingStep(double value)
+{
+    return std::pow(10.0, -decimalsFor(value, SpokenDigits));
+}
+
+QString roundedDescription(const QString &shown)
+{
+    const std::optional<double> number = numberIn(shown);
+    if (!number || significantDigits(shown) <= SpokenDigits)
+        return {};
+    const int decimals = std::max(0, RoundedDigits - integerDigits(*number));
+    //: A number a box shows in full, rounded; %1 is the rounded number
+    return QCoreApplication::translate("Accessibility", "about %1")
+        .arg(fixedText(*number, decimals));
+}
+
+} // namespace radovezu::toolkit
