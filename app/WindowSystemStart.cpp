@@ -52,13 +52,21 @@ QString quoted(const QString &text, const QString &pattern)
     // Qt's texts of a failed start are not in the program's catalogue; the line is.
     if (QCoreApplication *application = QCoreApplication::instance())
         shell::installTranslations(*application);
-    const QString line =
-        !display.isNull()
-            ? QCoreApplication::translate("CommandLine", "cannot open display \"%1\"")
-                  .arg(display.isEmpty() ? QString::fromLocal8Bit(attempt->display) : display)
-            : QCoreApplication::translate("CommandLine",
-                                          "cannot load the window system plugin \"%1\"")
-                  .arg(plugin);
+    QString line;
+    if (display.isNull()) {
+        line = QCoreApplication::translate("CommandLine",
+                                           "cannot load the window system plugin \"%1\"")
+                   .arg(plugin);
+    } else {
+        // Qt names no display when it was given one only through DISPLAY, or none at all.
+        if (display.isEmpty())
+            display = QString::fromLocal8Bit(attempt->display);
+        line = display.isEmpty()
+                   ? QCoreApplication::translate("CommandLine",
+                                                 "no display is set: DISPLAY names none")
+                   : QCoreApplication::translate("CommandLine", "cannot open display \"%1\"")
+                         .arg(display);
+    }
     std::fprintf(stderr, "radovezu: %s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
     std::_Exit(1);

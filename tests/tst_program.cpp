@@ -112,7 +112,7 @@ private slots:
             << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + unserved}
             << "radovezu: cannot open display \"" + another + "\"\n";
         QTest::newRow("no display at all") << QStringList() << QStringList{"QT_QPA_PLATFORM=xcb"}
-                                           << "radovezu: cannot open display \"\"\n";
+                                           << "radovezu: no display is set: DISPLAY names none\n";
         QTest::newRow("a plugin there is not")
             << QStringList{"-platform", "nosuch"} << QStringList()
             << "radovezu: cannot load the window system plugin \"nosuch\"\n";

@@ -46,17 +46,27 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/PlatformStart.cpp" line="+57"/>
+        <location filename="../app/WindowSystemStart.cpp" line="+65"/>
+        <source>no display is set: DISPLAY names none</source>
+        <translation>keine Anzeige gesetzt: DISPLAY nennt keine</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>cannot open display &quot;%1&quot;</source>
         <translation>kann die Anzeige „%1“ nicht öffnen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-10"/>
         <source>cannot load the window system plugin &quot;%1&quot;</source>
         <translation>kann das Fenstersystem-Plugin „%1“ nicht laden</translation>
     </message>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+71"/>
+        <location filename="../app/CommandLine.cpp" line="+72"/>
+        <source>cannot write the output: %1</source>
+        <translation>kann die Ausgabe nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Learn radioactive dating with decay curves.
 Started without options, the program opens its window.</source>
         <translation>Radioaktive Altersbestimmung mit Zerfallskurven lernen.
@@ -251,12 +261,12 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>eine gleichnamige Datei eines anderen Benutzers steht im Weg</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>The old curve file was kept.</source>
         <translation>Die alte Kurvendatei bleibt unverändert.</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-103"/>
         <source>it is not a regular file</source>
         <translation>sie ist keine reguläre Datei</translation>
     </message>
@@ -284,12 +294,12 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>2. Stelle links den Anteil ein und schiebe den unteren Regler, bis die Linie die Kurve schneidet. Vergleiche deinen Wert mit dem wahren Wert.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. The age of the sample is given on the horizontal scale.</source>
         <translation>2. Stelle links den Anteil ein und schiebe den unteren Regler, bis die Linie die Kurve schneidet. Das Alter der Probe liest du auf der Zeitachse ab.</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-28"/>
         <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
         <translation>3. Probiere auch andere Proben aus. Grafische Lösungen sind fehlerbehaftet. Zahlen schreibst du mit Punkt, nicht mit Komma, z.&#xa0;B.&#xa0;4.45.</translation>
     </message>
@@ -390,12 +400,12 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>GeneralHelpPage</name>
     <message>
-        <location filename="../shell/GeneralHelpPage.cpp" line="+39"/>
+        <location filename="../shell/GeneralHelpPage.cpp" line="+40"/>
         <source>Help 1 -- General Information</source>
         <translation>Hilfe 1 – Allgemeine Hinweise</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-24"/>
         <source>2. Select either the Demonstration or the Practice session.</source>
         <translation>2. Wähle entweder die Demonstration oder die Übungsaufgaben.</translation>
     </message>
@@ -405,7 +415,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>3. Weitere Programme gibt es unter:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>4. This program was designed by </source>
         <translation>4. Dieses Programm wurde entworfen von </translation>
     </message>
@@ -423,7 +433,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>GraphPanel</name>
     <message>
-        <location filename="../graph/GraphPanel.cpp" line="+37"/>
+        <location filename="../graph/GraphPanel.cpp" line="+39"/>
         <source>Ratio (relative)</source>
         <translation>Anteil (relativ)</translation>
     </message>
@@ -547,12 +557,12 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>PracticeHelpPage</name>
     <message>
-        <location filename="../shell/PracticeHelpPage.cpp" line="+54"/>
+        <location filename="../shell/PracticeHelpPage.cpp" line="+55"/>
         <source>Help Exercises</source>
         <translation>Hilfe – Übungsaufgaben</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-45"/>
         <source>Directions</source>
         <translation>Anleitung</translation>
     </message>
@@ -587,7 +597,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>6. Bewertung nach % Fehler:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Expert                0 to 2.0</source>
         <translation>Experte             0 bis 2.0</translation>
     </message>
@@ -674,7 +684,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Prüfen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -684,7 +694,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-56"/>
         <source>Time, your answer</source>
         <translation>Zeit, deine Antwort</translation>
     </message>

@@ -46,17 +46,27 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/PlatformStart.cpp" line="+57"/>
+        <location filename="../app/WindowSystemStart.cpp" line="+65"/>
+        <source>no display is set: DISPLAY names none</source>
+        <translation>no hay ninguna pantalla definida: DISPLAY no nombra ninguna</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>cannot open display &quot;%1&quot;</source>
         <translation>no se puede abrir la pantalla «%1»</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-10"/>
         <source>cannot load the window system plugin &quot;%1&quot;</source>
         <translation>no se puede cargar el complemento del sistema de ventanas «%1»</translation>
     </message>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+71"/>
+        <location filename="../app/CommandLine.cpp" line="+72"/>
+        <source>cannot write the output: %1</source>
+        <translation>no se puede escribir la salida: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Learn radioactive dating with decay curves.
 Started without options, the program opens its window.</source>
         <translation>Aprender la datación radiométrica con curvas de desintegración.
@@ -251,12 +261,12 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>lo impide un archivo con el mismo nombre de otro usuario</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>The old curve file was kept.</source>
         <translation>Se conservó el archivo de la curva anterior.</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-103"/>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
@@ -284,12 +294,12 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>2. Ajusta la razón con el cursor de la izquierda. Mueve el cursor de abajo hasta que corte la curva. Compara tu valor con el valor real.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. The age of the sample is given on the horizontal scale.</source>
         <translation>2. Ajusta la razón con el cursor de la izquierda. Mueve el cursor de abajo hasta que corte la curva. La edad de la muestra se lee en el eje del tiempo.</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-28"/>
         <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
         <translation>3. Puedes elegir otras muestras para experimentar. Las soluciones gráficas tienen errores. Escribe los números con punto, no con coma, p.&#xa0;ej.&#xa0;4.45.</translation>
     </message>
@@ -390,12 +400,12 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>GeneralHelpPage</name>
     <message>
-        <location filename="../shell/GeneralHelpPage.cpp" line="+39"/>
+        <location filename="../shell/GeneralHelpPage.cpp" line="+40"/>
         <source>Help 1 -- General Information</source>
         <translation>Ayuda 1 – Información general</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-24"/>
         <source>2. Select either the Demonstration or the Practice session.</source>
         <translation>2. Elige la demostración o los ejercicios.</translation>
     </message>
@@ -405,7 +415,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>3. Otros programas disponibles en:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>4. This program was designed by </source>
         <translation>4. Este programa fue diseñado por </translation>
     </message>
@@ -423,7 +433,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>GraphPanel</name>
     <message>
-        <location filename="../graph/GraphPanel.cpp" line="+37"/>
+        <location filename="../graph/GraphPanel.cpp" line="+39"/>
         <source>Ratio (relative)</source>
         <translation>Razón (relativa)</translation>
     </message>
@@ -547,12 +557,12 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>PracticeHelpPage</name>
     <message>
-        <location filename="../shell/PracticeHelpPage.cpp" line="+54"/>
+        <location filename="../shell/PracticeHelpPage.cpp" line="+55"/>
         <source>Help Exercises</source>
         <translation>Ayuda – Ejercicios</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-45"/>
         <source>Directions</source>
         <translation>Instrucciones</translation>
     </message>
@@ -587,7 +597,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>6. Escala del % de error:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Expert                0 to 2.0</source>
         <translation>Experto        0 a 2.0</translation>
     </message>
@@ -674,7 +684,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Comprobar</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
@@ -684,7 +694,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-56"/>
         <source>Time, your answer</source>
         <translation>Tiempo, tu respuesta</translation>
     </message>

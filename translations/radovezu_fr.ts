@@ -46,17 +46,27 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/PlatformStart.cpp" line="+57"/>
+        <location filename="../app/WindowSystemStart.cpp" line="+65"/>
+        <source>no display is set: DISPLAY names none</source>
+        <translation>aucun affichage n’est défini&#xa0;: DISPLAY n’en nomme aucun</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>cannot open display &quot;%1&quot;</source>
         <translation>impossible d’ouvrir l’affichage « %1 »</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-10"/>
         <source>cannot load the window system plugin &quot;%1&quot;</source>
         <translation>impossible de charger le module de système de fenêtres « %1 »</translation>
     </message>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+71"/>
+        <location filename="../app/CommandLine.cpp" line="+72"/>
+        <source>cannot write the output: %1</source>
+        <translation>impossible d’écrire la sortie&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Learn radioactive dating with decay curves.
 Started without options, the program opens its window.</source>
         <translation>Apprendre la datation radiométrique avec des courbes de décroissance.
@@ -251,12 +261,12 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>un fichier du même nom appartenant à un autre utilisateur l’en empêche</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>The old curve file was kept.</source>
         <translation>L’ancien fichier de courbe a été conservé.</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-103"/>
         <source>it is not a regular file</source>
         <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
@@ -284,12 +294,12 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>2. Réglez le rapport avec le curseur de gauche. Déplacez le curseur du bas jusqu’à ce qu’il coupe la courbe. Comparez votre valeur à la valeur réelle.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. The age of the sample is given on the horizontal scale.</source>
         <translation>2. Réglez le rapport avec le curseur de gauche. Déplacez le curseur du bas jusqu’à ce qu’il coupe la courbe. L’âge se lit sur l’axe du temps.</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-28"/>
         <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
         <translation>3. Essayez aussi d’autres échantillons. Une solution graphique comporte des erreurs. Écrivez les nombres avec un point, pas une virgule, par&#xa0;ex.&#xa0;4.45.</translation>
     </message>
@@ -390,12 +400,12 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>GeneralHelpPage</name>
     <message>
-        <location filename="../shell/GeneralHelpPage.cpp" line="+39"/>
+        <location filename="../shell/GeneralHelpPage.cpp" line="+40"/>
         <source>Help 1 -- General Information</source>
         <translation>Aide 1 – Informations générales</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-24"/>
         <source>2. Select either the Demonstration or the Practice session.</source>
         <translation>2. Choisissez soit la démonstration, soit les exercices.</translation>
     </message>
@@ -405,7 +415,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>3. Autres logiciels disponibles sur&#xa0;:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>4. This program was designed by </source>
         <translation>4. Ce programme a été conçu par </translation>
     </message>
@@ -423,7 +433,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>GraphPanel</name>
     <message>
-        <location filename="../graph/GraphPanel.cpp" line="+37"/>
+        <location filename="../graph/GraphPanel.cpp" line="+39"/>
         <source>Ratio (relative)</source>
         <translation>Rapport (relatif)</translation>
     </message>
@@ -547,12 +557,12 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>PracticeHelpPage</name>
     <message>
-        <location filename="../shell/PracticeHelpPage.cpp" line="+54"/>
+        <location filename="../shell/PracticeHelpPage.cpp" line="+55"/>
         <source>Help Exercises</source>
         <translation>Aide – Exercices</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-45"/>
         <source>Directions</source>
         <translation>Consignes</translation>
     </message>
@@ -587,7 +597,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>6. Barème du % d’erreur&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Expert                0 to 2.0</source>
         <translation>Expert         0 à 2.0</translation>
     </message>
@@ -674,7 +684,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Vérifier</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -684,7 +694,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-56"/>
         <source>Time, your answer</source>
         <translation>Temps, votre réponse</translation>
     </message>
