@@ -48,6 +48,8 @@ FrameWindow::~FrameWindow()
     // The children go after this part of the frame: their last activations and state
     // changes find no menu.
     m_area->disconnect(this);
+    // The focus moves while the widgets go; the frame no longer scrolls to it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     const auto windows = m_area->findChildren<QMdiSubWindow *>();
     for (QMdiSubWindow *window : windows)
         window->disconnect(this);
