@@ -44,10 +44,9 @@ public:
     // The order Tab walks the controls in.
     void setFocusChain(std::span<QWidget *const> chain);
 
-    // The control that this window's layout tables name so, wherever it stands (on the
-    // window or in one of its frames). A window without it cannot
-    // work, so a name missing from the table, or a control of another kind, stops the
-    // program at once, naming the window and the control.
+    // The control that this window's layout tables name so, on the window or in one of its
+    // frames. A window without it cannot work, so a name missing from the tables, or a
+    // control of another kind, stops the program at once, naming the window and the control.
     template <class T> T *bind(const char *name) const
     {
         if (T *found = findChild<T *>(QLatin1String(name)))
