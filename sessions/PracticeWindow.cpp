@@ -115,6 +115,9 @@ PracticeWindow::PracticeWindow(model::DatingModel &model)
     connect(plotButton(), &CommandButton::clicked, this, &PracticeWindow::plot);
     connect(m_sampleButton, &CommandButton::clicked, this, &PracticeWindow::drawSample);
     connect(m_checkButton, &CommandButton::clicked, this, &PracticeWindow::checkAnswer);
+    // The answer is written in the time box: Enter there checks it, as a form's Enter would.
+    connect(box(Box::TimeReadout), &QLineEdit::returnPressed, m_checkButton,
+            &QAbstractButton::click);
 }
 
 void PracticeWindow::load()

@@ -181,19 +181,24 @@ private slots:
     void checkAnswer_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enter"); // Enter in the answer box, else Check Answer clicked
         QTest::addColumn<QString>("percentError");
-        QTest::newRow("nothing") << ""
-                                 << "100";
-        QTest::newRow("close below") << "8"
-                                     << "0.497512437810935";
+        QTest::newRow("nothing") << "" << false << "100";
+        QTest::newRow("close below") << "8" << false << "0.497512437810935";
+        QTest::newRow("close below, Enter") << "8" << true << "0.497512437810935";
     }
     void checkAnswer()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, enter);
         QFETCH(QString, percentError);
         Fixture f;
         f.answer(typed);
-        f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::CheckButton));
+        if (enter)
+            QTest::keyClick(control<QLineEdit>(f.practice, sessions::PlotWindow::TimeReadoutBox),
+                            Qt::Key_Return);
+        else
+            f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::CheckButton));
         QCOMPARE(textOf(f.practice, sessions::PracticeWindow::PercentErrorBox), percentError);
         QCOMPARE(textOf(f.practice, sessions::PlotWindow::ExactAgeBox), "8.04");
         QCOMPARE(textOf(f.practice, sessions::PlotWindow::TimeReadoutBox),
