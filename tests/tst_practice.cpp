@@ -178,6 +178,42 @@ private slots:
         QVERIFY(dottedNear({180, pixelOf(0, 100).y()}, {1, 0}, {0, 1}));
     }
 
+    // The isotopes are one stop of the keyboard: entered on the one selected, from either
+    // side; left in one step; their arrows choose, round from the last to the first.
+    void theIsotopesAreOneStopEnteredOnTheirChoice()
+    {
+        Fixture f;
+        f.program.frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.program.frame));
+        const auto option = [&f](model::Isotope::Id id) {
+            return control<QRadioButton>(f.practice, model::isotope(id).buttonName);
+        };
+        auto *plot = control<QPushButton>(f.practice, sessions::PlotWindow::PlotButton);
+        auto *before = control<QLineEdit>(f.practice, sessions::PracticeWindow::PercentErrorBox);
+        const auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+            return QApplication::focusWidget();
+        };
+
+        plot->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(press(Qt::Key_Tab, Qt::ShiftModifier), option(model::Isotope::Iodine131));
+        before->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(press(Qt::Key_Tab), option(model::Isotope::Iodine131));
+
+        QCOMPARE(press(Qt::Key_Up), option(model::Isotope::Uranium234));
+        QVERIFY(option(model::Isotope::Uranium234)->isChecked());
+        QCOMPARE(press(Qt::Key_Down), option(model::Isotope::Iodine131));
+        QVERIFY(option(model::Isotope::Iodine131)->isChecked());
+        for (int i = 0; i < 3; ++i)
+            press(Qt::Key_Down);
+        QVERIFY(option(model::Isotope::Carbon14)->isChecked());
+
+        QCOMPARE(press(Qt::Key_Tab), plot);
+        QCOMPARE(press(Qt::Key_Tab, Qt::ShiftModifier), option(model::Isotope::Carbon14));
+        QCOMPARE(press(Qt::Key_Tab, Qt::ShiftModifier), before);
+        QCOMPARE(press(Qt::Key_Tab), option(model::Isotope::Carbon14));
+    }
+
     void checkAnswer_data()
     {
         QTest::addColumn<QString>("typed");

@@ -4,6 +4,7 @@
 #include "Form.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -98,6 +99,54 @@ void Label::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+void OptionButton::followSelection()
+{
+    const QButtonGroup *options = group();
+    if (!options)
+        return;
+    // Qt gives the Tab stop to whichever option had the focus last, and at first to all of
+    // them; here it is the selected one's alone.
+    const QAbstractButton *selected = options->checkedButton();
+    const QList<QAbstractButton *> members = options->buttons();
+    for (QAbstractButton *member : members) {
+        const Qt::FocusPolicy policy = member->focusPolicy();
+        member->setFocusPolicy(member == selected || !selected
+                                   ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                   : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+}
+
+void OptionButton::checkStateSet()
+{
+    QRadioButton::checkStateSet();
+    followSelection();
+}
+
+void OptionButton::keyPressEvent(QKeyEvent *event)
+{
+    const QButtonGroup *options = group();
+    const int key = event->key();
+    const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+    const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+    if (!options || !(back || forward) || event->modifiers() != Qt::NoModifier) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    const QList<QAbstractButton *> members = options->buttons();
+    const auto count = members.size();
+    auto at = members.indexOf(this);
+    for (qsizetype step = 0; step < count; ++step) {
+        at = (at + (forward ? 1 : count - 1)) % count;
+        QAbstractButton *option = members[at];
+        if (option->isEnabled() && option->isVisible()) {
+            option->click();
+            option->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+    event->accept();
 }
 
 void OptionButton::paintEvent(QPaintEvent *event)

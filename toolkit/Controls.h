@@ -87,8 +87,15 @@ class OptionButton : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
 
+    // The group is one stop of the keyboard, as on Windows: Tab and Shift+Tab enter it on
+    // the selected option from either side, and leave it in one step.
+    void followSelection();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void checkStateSet() override;
+    // The arrows choose the option before or after, round from the last to the first.
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // Reports a change when an arrow or the track is clicked and when the thumb is released,

@@ -202,6 +202,7 @@ QWidget *Form::createControl(const ControlSpec &row)
         }
         m_options->addButton(option);
         option->setChecked(row.selected);
+        option->followSelection();
         widget = option;
         break;
     }

@@ -106,12 +106,15 @@ press Right
 press Right "Practice Samples"
 press Return "Ratio cursor slider"
 # Carbon 14, in the "Select Isotope" group: backward round the window's chain, the caption
-# spoken on entering the group; the group is one stop, its arrows choose.
+# and the selected isotope spoken on entering the group, whichever side it is entered
+# from; the group is one stop, its arrows choose.
 for _ in 1 2 3 4 5; do press shift+Tab; done
 press shift+Tab "Select Isotope"
-press Up "Cobalt"
-press Up "Carbon 14"
-press space "selected"
+spoken_since "$(($(spoken_lines) - 3))" | grep -q "Iodine 131" ||
+    { echo "FAIL: the group was not entered on the selected isotope" >&2; exit 1; }
+press Down "Phosphorus 32"
+press Down "Strontium 90"
+press Down "Carbon 14"
 press Tab "Plot/Re-Plot"
 press space "Carbon 14 curve plotted; time in thousands of years"
 press Tab
