@@ -238,16 +238,17 @@ private slots:
     // job's SIGINT. The others end the program as ever.
     void signalsIgnoredAtStartStayIgnored_data()
     {
-        QTest::addColumn<int>("ignored");
-        QTest::newRow("SIGHUP, under nohup") << int(SIGHUP);
-        QTest::newRow("SIGINT, a background job") << int(SIGINT);
+        QTest::addColumn<QByteArray>("signal");
+        QTest::newRow("SIGHUP, under nohup") << QByteArray("SIGHUP");
+        QTest::newRow("SIGINT, a background job") << QByteArray("SIGINT");
     }
     void signalsIgnoredAtStartStayIgnored()
     {
-        QFETCH(int, ignored);
+        QFETCH(QByteArray, signal);
 #ifndef Q_OS_UNIX
         QSKIP("Windows has no such signals");
 #else
+        const int ignored = signal == "SIGHUP" ? SIGHUP : SIGINT;
         WorkingDirectory directory;
         QProcess program;
         program.setChildProcessModifier([ignored] { ::signal(ignored, SIG_IGN); });
