@@ -40,7 +40,7 @@ void Label::setAutoSize(bool autoSize)
 void Label::setTextColor(const Color &color)
 {
     QPalette colors = palette();
-    colors.setColor(QPalette::WindowText, color.toQColor(colors));
+    colors.setColor(QPalette::WindowText, color.inkIn(colors, TextContrast));
     setPalette(colors);
 }
 

@@ -34,8 +34,11 @@ Form::Form(const FormDesign &design, QWidget *parent)
     setWindowTitle(translatedText(design.context, design.caption));
     setFont(toQFont(design.font));
     QPalette colors = palette();
-    colors.setColor(QPalette::Window, design.back.toQColor(colors));
-    colors.setColor(QPalette::WindowText, design.fore.toQColor(colors));
+    // A scheme that asks for contrast keeps its own ground: the scheme's light text would
+    // vanish on the design's pale one.
+    if (!asksForContrast(colors))
+        colors.setColor(QPalette::Window, design.back.toQColor(colors));
+    colors.setColor(QPalette::WindowText, design.fore.inkIn(colors, TextContrast));
     setPalette(colors);
     setAutoFillBackground(true);
     m_surface = new Surface(this);
@@ -240,8 +243,8 @@ QWidget *Form::createControl(const ControlSpec &row)
         widget->setFont(toQFont(*row.font));
     QPalette colors = widget->palette();
     if (row.fore)
-        colors.setColor(QPalette::WindowText, row.fore->toQColor(colors));
-    if (row.back) {
+        colors.setColor(QPalette::WindowText, row.fore->inkIn(colors, TextContrast));
+    if (row.back && !asksForContrast(colors)) {
         const QColor back = row.back->toQColor(colors);
         colors.setColor(QPalette::Window, back);
         colors.setColor(QPalette::Base, back);
@@ -287,7 +290,7 @@ void Form::paintEvent(QPaintEvent *event)
         if (!event->region().intersects(line->pixelBounds()))
             continue;
         const LineSpec &row = line->row();
-        QPen pen(row.color.toQColor(palette()), row.width);
+        QPen pen(row.color.inkIn(palette(), GraphicContrast), row.width);
         pen.setStyle(row.style == LineStyle::Dot ? Qt::DotLine : Qt::SolidLine);
         pen.setCapStyle(Qt::FlatCap);
         painter.setPen(pen);

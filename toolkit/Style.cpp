@@ -5,7 +5,52 @@
 #include <QPalette>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace radovezu::toolkit {
+
+namespace {
+
+// The share of light a colour gives the eye, from 0 (black) to 1 (white), its sRGB
+// channels brought back to linear light.
+double relativeLuminance(const QColor &color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+           0.0722 * linear(color.blueF());
+}
+
+} // namespace
+
+bool asksForContrast(const QPalette &palette)
+{
+    // Either pair the windows use for text will do: a box's ground is the window's ground
+    // in one scheme and a field of its own in another.
+    const auto lightOnDark = [&palette](QPalette::ColorRole text, QPalette::ColorRole ground) {
+        return relativeLuminance(palette.color(text)) > relativeLuminance(palette.color(ground));
+    };
+    return lightOnDark(QPalette::WindowText, QPalette::Window) ||
+           lightOnDark(QPalette::Text, QPalette::Base);
+}
+
+double contrastRatio(const QColor &one, const QColor &other)
+{
+    const double a = relativeLuminance(one);
+    const double b = relativeLuminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor Color::inkIn(const QPalette &palette, double minimumContrast) const
+{
+    const QColor designed = toQColor(palette);
+    if (!asksForContrast(palette) ||
+        contrastRatio(designed, palette.color(QPalette::Window)) >= minimumContrast)
+        return designed;
+    return palette.color(QPalette::WindowText);
+}
 
 QColor Color::toQColor(const QPalette &palette) const
 {

@@ -37,7 +37,12 @@ public:
         , m_role(role)
     {
     }
+    // As designed; a system colour as the palette gives it.
     QColor toQColor(const QPalette &palette) const;
+    // As a text, line or drawing over the palette's window colour. Under a scheme that asks
+    // for contrast, the design's colour stays only where it stands out from the scheme's
+    // ground by at least the ratio given; anything fainter takes the scheme's text colour.
+    QColor inkIn(const QPalette &palette, double minimumContrast) const;
 
 private:
     std::uint32_t m_rgb = 0;
@@ -49,6 +54,21 @@ inline constexpr Color Black{0, 0, 0};
 inline constexpr Color White{255, 255, 255};
 inline constexpr Color Red{255, 0, 0};
 inline constexpr Color Blue{0, 0, 255};
+
+// How far text must stand out from its ground to be read by a student with low vision,
+// and a line or a drawing from its surroundings to be made out.
+inline constexpr double TextContrast = 4.5;
+inline constexpr double GraphicContrast = 3.0;
+
+// Whether a palette asks for contrast: light text on a dark ground, as the platform hands
+// it under a high-contrast or dark colour scheme (Windows' high-contrast themes, a desktop's
+// dark scheme). The design's pale grounds would then carry the scheme's light text, so the
+// windows take the scheme's grounds and texts instead of their own colours.
+bool asksForContrast(const QPalette &palette);
+
+// How far two colours stand apart for the eye, by their relative luminance: from 1 (alike)
+// to 21 (black and white).
+double contrastRatio(const QColor &one, const QColor &other);
 
 // The installed font that stands in for a design font: the Liberation faces, or on a
 // system without them the faces of the same metrics, so the texts fit their design sizes.

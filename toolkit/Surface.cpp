@@ -38,7 +38,7 @@ void Surface::drawCircle(QPointF centre, qreal radius, const Color &color)
     if (reach > std::max(width, height) || centreX < -reach - 1 || centreX > width + reach ||
         centreY < -reach - 1 || centreY > height + reach)
         return;
-    const QImage &stamp = stampFor(radius, color.toQColor(palette()), ratio);
+    const QImage &stamp = stampFor(radius, color.inkIn(palette(), GraphicContrast), ratio);
     const QPoint corner =
         QPointF(centreX, centreY).toPoint() - QPoint(stamp.width(), stamp.height()) / 2;
     const QRect target = QRect(corner, stamp.size()) & m_drawing.rect();

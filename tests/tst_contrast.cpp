@@ -1,0 +1,379 @@
+#include "CurvePlaces.h"
+#include "EventLoop.h"
+#include "ShellFixture.h"
+#include "TestMain.h"
+#include "WorkingDirectory.h"
+#include "graph/GraphNames.h"
+#include "sessions/PracticeWindow.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Style.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QSignalBlocker>
+#include <QStyle>
+
+// Under a colour scheme that asks for contrast, every text of every window is measured
+// on the window's own pixels against what lies behind it; under the default palette the
+// windows keep their design's colours.
+using namespace radovezu;
+
+namespace {
+
+// What Windows' high-contrast black theme hands Qt: white on black, cyan selection,
+// yellow links, green for what is disabled.
+QPalette highContrastBlack()
+{
+    QPalette palette(Qt::white, Qt::black, Qt::white, Qt::white, Qt::gray, Qt::white, Qt::white,
+                     Qt::black, Qt::black);
+    palette.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    palette.setColor(QPalette::Link, Qt::yellow);
+    const QColor grayText(0x3f, 0xf2, 0x3f);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, grayText);
+    return palette;
+}
+
+// A desktop's dark scheme: near-white on dark grey, the fields a shade darker.
+QPalette darkScheme()
+{
+    const QColor text(0xfc, 0xfc, 0xfc);
+    QPalette palette(text, QColor(0x31, 0x36, 0x3b), QColor(0x47, 0x4d, 0x54),
+                     QColor(0x1b, 0x1e, 0x20), QColor(0x2b, 0x2f, 0x33), text, Qt::white,
+                     QColor(0x23, 0x26, 0x29), QColor(0x31, 0x36, 0x3b));
+    palette.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    palette.setColor(QPalette::HighlightedText, text);
+    palette.setColor(QPalette::Link, QColor(0x1d, 0x99, 0xf3));
+    const QColor disabled(0x6e, 0x71, 0x75);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabled);
+    return palette;
+}
+
+enum class Scheme { Default, HighContrastBlack, Dark };
+
+QPalette paletteOf(Scheme scheme)
+{
+    switch (scheme) {
+    case Scheme::HighContrastBlack:
+        return highContrastBlack();
+    case Scheme::Dark:
+        return darkScheme();
+    case Scheme::Default:
+        break;
+    }
+    return QApplication::style()->standardPalette();
+}
+
+// The application's palette for one test, as the platform would hand it at start-up; the
+// one before comes back afterwards.
+class SchemeInUse {
+public:
+    explicit SchemeInUse(Scheme scheme)
+        : m_before(QApplication::palette())
+    {
+        QApplication::setPalette(paletteOf(scheme));
+    }
+    ~SchemeInUse() { QApplication::setPalette(m_before); }
+    SchemeInUse(const SchemeInUse &) = delete;
+    SchemeInUse &operator=(const SchemeInUse &) = delete;
+
+private:
+    QPalette m_before;
+};
+
+// A window opened as a student finds it after using it: the demonstration plotted and its
+// time cursor moved, the practice checked, so that every box shows a text.
+toolkit::Form *openInUse(ShellFixture &program, Window which)
+{
+    toolkit::Form *form = program.frame.open(which);
+    settle();
+    if (which == Window::Demonstration || which == Window::Practice) {
+        click(form, sessions::PlotWindow::PlotButton);
+        control<QScrollBar>(form, graph::names::TimeScrollBar)->setValue(3400);
+        if (which == Window::Practice)
+            click(form, sessions::PracticeWindow::CheckButton);
+        settle();
+    }
+    return form;
+}
+
+QString shownText(const QWidget *widget)
+{
+    if (const auto *box = qobject_cast<const QLineEdit *>(widget))
+        return box->text();
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    if (const auto *frame = qobject_cast<const QGroupBox *>(widget))
+        return frame->title();
+    return {};
+}
+
+// Changes what a control shows, and nothing else: no handler of the window hears of it.
+void showText(QWidget *widget, const QString &text)
+{
+    const QSignalBlocker quiet(widget);
+    if (auto *box = qobject_cast<QLineEdit *>(widget))
+        box->setText(text);
+    else if (auto *label = qobject_cast<QLabel *>(widget))
+        label->setText(text);
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        button->setText(text);
+    else if (auto *frame = qobject_cast<QGroupBox *>(widget))
+        frame->setTitle(text);
+}
+
+// The controls of a window that show a text now.
+QList<QWidget *> textControls(const toolkit::Form *form)
+{
+    QList<QWidget *> shown;
+    const auto children = form->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (!qobject_cast<toolkit::PictureBox *>(child) && child->isVisibleTo(form) &&
+            !shownText(child).isEmpty())
+            shown << child;
+    }
+    return shown;
+}
+
+// How far a control's text stands out from what lies behind it, read from the window's
+// pixels: the window drawn with the text and again without it. The pixels that differ are
+// the text's; the most distinct of them, against the same pixel without the text, is the
+// text's colour on its ground. A text that does not show at all stands out by 1.
+double textContrast(toolkit::Form *form, QWidget *control)
+{
+    const QRect area(control->mapTo(form, QPoint(0, 0)), control->size());
+    const QImage with = form->grab(area).toImage();
+    const QString text = shownText(control);
+    showText(control, QString());
+    const QImage without = form->grab(area).toImage();
+    showText(control, text);
+    double best = 1;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            const QRgb ink = with.pixel(x, y);
+            const QRgb ground = without.pixel(x, y);
+            if (ink != ground)
+                best = std::max(best, toolkit::contrastRatio(QColor(ink), QColor(ground)));
+        }
+    }
+    return best;
+}
+
+// A pixel of the window's ground that nothing covers: left of the controls and below the
+// graph, or in the page's margin.
+QColor groundOf(toolkit::Form *form)
+{
+    const QImage shown = form->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    return shown.pixelColor((QPointF(4, form->height() - 4) * ratio).toPoint());
+}
+
+} // namespace
+
+class ContrastTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void contrastRatioFollowsLuminance_data()
+    {
+        QTest::addColumn<QColor>("one");
+        QTest::addColumn<QColor>("other");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("alike") << QColor(0x80, 0x80, 0x80) << QColor(0x80, 0x80, 0x80) << 1.0;
+        // The grey that just passes for text on white, and the design's red on black.
+        QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+        QTest::newRow("red on black") << QColor(Qt::red) << QColor(Qt::black) << 5.25;
+        QTest::newRow("white on pale yellow") << QColor(Qt::white) << QColor(255, 255, 192) << 1.03;
+    }
+    void contrastRatioFollowsLuminance()
+    {
+        QFETCH(QColor, one);
+        QFETCH(QColor, other);
+        QFETCH(double, ratio);
+        QCOMPARE(qRound(toolkit::contrastRatio(one, other) * 100), qRound(ratio * 100));
+        QCOMPARE(toolkit::contrastRatio(other, one), toolkit::contrastRatio(one, other));
+    }
+
+    void schemeAsksForContrast_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("default") << paletteOf(Scheme::Default) << false;
+        QTest::newRow("high contrast black") << paletteOf(Scheme::HighContrastBlack) << true;
+        QTest::newRow("dark") << paletteOf(Scheme::Dark) << true;
+        QPalette white = highContrastBlack();
+        for (const auto ground : {QPalette::Window, QPalette::Base, QPalette::Button})
+            white.setColor(ground, Qt::white);
+        for (const auto text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            white.setColor(text, Qt::black);
+        QTest::newRow("high contrast white") << white << false;
+        // Light windows with dark fields: a box the design paints white would carry the
+        // fields' light text.
+        QPalette darkFields = paletteOf(Scheme::Default);
+        darkFields.setColor(QPalette::Base, Qt::black);
+        darkFields.setColor(QPalette::Text, Qt::white);
+        QTest::newRow("dark fields") << darkFields << true;
+    }
+    void schemeAsksForContrast()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, asks);
+        QCOMPARE(toolkit::asksForContrast(palette), asks);
+    }
+
+    void everyTextReads_data()
+    {
+        QTest::addColumn<Scheme>("scheme");
+        QTest::addColumn<Window>("window");
+        for (const auto &[scheme, name] :
+             {std::pair(Scheme::HighContrastBlack, "high contrast"),
+              std::pair(Scheme::Dark, "dark"), std::pair(Scheme::Default, "default")}) {
+            for (const Window window : AllWindows) {
+                QTest::addRow("%s, %s", name, qPrintable(nameOf(window))) << scheme << window;
+            }
+        }
+    }
+    void everyTextReads()
+    {
+        QFETCH(Scheme, scheme);
+        QFETCH(Window, window);
+        WorkingDirectory directory;
+        const SchemeInUse colors(scheme);
+        ShellFixture program;
+        toolkit::Form *form = openInUse(program, window);
+        const QList<QWidget *> texts = textControls(form);
+        QVERIFY(!texts.isEmpty());
+        QStringList faint;
+        for (QWidget *text : texts) {
+            const double contrast = textContrast(form, text);
+            if (contrast < toolkit::TextContrast)
+                faint << QStringLiteral("%1 \"%2\" %3:1")
+                             .arg(text->objectName(), shownText(text))
+                             .arg(contrast, 0, 'f', 2);
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1String("; "))));
+    }
+
+    // The design's grounds under the default palette; the scheme's own where it asks for
+    // contrast.
+    void groundFollowsTheScheme_data()
+    {
+        QTest::addColumn<Scheme>("scheme");
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<QColor>("ground");
+        const std::pair<Window, QColor> designed[] = {
+            {Window::Welcome, QColor(192, 255, 255)},
+            {Window::Demonstration, QColor(255, 192, 192)},
+            {Window::Practice, QColor(255, 255, 192)},
+            {Window::GeneralHelp, QColor(Qt::white)},
+            {Window::About, QColor(192, 192, 192)},
+        };
+        for (const auto &[window, color] : designed) {
+            QTest::addRow("default, %s", qPrintable(nameOf(window)))
+                << Scheme::Default << window << color;
+            QTest::addRow("high contrast, %s", qPrintable(nameOf(window)))
+                << Scheme::HighContrastBlack << window << QColor(Qt::black);
+            QTest::addRow("dark, %s", qPrintable(nameOf(window)))
+                << Scheme::Dark << window << darkScheme().color(QPalette::Window);
+        }
+    }
+    void groundFollowsTheScheme()
+    {
+        QFETCH(Scheme, scheme);
+        QFETCH(Window, window);
+        QFETCH(QColor, ground);
+        WorkingDirectory directory;
+        const SchemeInUse colors(scheme);
+        ShellFixture program;
+        QCOMPARE(groundOf(openInUse(program, window)), ground);
+    }
+
+    // The curve stands out from the ground in every scheme: black points on a dark ground
+    // would be lost.
+    void curveShows_data()
+    {
+        QTest::addColumn<Scheme>("scheme");
+        QTest::newRow("default") << Scheme::Default;
+        QTest::newRow("high contrast") << Scheme::HighContrastBlack;
+        QTest::newRow("dark") << Scheme::Dark;
+    }
+    void curveShows()
+    {
+        QFETCH(Scheme, scheme);
+        WorkingDirectory directory;
+        const SchemeInUse colors(scheme);
+        ShellFixture program;
+        toolkit::Form *demo = program.frame.open(Window::Demonstration);
+        settle();
+        click(demo, sessions::PlotWindow::PlotButton);
+        const QImage shown = demo->grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        const QColor ground = groundOf(demo);
+        // The curve of Iodine 131, the isotope selected at open, at 8 days.
+        const QPoint centre = curvePixel(8, 8.04, ratio);
+        double best = 1;
+        const int reach = qCeil(3 * ratio);
+        for (int y = centre.y() - reach; y <= centre.y() + reach; ++y) {
+            for (int x = centre.x() - reach; x <= centre.x() + reach; ++x)
+                best = std::max(best, toolkit::contrastRatio(shown.pixelColor(x, y), ground));
+        }
+        QVERIFY2(best >= toolkit::GraphicContrast, qPrintable(QString::number(best)));
+    }
+
+    // The cursor the keys move is told from the other at a glance in every scheme: its
+    // focus mark stands out from what it covers as a line must, over at least a quarter of
+    // the bar's outline, and leaves the bar as it was when the focus goes.
+    void focusShows_data()
+    {
+        QTest::addColumn<Scheme>("scheme");
+        QTest::addColumn<QString>("name");
+        for (const auto &[scheme, name] :
+             {std::pair(Scheme::HighContrastBlack, "high contrast"),
+              std::pair(Scheme::Dark, "dark"), std::pair(Scheme::Default, "default")}) {
+            QTest::addRow("%s, ratio cursor", name)
+                << scheme << QString::fromLatin1(graph::names::RatioScrollBar);
+            QTest::addRow("%s, time cursor", name)
+                << scheme << QString::fromLatin1(graph::names::TimeScrollBar);
+            QTest::addRow("%s, Check Answer", name)
+                << scheme << QString::fromLatin1(sessions::PracticeWindow::CheckButton);
+        }
+    }
+    void focusShows()
+    {
+        QFETCH(Scheme, scheme);
+        QFETCH(QString, name);
+        const SchemeInUse colors(scheme);
+        ShellFixture program;
+        toolkit::Form *practice = program.frame.open(Window::Practice);
+        settle();
+        QWidget *shown = control(practice, name.toLatin1().constData());
+        QWidget *elsewhere = control(practice, sessions::PlotWindow::SampleRatioBox);
+        elsewhere->setFocus();
+        settle();
+        const QImage before = shown->grab().toImage();
+        shown->setFocus();
+        settle();
+        const QImage focused = shown->grab().toImage();
+        elsewhere->setFocus();
+        settle();
+        QCOMPARE(shown->grab().toImage(), before);
+        int marked = 0;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                marked +=
+                    toolkit::contrastRatio(before.pixelColor(x, y), focused.pixelColor(x, y)) >=
+                    toolkit::GraphicContrast;
+            }
+        }
+        QVERIFY2(marked >= (before.width() + before.height()) / 2,
+                 qPrintable(QString::number(marked)));
+    }
+};
+
+RADOVEZU_TEST_MAIN(ContrastTest)
+#include "tst_contrast.moc"
