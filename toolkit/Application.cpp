@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionComplex>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
 
@@ -44,6 +46,72 @@ public:
             return;
         }
         QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // Fusion draws the edge of a box, a button and an option's circle a shade darker
+        // than the window: on the dark ground of a scheme that asks for contrast they are
+        // lost. There they are drawn again in the scheme's text colour; a focused box keeps
+        // the highlight Fusion marks its focus with.
+        if (!asksForContrast(option->palette))
+            return;
+        const QRectF box = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setBrush(Qt::NoBrush);
+        switch (element) {
+        case PE_IndicatorRadioButton:
+            painter->setPen(QPen(option->palette.color(QPalette::WindowText), 1));
+            painter->drawEllipse(box.adjusted(0.5, 0.5, -0.5, -0.5));
+            break;
+        case PE_PanelLineEdit:
+            if (!(option->state & State_HasFocus)) {
+                painter->setPen(QPen(option->palette.color(QPalette::Text), 1));
+                painter->drawRoundedRect(box, 2, 2);
+            }
+            break;
+        case PE_PanelButtonCommand:
+            painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1));
+            painter->drawRoundedRect(box.adjusted(0, 1, -1, 0), 2, 2);
+            break;
+        default:
+            break;
+        }
+        painter->restore();
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override
+    {
+        const auto *bar = qstyleoption_cast<const QStyleOptionTitleBar *>(option);
+        if (control != CC_TitleBar || !bar || !asksForContrast(option->palette)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        // Fusion writes an active window's title in white on the highlight colour, which a
+        // high-contrast scheme may make light. The title takes the scheme's colour for text
+        // on that ground where it reads there, else black or white, whichever reads better.
+        QStyleOptionTitleBar untitled = *bar;
+        untitled.text.clear();
+        QProxyStyle::drawComplexControl(control, &untitled, painter, widget);
+        const bool active = bar->titleBarState & State_Active;
+        const QRect label = subControlRect(control, option, SC_TitleBarLabel, widget);
+        const QColor ground =
+            option->palette.color(active ? QPalette::Highlight : QPalette::Window);
+        QColor ink =
+            option->palette.color(active ? QPalette::HighlightedText : QPalette::WindowText);
+        if (contrastRatio(ink, ground) < TextContrast)
+            ink = contrastRatio(Qt::black, ground) > contrastRatio(Qt::white, ground) ? Qt::black
+                                                                                      : Qt::white;
+        painter->save();
+        painter->setPen(ink);
+        const QString title =
+            painter->fontMetrics().elidedText(bar->text, Qt::ElideRight, label.width() - 14);
+        painter->drawText(label, Qt::AlignCenter, title);
+        painter->restore();
     }
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
