@@ -12,6 +12,9 @@
 #include <QGroupBox>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
+
+#include <functional>
 
 // Under a colour scheme that asks for contrast, every text of every window is measured
 // on the window's own pixels against what lies behind it; under the default palette the
@@ -139,18 +142,17 @@ QList<QWidget *> textControls(const toolkit::Form *form)
     return shown;
 }
 
-// How far a control's text stands out from what lies behind it, read from the window's
-// pixels: the window drawn with the text and again without it. The pixels that differ are
-// the text's; the most distinct of them, against the same pixel without the text, is the
-// text's colour on its ground. A text that does not show at all stands out by 1.
-double textContrast(toolkit::Form *form, QWidget *control)
+// How far a text stands out from what lies behind it, read from the pixels of an area:
+// drawn with the text and again without it. The pixels that differ are the text's; the most
+// distinct of them, against the same pixel without the text, is the text's colour on its
+// ground. A text that does not show at all stands out by 1.
+double contrastOfText(QWidget *canvas, const QRect &area, const std::function<void()> &hide,
+                      const std::function<void()> &show)
 {
-    const QRect area(control->mapTo(form, QPoint(0, 0)), control->size());
-    const QImage with = form->grab(area).toImage();
-    const QString text = shownText(control);
-    showText(control, QString());
-    const QImage without = form->grab(area).toImage();
-    showText(control, text);
+    const QImage with = canvas->grab(area).toImage();
+    hide();
+    const QImage without = canvas->grab(area).toImage();
+    show();
     double best = 1;
     for (int y = 0; y < with.height(); ++y) {
         for (int x = 0; x < with.width(); ++x) {
@@ -161,6 +163,27 @@ double textContrast(toolkit::Form *form, QWidget *control)
         }
     }
     return best;
+}
+
+double textContrast(toolkit::Form *form, QWidget *control)
+{
+    const QString text = shownText(control);
+    return contrastOfText(
+        form, QRect(control->mapTo(form, QPoint(0, 0)), control->size()),
+        [control] { showText(control, QString()); }, [control, text] { showText(control, text); });
+}
+
+// The title a window not maximized carries in its title bar.
+double titleContrast(toolkit::Form *form)
+{
+    auto *window = qobject_cast<QMdiSubWindow *>(form->parentWidget());
+    QStyleOptionTitleBar bar;
+    bar.initFrom(window);
+    const int height = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, window);
+    const QString title = window->windowTitle();
+    return contrastOfText(
+        window, QRect(0, 0, window->width(), height), [window] { window->setWindowTitle({}); },
+        [window, title] { window->setWindowTitle(title); });
 }
 
 // A pixel of the window's ground that nothing covers: left of the controls and below the
@@ -255,6 +278,11 @@ private slots:
                 faint << QStringLiteral("%1 \"%2\" %3:1")
                              .arg(text->objectName(), shownText(text))
                              .arg(contrast, 0, 'f', 2);
+        }
+        if (!form->parentWidget()->isMaximized()) {
+            const double contrast = titleContrast(form);
+            if (contrast < toolkit::TextContrast)
+                faint << QStringLiteral("title %1:1").arg(contrast, 0, 'f', 2);
         }
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1String("; "))));
     }
