@@ -119,9 +119,12 @@ QString shownText(const QWidget *widget)
 void showText(QWidget *widget, const QString &text)
 {
     const QSignalBlocker quiet(widget);
-    if (auto *box = qobject_cast<QLineEdit *>(widget))
+    if (auto *box = qobject_cast<QLineEdit *>(widget)) {
+        // The box shows the part of its text it showed before.
+        const int shown = box->cursorPosition();
         box->setText(text);
-    else if (auto *label = qobject_cast<QLabel *>(widget))
+        box->setCursorPosition(shown);
+    } else if (auto *label = qobject_cast<QLabel *>(widget))
         label->setText(text);
     else if (auto *button = qobject_cast<QAbstractButton *>(widget))
         button->setText(text);
@@ -184,6 +187,44 @@ double titleContrast(toolkit::Form *form)
     return contrastOfText(
         window, QRect(0, 0, window->width(), height), [window] { window->setWindowTitle({}); },
         [window, title] { window->setWindowTitle(title); });
+}
+
+// The texts of a window, its title among them, that stand out from their ground by less
+// than a student with low vision needs, with how far they do.
+QStringList faintTexts(toolkit::Form *form)
+{
+    QStringList faint;
+    const auto note = [&faint](const QString &what, double contrast) {
+        if (contrast < toolkit::TextContrast)
+            faint << QStringLiteral("%1 %2:1").arg(what).arg(contrast, 0, 'f', 2);
+    };
+    for (QWidget *text : textControls(form)) {
+        note(QStringLiteral("%1 \"%2\"").arg(text->objectName(), shownText(text)),
+             textContrast(form, text));
+    }
+    if (!form->parentWidget()->isMaximized())
+        note(QStringLiteral("title"), titleContrast(form));
+    return faint;
+}
+
+// The ground each window is designed with.
+QColor designedGround(Window window)
+{
+    switch (window) {
+    case Window::Welcome:
+        return {192, 255, 255};
+    case Window::Demonstration:
+        return {255, 192, 192};
+    case Window::Practice:
+        return {255, 255, 192};
+    case Window::About:
+        return {192, 192, 192};
+    case Window::GeneralHelp:
+    case Window::DemonstrationHelp:
+    case Window::PracticeHelp:
+        break;
+    }
+    return Qt::white;
 }
 
 // A pixel of the window's ground that nothing covers: left of the controls and below the
@@ -269,22 +310,41 @@ private slots:
         const SchemeInUse colors(scheme);
         ShellFixture program;
         toolkit::Form *form = openInUse(program, window);
-        const QList<QWidget *> texts = textControls(form);
-        QVERIFY(!texts.isEmpty());
-        QStringList faint;
-        for (QWidget *text : texts) {
-            const double contrast = textContrast(form, text);
-            if (contrast < toolkit::TextContrast)
-                faint << QStringLiteral("%1 \"%2\" %3:1")
-                             .arg(text->objectName(), shownText(text))
-                             .arg(contrast, 0, 'f', 2);
-        }
-        if (!form->parentWidget()->isMaximized()) {
-            const double contrast = titleContrast(form);
-            if (contrast < toolkit::TextContrast)
-                faint << QStringLiteral("title %1:1").arg(contrast, 0, 'f', 2);
-        }
+        QVERIFY(!textControls(form).isEmpty());
+        const QStringList faint = faintTexts(form);
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1String("; "))));
+    }
+
+    // A student who turns the scheme on or off with the program open: the open windows take
+    // the new scheme's colours at once, and look as they did before when it is turned off.
+    void schemeChangesWhileOpen_data()
+    {
+        QTest::addColumn<Scheme>("scheme");
+        QTest::addColumn<Window>("window");
+        for (const auto &[scheme, name] : {std::pair(Scheme::HighContrastBlack, "high contrast"),
+                                           std::pair(Scheme::Dark, "dark")}) {
+            for (const Window window : AllWindows)
+                QTest::addRow("%s, %s", name, qPrintable(nameOf(window))) << scheme << window;
+        }
+    }
+    void schemeChangesWhileOpen()
+    {
+        QFETCH(Scheme, scheme);
+        QFETCH(Window, window);
+        WorkingDirectory directory;
+        ShellFixture program;
+        toolkit::Form *form = openInUse(program, window);
+        const QImage designed = form->grab().toImage();
+        {
+            const SchemeInUse colors(scheme);
+            settle();
+            const QStringList faint = faintTexts(form);
+            QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1String("; "))));
+            QCOMPARE(groundOf(form), paletteOf(scheme).color(QPalette::Window));
+        }
+        settle();
+        QCOMPARE(groundOf(form), designedGround(window));
+        QVERIFY(form->grab().toImage() == designed);
     }
 
     // The design's grounds under the default palette; the scheme's own where it asks for
@@ -294,16 +354,9 @@ private slots:
         QTest::addColumn<Scheme>("scheme");
         QTest::addColumn<Window>("window");
         QTest::addColumn<QColor>("ground");
-        const std::pair<Window, QColor> designed[] = {
-            {Window::Welcome, QColor(192, 255, 255)},
-            {Window::Demonstration, QColor(255, 192, 192)},
-            {Window::Practice, QColor(255, 255, 192)},
-            {Window::GeneralHelp, QColor(Qt::white)},
-            {Window::About, QColor(192, 192, 192)},
-        };
-        for (const auto &[window, color] : designed) {
+        for (const Window window : AllWindows) {
             QTest::addRow("default, %s", qPrintable(nameOf(window)))
-                << Scheme::Default << window << color;
+                << Scheme::Default << window << designedGround(window);
             QTest::addRow("high contrast, %s", qPrintable(nameOf(window)))
                 << Scheme::HighContrastBlack << window << QColor(Qt::black);
             QTest::addRow("dark, %s", qPrintable(nameOf(window)))

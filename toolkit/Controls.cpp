@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 
@@ -39,9 +40,32 @@ void Label::setAutoSize(bool autoSize)
 
 void Label::setTextColor(const Color &color)
 {
+    m_textColor = color;
+    applyTextColor();
+}
+
+void Label::applyTextColor()
+{
+    if (!m_textColor)
+        return;
+    const QScopedValueRollback applying(m_applyingColor, true);
     QPalette colors = palette();
-    colors.setColor(QPalette::WindowText, color.inkIn(colors, TextContrast));
+    // Weighed against the text colour the label would have without its own: where the
+    // scheme asks for contrast, the scheme's.
+    if (parentWidget())
+        colors.setColor(QPalette::WindowText,
+                        parentWidget()->palette().color(QPalette::WindowText));
+    colors.setColor(QPalette::WindowText, m_textColor->inkIn(colors, TextContrast));
     setPalette(colors);
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if ((event->type() == QEvent::PaletteChange ||
+         event->type() == QEvent::ApplicationPaletteChange) &&
+        !m_applyingColor)
+        applyTextColor();
 }
 
 void Label::setUnderline(bool underline)

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -45,14 +46,20 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // A scheme changed while the label shows weighs its text colour anew.
+    void changeEvent(QEvent *event) override;
     // A label that takes the focus, as a link does, is clicked with Space or Enter.
     void keyPressEvent(QKeyEvent *event) override;
     // ...and shows that it has the focus with a dotted rectangle around its text.
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void applyTextColor();
+
     bool m_autoSize = false;
     bool m_link = false;
+    std::optional<Color> m_textColor;
+    bool m_applyingColor = false;
 };
 
 // A text box that shows the start of a text the program puts in: a number too long for

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 namespace radovezu::toolkit {
 
@@ -33,13 +34,7 @@ Form::Form(const FormDesign &design, QWidget *parent)
     setObjectName(QLatin1String(design.name));
     setWindowTitle(translatedText(design.context, design.caption));
     setFont(toQFont(design.font));
-    QPalette colors = palette();
-    // A scheme that asks for contrast keeps its own ground: the scheme's light text would
-    // vanish on the design's pale one.
-    if (!asksForContrast(colors))
-        colors.setColor(QPalette::Window, design.back.toQColor(colors));
-    colors.setColor(QPalette::WindowText, design.fore.inkIn(colors, TextContrast));
-    setPalette(colors);
+    applyColors();
     setAutoFillBackground(true);
     m_surface = new Surface(this);
 }
@@ -241,15 +236,10 @@ QWidget *Form::createControl(const ControlSpec &row)
         widget->setAccessibleName(translatedText(context, row.accessibleName));
     if (row.font)
         widget->setFont(toQFont(*row.font));
-    QPalette colors = widget->palette();
-    if (row.fore)
-        colors.setColor(QPalette::WindowText, row.fore->inkIn(colors, TextContrast));
-    if (row.back && !asksForContrast(colors)) {
-        const QColor back = row.back->toQColor(colors);
-        colors.setColor(QPalette::Window, back);
-        colors.setColor(QPalette::Base, back);
+    if (row.fore || row.back) {
+        m_colors.push_back({widget, row.fore, row.back});
+        applyColors(m_colors.back());
     }
-    widget->setPalette(colors);
     // Every control stands over the drawing surface and hides it under the window's colour
     // (or the one its row gives it), buttons and frames too: nothing drawn there shows
     // through a caption. An option fills its caption alone, to leave its frame's border be.
@@ -307,6 +297,49 @@ void Form::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_surface->setGeometry(rect());
+}
+
+void Form::applyColors()
+{
+    const QScopedValueRollback applying(m_applyingColors, true);
+    // Each time from the scheme as it is now: the colours the window had are let go.
+    setPalette(QPalette());
+    const QPalette scheme = palette();
+    // A scheme that asks for contrast keeps its own grounds: its light text would vanish on
+    // the design's pale ones.
+    QPalette own;
+    if (!asksForContrast(scheme))
+        own.setColor(QPalette::Window, m_design.back.toQColor(scheme));
+    own.setColor(QPalette::WindowText, m_design.fore.inkIn(scheme, TextContrast));
+    setPalette(own);
+    for (const ControlColors &row : m_colors)
+        applyColors(row);
+}
+
+void Form::applyColors(const ControlColors &row)
+{
+    if (!row.control)
+        return;
+    row.control->setPalette(QPalette());
+    const QPalette inherited = row.control->palette();
+    QPalette colors;
+    if (row.fore)
+        colors.setColor(QPalette::WindowText, row.fore->inkIn(inherited, TextContrast));
+    if (row.back && !asksForContrast(inherited)) {
+        const QColor back = row.back->toQColor(inherited);
+        colors.setColor(QPalette::Window, back);
+        colors.setColor(QPalette::Base, back);
+    }
+    row.control->setPalette(colors);
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if ((event->type() == QEvent::PaletteChange ||
+         event->type() == QEvent::ApplicationPaletteChange) &&
+        !m_applyingColors)
+        applyColors();
 }
 
 void Form::keyPressEvent(QKeyEvent *event)

@@ -4,9 +4,11 @@
 #include "Layout.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -94,6 +96,8 @@ protected:
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // A scheme changed while the window is open gives it the colours it would open in.
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // Tab and Shift+Tab go round this window's own controls and never leave it.
@@ -103,9 +107,22 @@ private:
     [[noreturn]] void missingControl(const char *kind, const char *name) const;
     QWidget *createControl(const ControlSpec &row);
     CommandButton *buttonWith(bool (*role)(const CommandButton &)) const;
+    // The design's colours over the scheme's, for the window and every control whose row
+    // gives colours of its own; under a scheme that asks for contrast, the scheme's.
+    void applyColors();
+
+    // A control whose row gives it colours of its own.
+    struct ControlColors {
+        QPointer<QWidget> control;
+        std::optional<Color> fore;
+        std::optional<Color> back;
+    };
+    void applyColors(const ControlColors &row);
 
     FormDesign m_design;
     bool m_closing = false;
+    bool m_applyingColors = false;
+    std::vector<ControlColors> m_colors;
     std::vector<std::unique_ptr<LineShape>> m_lines;
     QList<QAction *> m_menu;
     QButtonGroup *m_options = nullptr;
