@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QStyleOptionTitleBar>
 
 #include <functional>
@@ -404,6 +405,59 @@ private slots:
                 best = std::max(best, toolkit::contrastRatio(shown.pixelColor(x, y), ground));
         }
         QVERIFY2(best >= toolkit::GraphicContrast, qPrintable(QString::number(best)));
+    }
+
+    // Where a cursor's scroll bar stands shows under a scheme that asks for contrast: the
+    // thumb's edge stands out from the groove as a line must, all round.
+    void thumbShows_data()
+    {
+        QTest::addColumn<Scheme>("scheme");
+        QTest::addColumn<QString>("name");
+        // The default look is the design's: a light thumb on a light groove.
+        for (const auto &[scheme, name] : {std::pair(Scheme::HighContrastBlack, "high contrast"),
+                                           std::pair(Scheme::Dark, "dark")}) {
+            QTest::addRow("%s, ratio cursor", name)
+                << scheme << QString::fromLatin1(graph::names::RatioScrollBar);
+            QTest::addRow("%s, time cursor", name)
+                << scheme << QString::fromLatin1(graph::names::TimeScrollBar);
+        }
+    }
+    void thumbShows()
+    {
+        QFETCH(Scheme, scheme);
+        QFETCH(QString, name);
+        const SchemeInUse colors(scheme);
+        ShellFixture program;
+        toolkit::Form *practice = program.frame.open(Window::Practice);
+        settle();
+        auto *bar = control<QScrollBar>(practice, name.toLatin1().constData());
+        const QImage shown = bar->grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.upsideDown = bar->invertedAppearance();
+        const auto part = [&](QStyle::SubControl which) {
+            const QRect rect =
+                bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, which, bar);
+            return QRect((QPointF(rect.topLeft()) * ratio).toPoint(),
+                         (QSizeF(rect.size()) * ratio).toSize());
+        };
+        const QRect thumb = part(QStyle::SC_ScrollBarSlider);
+        const QColor groove = shown.pixelColor(part(QStyle::SC_ScrollBarAddPage).center());
+        int standing = 0;
+        for (int y = thumb.top(); y <= thumb.bottom(); ++y) {
+            for (int x = thumb.left(); x <= thumb.right(); ++x)
+                standing += toolkit::contrastRatio(shown.pixelColor(x, y), groove) >=
+                            toolkit::GraphicContrast;
+        }
+        QVERIFY2(standing >= thumb.width() + thumb.height(), qPrintable(QString::number(standing)));
     }
 
     // The cursor the keys move is told from the other at a glance in every scheme: its

@@ -86,6 +86,21 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget) const override
     {
+        if (control == CC_ScrollBar && asksForContrast(option->palette)) {
+            // A thumb drawn in the scheme's button colour on a groove of nearly the same
+            // shade hides where the bar stands; its edge is drawn in the scheme's text
+            // colour.
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget);
+            if (!thumb.isEmpty()) {
+                painter->save();
+                painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1));
+                painter->setBrush(Qt::NoBrush);
+                painter->drawRect(thumb.adjusted(0, 0, -1, -1));
+                painter->restore();
+            }
+            return;
+        }
         const auto *bar = qstyleoption_cast<const QStyleOptionTitleBar *>(option);
         if (control != CC_TitleBar || !bar || !asksForContrast(option->palette)) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
