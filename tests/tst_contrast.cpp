@@ -5,6 +5,7 @@
 #include "WorkingDirectory.h"
 #include "graph/GraphNames.h"
 #include "sessions/PracticeWindow.h"
+#include "shell/GeneralHelpPage.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Style.h"
 
@@ -346,6 +347,33 @@ private slots:
         settle();
         QCOMPARE(groundOf(form), designedGround(window));
         QVERIFY(form->grab().toImage() == designed);
+    }
+
+    // A link keeps the design's blue where it reads, and takes the scheme's link colour
+    // where the scheme asks for contrast and its links read; else the scheme's text colour.
+    void linkColorFollowsTheScheme_data()
+    {
+        QTest::addColumn<Scheme>("scheme");
+        QTest::addColumn<QColor>("ink");
+        QTest::newRow("default") << Scheme::Default << QColor(Qt::blue);
+        QTest::newRow("high contrast") << Scheme::HighContrastBlack << QColor(Qt::yellow);
+        // Its blue links stand out from its grey by less than a text must.
+        QTest::newRow("dark") << Scheme::Dark << darkScheme().color(QPalette::WindowText);
+    }
+    void linkColorFollowsTheScheme()
+    {
+        QFETCH(Scheme, scheme);
+        QFETCH(QColor, ink);
+        const SchemeInUse colors(scheme);
+        ShellFixture program;
+        toolkit::Form *help = openInUse(program, Window::GeneralHelp);
+        const QImage shown = control(help, shell::GeneralHelpPage::CatalogueLink)->grab().toImage();
+        bool found = false;
+        for (int y = 0; y < shown.height() && !found; ++y) {
+            for (int x = 0; x < shown.width() && !found; ++x)
+                found = shown.pixelColor(x, y) == ink;
+        }
+        QVERIFY(found);
     }
 
     // The design's grounds under the default palette; the scheme's own where it asks for

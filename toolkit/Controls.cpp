@@ -44,6 +44,12 @@ void Label::setTextColor(const Color &color)
     applyTextColor();
 }
 
+void Label::setLink(bool link)
+{
+    m_link = link;
+    applyTextColor();
+}
+
 void Label::applyTextColor()
 {
     if (!m_textColor)
@@ -55,7 +61,12 @@ void Label::applyTextColor()
     if (parentWidget())
         colors.setColor(QPalette::WindowText,
                         parentWidget()->palette().color(QPalette::WindowText));
-    colors.setColor(QPalette::WindowText, m_textColor->inkIn(colors, TextContrast));
+    QColor ink = m_textColor->inkIn(colors, TextContrast);
+    const QColor link = colors.color(QPalette::Link);
+    if (m_link && asksForContrast(colors) &&
+        contrastRatio(link, colors.color(QPalette::Window)) >= TextContrast)
+        ink = link;
+    colors.setColor(QPalette::WindowText, ink);
     setPalette(colors);
 }
 

@@ -36,8 +36,9 @@ public:
     void setUnderline(bool underline);
 
     // A label that opens its text when clicked: assistive technology calls it a link, and
-    // can press it.
-    void setLink(bool link) { m_link = link; }
+    // can press it. Under a scheme that asks for contrast it shows in the scheme's link
+    // colour where that reads.
+    void setLink(bool link);
     bool isLink() const { return m_link; }
     void click() { emit clicked(); }
 
