@@ -68,7 +68,8 @@ QPalette paletteOf(Scheme scheme)
     case Scheme::Default:
         break;
     }
-    return QApplication::style()->standardPalette();
+    // What the platform hands the program when no scheme is chosen.
+    return QApplication::palette();
 }
 
 // The application's palette for one test, as the platform would hand it at start-up; the
@@ -77,15 +78,22 @@ class SchemeInUse {
 public:
     explicit SchemeInUse(Scheme scheme)
         : m_before(QApplication::palette())
+        , m_changed(scheme != Scheme::Default)
     {
-        QApplication::setPalette(paletteOf(scheme));
+        if (m_changed)
+            QApplication::setPalette(paletteOf(scheme));
     }
-    ~SchemeInUse() { QApplication::setPalette(m_before); }
+    ~SchemeInUse()
+    {
+        if (m_changed)
+            QApplication::setPalette(m_before);
+    }
     SchemeInUse(const SchemeInUse &) = delete;
     SchemeInUse &operator=(const SchemeInUse &) = delete;
 
 private:
     QPalette m_before;
+    bool m_changed;
 };
 
 // A window opened as a student finds it after using it: the demonstration plotted and its
