@@ -512,6 +512,11 @@ private slots:
                 << scheme << QString::fromLatin1(graph::names::TimeScrollBar);
             QTest::addRow("%s, Check Answer", name)
                 << scheme << QString::fromLatin1(sessions::PracticeWindow::CheckButton);
+            QTest::addRow("%s, isotope", name)
+                << scheme
+                << QString::fromLatin1(model::isotope(model::Isotope::Iodine131).buttonName);
+            QTest::addRow("%s, answer box", name)
+                << scheme << QString::fromLatin1(sessions::PlotWindow::TimeReadoutBox);
         }
     }
     void focusShows()
@@ -527,7 +532,9 @@ private slots:
         elsewhere->setFocus();
         settle();
         const QImage before = shown->grab().toImage();
-        shown->setFocus();
+        // Reached from the keyboard, as the style marks it.
+        practice->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        shown->setFocus(Qt::TabFocusReason);
         settle();
         const QImage focused = shown->grab().toImage();
         elsewhere->setFocus();

@@ -196,6 +196,21 @@ void OptionButton::paintEvent(QPaintEvent *event)
         isEnabled(), text());
     QPainter(this).fillRect(indicator | caption, palette().brush(backgroundRole()));
     QRadioButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    painter.drawRect(caption.adjusted(-2, -1, 1, 0) & rect().adjusted(0, 0, -1, -1));
+}
+
+void TextBox::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
 void Label::paintEvent(QPaintEvent *event)

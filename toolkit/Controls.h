@@ -69,6 +69,11 @@ class TextBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit TextBox(const QString &text, QWidget *parent = nullptr);
+
+protected:
+    // With the focus, a second frame in the highlight colour inside the border: a caret
+    // alone is easily missed.
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A button that Enter presses when it is the default, and Esc when it is the cancel one.
@@ -100,6 +105,7 @@ public:
     void followSelection();
 
 protected:
+    // With the focus, a dotted rectangle around the caption, as a link label shows it.
     void paintEvent(QPaintEvent *event) override;
     void checkStateSet() override;
     // The arrows choose the option before or after, round from the last to the first.
