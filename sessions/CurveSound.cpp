@@ -38,6 +38,12 @@ void CurveSound::toggle()
         stop();
 }
 
+QString CurveSound::stateText() const
+{
+    return m_on ? QCoreApplication::translate("CurveSound", "curve sound on")
+                : QCoreApplication::translate("CurveSound", "curve sound off");
+}
+
 void CurveSound::timeCursorMoved(std::span<const model::DrawnPoint> curve, double x, bool meet)
 {
     if (!m_on)

@@ -25,6 +25,8 @@ public:
 
     bool isOn() const { return m_on; }
     void toggle();
+    // What a listener is told when it is switched: "curve sound on".
+    QString stateText() const;
 
     // The time cursor has moved to x (twips) over the curve as drawn (empty: no curve);
     // meet when it has just come to the ratio cursor's crossing.
