@@ -13,11 +13,14 @@ namespace radovezu::toolkit {
 namespace {
 
 constexpr int BytesPerFrame = 2 * sizeof(std::int16_t);
-// The device's buffer: short, so that a key's sound starts within a few tens of
-// milliseconds, and long enough that a busy moment of the program leaves no gap.
+// The device's buffer: a new sound waits behind no more than this of the one before it.
 constexpr int BufferMilliseconds = 50;
-// How often the rest of a sound is handed over: well inside the buffer.
-constexpr int FeedMilliseconds = 10;
+// How often the device is asked what it takes: well inside the buffer.
+constexpr int FeedMilliseconds = 5;
+// A stream that runs dry waits for its whole buffer to fill again before it plays, which
+// a short sound alone never does; so between sounds it is fed silence, for as long as a
+// student is likely to go on with the keys.
+constexpr int KeepRunningMilliseconds = 3000;
 
 } // namespace
 
@@ -45,17 +48,11 @@ public:
             return;
         m_pending = QByteArray(reinterpret_cast<const char *>(samples.data()),
                                static_cast<qsizetype>(samples.size() * sizeof(std::int16_t)));
-        if (feed() > 0)
-            emit m_owner.soundStarted();
-        if (!m_pending.isEmpty())
-            m_feed.start();
+        m_started = false;
+        feed();
     }
 
-    void stop()
-    {
-        m_pending.clear();
-        m_feed.stop();
-    }
+    void stop() { m_pending.clear(); }
 
     bool isPlaying() const { return !m_pending.isEmpty(); }
     bool isWorking() const { return !m_failed; }
@@ -77,6 +74,7 @@ private:
             return fail();
         m_sink = std::make_unique<QAudioSink>(output, format);
         m_sink->setBufferSize(format.bytesForDuration(BufferMilliseconds * 1000));
+        m_keepRunning = format.bytesForDuration(KeepRunningMilliseconds * 1000);
         QObject::connect(m_sink.get(), &QAudioSink::stateChanged, &m_owner, [this] {
             if (m_sink->error() == QAudio::OpenError || m_sink->error() == QAudio::FatalError)
                 fail();
@@ -96,23 +94,41 @@ private:
         return false;
     }
 
-    // Hands over as much as the device takes now, in whole frames; the bytes handed over.
-    qint64 feed()
+    // Hands the device all it takes now, in whole frames: the sound waiting, and silence
+    // after it.
+    void feed()
     {
-        if (!m_device || m_pending.isEmpty()) {
-            m_feed.stop();
-            return 0;
-        }
+        if (!m_device)
+            return;
         const qint64 room = m_sink->bytesFree() / BytesPerFrame * BytesPerFrame;
-        const qint64 written = room > 0 ? m_device->write(m_pending.constData(),
-                                                          std::min(room, qint64(m_pending.size())))
-                                        : 0;
-        if (written < 0)
-            return fail(), 0;
-        m_pending.remove(0, written);
-        if (m_pending.isEmpty())
+        if (room == 0)
+            return;
+        if (m_pending.isEmpty() && m_silence >= m_keepRunning) {
+            // Long enough without a sound: the stream may run dry, and the next sound
+            // starts it again.
+            m_running = false;
             m_feed.stop();
-        return written;
+            return;
+        }
+        QByteArray chunk = m_pending.left(room);
+        const qint64 sound = chunk.size();
+        chunk.append(QByteArray(room - sound, '\0'));
+        const qint64 written = m_device->write(chunk);
+        if (written < 0) {
+            fail();
+            return;
+        }
+        const qint64 soundWritten = std::min(written, sound);
+        m_pending.remove(0, soundWritten);
+        m_silence = soundWritten > 0 ? 0 : m_silence + written;
+        if (!m_running) {
+            m_running = true;
+            m_feed.start();
+        }
+        if (soundWritten > 0 && !m_started) {
+            m_started = true;
+            emit m_owner.soundStarted();
+        }
     }
 
     const int m_sampleRate;
@@ -121,6 +137,10 @@ private:
     QIODevice *m_device = nullptr; // the sink's, while it is open
     QByteArray m_pending;
     QTimer m_feed;
+    qint64 m_keepRunning = 0; // bytes of silence
+    qint64 m_silence = 0;     // bytes of silence handed over since the last sound
+    bool m_running = false;   // the stream is being kept fed
+    bool m_started = false;   // some of the current sound has been handed over
     bool m_failed = false;
 };
 
