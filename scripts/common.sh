@@ -4,7 +4,7 @@ set -euo pipefail
 
 # qt6-tools-dev brings the CMake package Qt6LinguistTools and, through qt6-l10n-tools,
 # lupdate and lrelease; qt6-translations-l10n holds Qt's own texts in other languages.
-readonly PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools
+readonly PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
     qt6-translations-l10n fonts-liberation libbenchmark-dev dpkg-dev)
 
 install_missing_packages() {

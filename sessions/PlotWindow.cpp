@@ -3,6 +3,7 @@
 #include "graph/GraphNames.h"
 
 #include "CurveFileMessage.h"
+#include "CurveSound.h"
 #include "SpokenTexts.h"
 #include "model/Dating.h"
 #include "model/DatingModel.h"
@@ -79,9 +80,13 @@ PlotWindow::PlotWindow(const FormDesign &design, graph::Variant variant,
     m_timeScrollBar->setAccessibleName(spoken::timeCursorName(selectedIsotope()));
     describeCursors();
 
+    m_sound = new CurveSound(this);
     connect(m_ratioScrollBar, &ScrollBar::valueChanged, this, &PlotWindow::moveRatioCursor);
     connect(m_timeScrollBar, &ScrollBar::valueChanged, this, &PlotWindow::moveTimeCursor);
     connect(m_clearButton, &CommandButton::clicked, this, &PlotWindow::clearPlot);
+
+    addKey(PlayCurveKey, [this] { playCurve(); });
+    addKey(SoundKey, [this] { switchSound(); });
 }
 
 model::Column PlotWindow::isotopeColumn() const
@@ -212,8 +217,10 @@ void PlotWindow::moveRatioCursor(int value)
     m_ratioCursor->setY2(value);
     m_ratioReadout->setText(QString::fromStdString(
         model::DatingModel::ratioReadoutText(static_cast<std::int16_t>(value))));
-    if (describeCursors())
+    const bool meet = describeCursors();
+    if (meet)
         announce(this, spoken::cursorsMeet());
+    m_sound->ratioCursorMoved(value, m_timeCursor->x1(), meet);
 }
 
 void PlotWindow::moveTimeCursor(int value)
@@ -226,12 +233,33 @@ void PlotWindow::moveTimeCursor(int value)
     const QString name = spoken::timeCursorName(selectedIsotope());
     if (m_timeScrollBar->accessibleName() != name)
         m_timeScrollBar->setAccessibleName(name);
-    if (describeCursors())
+    const bool meet = describeCursors();
+    if (meet)
         announce(this, spoken::cursorsMeet());
+    m_sound->timeCursorMoved(plottedCurve(), value, meet);
+}
+
+std::span<const model::DrawnPoint> PlotWindow::plottedCurve() const
+{
+    if (!m_plotted)
+        return {};
+    return m_drawn;
+}
+
+void PlotWindow::playCurve()
+{
+    m_sound->playCurve(plottedCurve(), m_ratioCursor->y1());
+}
+
+void PlotWindow::switchSound()
+{
+    m_sound->toggle();
+    announce(this, m_sound->stateText());
 }
 
 void PlotWindow::clearPlot()
 {
+    m_sound->stop();
     refresh();
     m_drawn.clear();
     m_plotted = nullptr;

@@ -26,6 +26,8 @@ class TextBox;
 
 namespace radovezu::sessions {
 
+class CurveSound;
+
 // What the demonstration and practice windows share: the graph panel with its cursors
 // and scroll bars, the isotope buttons, the boxes the dating procedures fill, the
 // Plot/Re-Plot and Clear Plot buttons, and a menu that asks for help or to leave.
@@ -46,6 +48,9 @@ public:
     static constexpr char TimeReadoutCaption[] = "Label14";
     static constexpr char HelpMenu[] = "mnuHelp";
     static constexpr char ExitMenu[] = "mnuExit";
+    // Keys of the curve's sound, anywhere in the window.
+    static constexpr char PlayCurveKey[] = "F7";
+    static constexpr char SoundKey[] = "F8";
 
     PlotWindow(const toolkit::FormDesign &design, graph::Variant variant,
                std::span<const toolkit::ControlSpec> ownControls, model::DatingModel &model);
@@ -87,6 +92,10 @@ private:
     void moveRatioCursor(int value);
     void moveTimeCursor(int value);
     void clearPlot();
+    void playCurve();
+    // The curve as the window shows it: empty when none is plotted.
+    std::span<const model::DrawnPoint> plottedCurve() const;
+    void switchSound();
     // Tells the cursors what the curve shows where they stand; true when they have just
     // come to meet on it.
     bool describeCursors();
@@ -109,6 +118,7 @@ private:
     std::array<QRadioButton *, model::Isotopes.size()> m_isotopeButtons{};
     // The curve the window shows, as drawn, and whose it is; empty once cleared.
     std::vector<model::DrawnPoint> m_drawn;
+    CurveSound *m_sound = nullptr;
     const model::Isotope *m_plotted = nullptr;
     bool m_cursorsMeet = false;
 };

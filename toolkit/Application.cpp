@@ -3,6 +3,7 @@
 #include "Style.h"
 #include "toolkit/Version.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHash>
 #include <QIcon>
@@ -187,6 +188,11 @@ QString applicationTitle()
 void setApplicationTitle(const QString &title)
 {
     QCoreApplication::setApplicationName(title);
+}
+
+bool assistiveTechnologyActive()
+{
+    return QAccessible::isActive();
 }
 
 void processPendingEvents()

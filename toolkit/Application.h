@@ -19,6 +19,9 @@ QString translatedText(const char *context, const char *source);
 QString applicationTitle();
 void setApplicationTitle(const QString &title);
 
+// Whether a screen reader or other assistive technology is listening to the program now.
+bool assistiveTechnologyActive();
+
 // Lets the events that are waiting run, from inside a handler.
 void processPendingEvents();
 

@@ -58,6 +58,15 @@ void Form::setMenu(const std::vector<MenuEntry> &entries)
     m_menu = createMenu(entries, this, m_design.context);
 }
 
+void Form::addKey(const char *key, std::function<void()> onPress)
+{
+    auto *action = new QAction(this);
+    action->setShortcut(QKeySequence(QString::fromLatin1(key)));
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(action, &QAction::triggered, this, std::move(onPress));
+    addAction(action);
+}
+
 void Form::setFocusChain(std::span<QWidget *const> chain)
 {
     QWidget *previous = nullptr;

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <span>
@@ -42,6 +44,10 @@ public:
     // The window's own menu, shown in the frame's menu bar while it is the active child.
     void setMenu(const std::vector<MenuEntry> &entries);
     const QList<QAction *> &menuActions() const { return m_menu; }
+
+    // A key that works wherever the focus is inside the window, beside its menu rather than
+    // in it: a key sequence such as "F7".
+    void addKey(const char *key, std::function<void()> onPress);
 
     // The order Tab walks the controls in.
     void setFocusChain(std::span<QWidget *const> chain);

@@ -1,0 +1,97 @@
+#include "MessageBoxWatcher.h"
+#include "ShellFixture.h"
+#include "TestMain.h"
+#include "WorkingDirectory.h"
+#include "graph/GraphNames.h"
+#include "model/Isotopes.h"
+#include "sessions/PlotWindow.h"
+#include "sessions/PracticeWindow.h"
+
+#include <QAccessible>
+#include <QScrollBar>
+
+using namespace radovezu;
+
+namespace {
+
+using sessions::PlotWindow;
+
+// What the window's screen-reader notice says now.
+QString announcement(const QWidget *window)
+{
+    for (QObject *child : window->children()) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(child);
+        if (accessible && accessible->role() == QAccessible::Notification &&
+            !accessible->state().invisible)
+            return accessible->text(QAccessible::Name);
+    }
+    return {};
+}
+
+QKeySequence keyOf(const char *key)
+{
+    return QKeySequence(QString::fromLatin1(key));
+}
+
+// The practice with Carbon 14 plotted, the focus on the time cursor and the sound on.
+toolkit::Form *practiceWithSound(ShellFixture &program)
+{
+    toolkit::Form *practice = program.frame.open(Window::Practice);
+    chooseIsotope(practice, model::Isotope::Carbon14);
+    click(practice, PlotWindow::PlotButton);
+    auto *time = control<QScrollBar>(practice, graph::names::TimeScrollBar);
+    time->setFocus();
+    QTest::keySequence(time, keyOf(PlotWindow::SoundKey));
+    return practice;
+}
+
+} // namespace
+
+class SoundTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Run with no sound system to reach (CTest points PulseAudio at nothing): every sound
+    // key and cursor works, the window says what was switched, and nothing shows.
+    void withoutASoundSystemTheProgramGoesOnSilently()
+    {
+        WorkingDirectory directory;
+        MessageBoxWatcher messages;
+        ShellFixture program;
+        toolkit::Form *practice = practiceWithSound(program);
+        QCOMPARE(announcement(practice), "curve sound on");
+        auto *time = control<QScrollBar>(practice, graph::names::TimeScrollBar);
+        auto *ratio = control<QScrollBar>(practice, graph::names::RatioScrollBar);
+        QTest::keyClick(time, Qt::Key_Right);
+        QTest::keyClick(ratio, Qt::Key_Down);
+        QTest::keySequence(time, keyOf(PlotWindow::PlayCurveKey));
+        QTest::keyClick(time, Qt::Key_Left);
+        click(practice, sessions::PracticeWindow::SampleButton);
+        QVERIFY(!textOf(practice, PlotWindow::SampleRatioBox).isEmpty());
+        QTest::keySequence(time, keyOf(PlotWindow::SoundKey));
+        QCOMPARE(announcement(practice), "curve sound off");
+        QTest::qWait(100);
+        QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join('\n')));
+    }
+
+    // The whole curve played through the sound system, for a recording made around this
+    // run (tests/sound/curve_through_pulse.sh); skipped where nothing records.
+    void playsTheWholeCurve()
+    {
+        if (qEnvironmentVariableIsEmpty("RADOVEZU_SOUND_RECORDED"))
+            QSKIP("nothing records the sound here");
+        WorkingDirectory directory;
+        MessageBoxWatcher messages;
+        ShellFixture program;
+        toolkit::Form *practice = practiceWithSound(program);
+        QCOMPARE(announcement(practice), "curve sound on");
+        QTest::keySequence(control<QScrollBar>(practice, graph::names::TimeScrollBar),
+                           keyOf(PlotWindow::PlayCurveKey));
+        // The curve takes two and a half seconds; a busy sound server plays it slower.
+        QTest::qWait(6000);
+        QVERIFY(messages.texts.isEmpty());
+    }
+};
+
+RADOVEZU_TEST_MAIN(SoundTest)
+#include "tst_sound.moc"
