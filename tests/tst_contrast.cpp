@@ -10,7 +10,9 @@
 #include "toolkit/Style.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -322,6 +324,36 @@ private slots:
         toolkit::Form *form = openInUse(program, window);
         QVERIFY(!textControls(form).isEmpty());
         const QStringList faint = faintTexts(form);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1String("; "))));
+    }
+
+    // The scheme the system itself hands the program: run where one that asks for contrast
+    // has been set up (under Wine, by tests/windows/high_contrast.sh, in Wine's registry),
+    // with the window system's own platform. Each window is also saved as the screen shows
+    // it, to RADOVEZU_SCREENSHOTS where that names a folder.
+    void systemSchemeReads_data()
+    {
+        QTest::addColumn<Window>("window");
+        for (const Window window : AllWindows)
+            QTest::newRow(qPrintable(nameOf(window))) << window;
+    }
+    void systemSchemeReads()
+    {
+        if (qEnvironmentVariableIsEmpty("RADOVEZU_SYSTEM_SCHEME_ASKS_FOR_CONTRAST"))
+            QSKIP("no system scheme that asks for contrast is set up here");
+        QFETCH(Window, window);
+        QVERIFY2(toolkit::asksForContrast(QApplication::palette()),
+                 "the system's scheme does not reach the program");
+        WorkingDirectory directory;
+        ShellFixture program;
+        toolkit::Form *form = openInUse(program, window);
+        QVERIFY(!textControls(form).isEmpty());
+        const QStringList faint = faintTexts(form);
+        const QString folder = qEnvironmentVariable("RADOVEZU_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            const QPixmap screen = form->screen()->grabWindow(0);
+            QVERIFY(screen.save(QDir(folder).filePath(nameOf(window) + QLatin1String(".png"))));
+        }
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1String("; "))));
     }
 
