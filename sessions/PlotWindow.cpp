@@ -3,6 +3,7 @@
 #include "graph/GraphNames.h"
 
 #include "CurveFileMessage.h"
+#include "KeyTexts.h"
 #include "SpokenTexts.h"
 #include "model/Dating.h"
 #include "model/DatingModel.h"
@@ -256,6 +257,8 @@ bool PlotWindow::describeCursors()
                            : spoken::missesCurve();
         meet = crossing && std::fabs(*crossing - x) <= CurvePointRadius;
     }
+    onTime = spoken::withKeys(onTime, spoken::timeCursorKeys());
+    onRatio = spoken::withKeys(onRatio, spoken::ratioCursorKeys());
     if (m_timeScrollBar->accessibleDescription() != onTime)
         m_timeScrollBar->setAccessibleDescription(onTime);
     if (m_ratioScrollBar->accessibleDescription() != onRatio)

@@ -5,6 +5,7 @@
 #include "model/Isotopes.h"
 #include "sessions/DemonstrationWindow.h"
 #include "sessions/IsotopeOptions.h"
+#include "sessions/KeyTexts.h"
 #include "sessions/PlotWindow.h"
 #include "sessions/PracticeWindow.h"
 #include "shell/AboutBox.h"
@@ -48,9 +49,22 @@ QAccessibleInterface *accessibleOf(QObject *object)
     return accessible;
 }
 
-QString description(QObject *object)
+QString fullDescription(QObject *object)
 {
     return accessibleOf(object)->text(QAccessible::Description);
+}
+
+// What a description says of the control itself: a cursor's ends with what its keys do.
+QString description(QObject *object)
+{
+    QString text = fullDescription(object);
+    for (const QString &keys :
+         {sessions::spoken::ratioCursorKeys(), sessions::spoken::timeCursorKeys()}) {
+        const QString told = sessions::spoken::withKeys(QString(), keys);
+        if (text.endsWith(told))
+            text.chop(told.size());
+    }
+    return text;
 }
 
 double valueOf(QObject *object)
@@ -259,6 +273,31 @@ private slots:
         click(practice, sessions::PlotWindow::ClearButton);
         QCOMPARE(description(ratio), "no curve is plotted");
         QCOMPARE(description(time), "no curve is plotted");
+    }
+
+    // Each cursor tells its keys after what it shows, whatever that is, and names the key
+    // that lists them all.
+    void cursorsTellTheirKeys()
+    {
+        WorkingDirectory directory;
+        ShellFixture program;
+        toolkit::Form *practice = program.frame.open(Window::Practice);
+        auto *ratio = control<QScrollBar>(practice, graph::names::RatioScrollBar);
+        auto *time = control<QScrollBar>(practice, graph::names::TimeScrollBar);
+        const auto check = [&] {
+            QCOMPARE(fullDescription(ratio),
+                     description(ratio) + ". " + sessions::spoken::ratioCursorKeys());
+            QCOMPARE(fullDescription(time),
+                     description(time) + ". " + sessions::spoken::timeCursorKeys());
+        };
+        check();
+        QVERIFY(fullDescription(ratio).contains("by a thousandth"));
+        QVERIFY(fullDescription(time).contains("by a hundredth of the axis's unit"));
+        QVERIFY(fullDescription(time).endsWith("Shift+F1 lists every key."));
+        click(practice, sessions::PlotWindow::PlotButton);
+        moveTo(practice, graph::names::RatioScrollBar, 2884);
+        QVERIFY(description(ratio).startsWith("meets the curve"));
+        check();
     }
 
     void outcomesAreAnnouncedAndNothingShows()
