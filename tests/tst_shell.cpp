@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "sessions/PlotWindow.h"
 #include "shell/AboutBox.h"
+#include "shell/KeyboardPage.h"
 #include "shell/ProgramIdentity.h"
 #include "shell/Startup.h"
 #include "shell/WelcomePage.h"
@@ -130,6 +131,81 @@ private slots:
         QCOMPARE(page != nullptr, welcome);
         if (page)
             QCOMPARE(textOf(page, shell::WelcomePage::VersionLabel), "Version 2.0");
+    }
+
+    // One key opens the page of keys over whichever window is in front, whatever control
+    // has the focus there; Esc closes it and gives the window back with its focus.
+    void keyboardPageOpensFromEveryWindow_data()
+    {
+        QTest::addColumn<Window>("window");
+        for (const Window window : AllWindows) {
+            if (window != Window::Keyboard)
+                QTest::newRow(qPrintable(nameOf(window))) << window;
+        }
+    }
+    void keyboardPageOpensFromEveryWindow()
+    {
+        QFETCH(Window, window);
+        ShellFixture program;
+        program.frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.frame));
+        if (window == Window::About)
+            program.chooseMain("About");
+        toolkit::Form *form = program.frame.open(window);
+        settle();
+        QVERIFY(program.isActive(window));
+        // The focus on a control of the window, its last where it has more than one.
+        QWidget *focused = form;
+        for (QWidget *child : form->findChildren<QWidget *>()) {
+            if (child->focusPolicy() & Qt::TabFocus && child->isVisible())
+                focused = child;
+        }
+        focused->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        const QStringList menu = program.menuTexts();
+
+        QTest::keyClick(focused, Qt::Key_F1, Qt::ShiftModifier);
+        settle();
+        toolkit::Form *keys = program.frame.openWindow(Window::Keyboard);
+        QVERIFY(keys);
+        QVERIFY(program.isActive(Window::Keyboard));
+        QCOMPARE(QApplication::focusWidget(), keys); // to be read through at once
+        QCOMPARE(program.menuTexts(), QStringList{"Exit"});
+        QCOMPARE(textOf(keys, shell::KeyboardPage::PageKeyLabel), "Shift+F1");
+
+        QPointer<toolkit::Form> closing = keys;
+        QTest::keyClick(keys, Qt::Key_Escape);
+        settle();
+        QVERIFY(!program.frame.openWindow(Window::Keyboard));
+        QTRY_VERIFY(closing.isNull());
+        QVERIFY(program.isActive(window));
+        QCOMPARE(program.menuTexts(), menu);
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    // Asked for again while another window covers it, the page comes to the front as it
+    // is; it is never opened twice.
+    void keyboardPageComesToTheFront()
+    {
+        ShellFixture program;
+        program.frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.frame));
+        QTest::keyClick(&program.frame, Qt::Key_F1, Qt::ShiftModifier);
+        settle();
+        toolkit::Form *keys = program.frame.openWindow(Window::Keyboard);
+        QVERIFY(keys);
+        program.chooseMain("Practice Samples");
+        QVERIFY(program.isActive(Window::Practice));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
+        settle();
+        QVERIFY(program.isActive(Window::Keyboard));
+        QCOMPARE(program.frame.openWindow(Window::Keyboard), keys);
+        QCOMPARE(program.frame.area()->subWindowList().size(), 3);
+        // Its Exit leaves it as Esc does.
+        program.choose("Exit");
+        settle();
+        QVERIFY(!program.frame.openWindow(Window::Keyboard));
+        QVERIFY(program.isActive(Window::Practice));
     }
 
     void exitEndsAtOnceWithChildrenOpen()
