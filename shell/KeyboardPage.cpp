@@ -12,13 +12,13 @@ namespace {
 using namespace toolkit;
 
 // Keys in the page's bold font on the left, what they do in a regular one beside them;
-// a row has room for two lines of its text.
+// a row has room for two lines of its text and a line between rows.
 constexpr int KeysLeft = 720;
-constexpr int KeysWidth = 3120;
-constexpr int WhatLeft = 3960;
-constexpr int WhatWidth = 8400;
+constexpr int KeysWidth = 3600;
+constexpr int WhatLeft = 4440;
+constexpr int WhatWidth = 9600;
 constexpr int FirstRow = 960;
-constexpr int RowHeight = 660;
+constexpr int RowHeight = 870;
 constexpr Font WhatFont{.face = Face::MsSansSerif, .points = 12};
 
 struct Row {
