@@ -472,6 +472,8 @@ private slots:
                                  << "Radovezu Project";
         QTest::newRow("about") << Window::About << "Radovezu"
                                << "";
+        QTest::newRow("keys") << Window::Keyboard << "The keys of Radovezu"
+                              << "Close this page, or the About box.";
     }
     void pagesReadAsOneDocument()
     {
@@ -497,6 +499,12 @@ private slots:
                 labelLines += label->text().count('\n') + 1;
         }
         QCOMPARE(lines.size(), labelLines);
+        // A key is read just before what it does.
+        if (window == Window::Keyboard) {
+            const qsizetype key = lines.indexOf("Shift+F1");
+            QVERIFY(key > 0);
+            QCOMPARE(lines.value(key + 1), "Open this page from any window.");
+        }
         if (window != Window::About)
             QCOMPARE(QApplication::focusWidget(), page);
     }
