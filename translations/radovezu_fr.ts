@@ -667,12 +667,12 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location line="+1"/>
         <source>Esc</source>
-        <translation>Échap</translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close this page, or the About box.</source>
-        <translation>Ferme cette page, ou la boîte «&#xa0;À propos&#xa0;».</translation>
+        <translation>Ferme cette page, ou la fenêtre d’informations sur le programme.</translation>
     </message>
     <message>
         <location line="+8"/>
