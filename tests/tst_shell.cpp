@@ -196,7 +196,11 @@ private slots:
         QVERIFY(keys);
         program.chooseMain("Practice Samples");
         QVERIFY(program.isActive(Window::Practice));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
+        // From the answer box too, where typed keys are the box's own.
+        auto *answer = control<QLineEdit>(program.frame.openWindow(Window::Practice),
+                                          sessions::PlotWindow::TimeReadoutBox);
+        answer->setFocus();
+        QTest::keyClick(answer, Qt::Key_F1, Qt::ShiftModifier);
         settle();
         QVERIFY(program.isActive(Window::Keyboard));
         QCOMPARE(program.frame.openWindow(Window::Keyboard), keys);
@@ -206,6 +210,8 @@ private slots:
         settle();
         QVERIFY(!program.frame.openWindow(Window::Keyboard));
         QVERIFY(program.isActive(Window::Practice));
+        QCOMPARE(QApplication::focusWidget(), answer);
+        QVERIFY(answer->text().isEmpty());
     }
 
     void exitEndsAtOnceWithChildrenOpen()
