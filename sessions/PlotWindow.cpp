@@ -33,7 +33,7 @@ constexpr Color CurvePointColor = Black;
 // ratio cursor by 0.001, the last digit of a practice sample, and the time cursor by a
 // hundredth of the time axis's unit; Page Up and Page Down by 0.01 and by a tenth; Ctrl
 // with them to the axis's next tick, 0.1 of ratio and one unit of time. Ratio 1 stands
-// at 0 and time 0 at 1400, the marks each step lands on are counted from there.
+// at 0 and time 0 at 1400; the marks each step lands on are counted from there.
 constexpr ScrollBar::KeySteps RatioKeySteps{.origin = 0, .fine = 7, .coarse = 70, .tick = 700};
 constexpr ScrollBar::KeySteps TimeKeySteps{.origin = 1400, .fine = 4, .coarse = 40, .tick = 400};
 
