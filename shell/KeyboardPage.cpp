@@ -1,6 +1,8 @@
 #include "KeyboardPage.h"
 
+#include "HelpPage.h"
 #include "sessions/KeyTexts.h"
+#include "toolkit/AccessibleWindows.h"
 #include "toolkit/Controls.h"
 
 #include <QKeySequence>
@@ -97,13 +99,21 @@ std::vector<ControlSpec> labels()
 } // namespace
 
 KeyboardPage::KeyboardPage(QWidget *parent)
-    : HelpPage(Name, "KeyboardPage", QT_TRANSLATE_NOOP("KeyboardPage", "Keyboard"), labels(),
-               QT_TRANSLATE_NOOP("KeyboardPage", "Exit"), parent)
+    : Form(FormDesign{.name = Name,
+                      .context = "KeyboardPage",
+                      .caption = QT_TRANSLATE_NOOP("KeyboardPage", "Keyboard"),
+                      .back = White,
+                      .fore = Black,
+                      .font = {.face = Face::MsSansSerif, .points = 12, .bold = true},
+                      .state = WindowState::Maximized},
+           parent)
 {
+    build(labels());
+    makeReadable(this);
     // Esc leaves the page as its Exit does.
-    setMenu({{ExitMenu, QT_TRANSLATE_NOOP("KeyboardPage", "Exit"), [this] { emit exitRequested(); },
-              "Esc"}});
-    label(PageKeyLabel)
+    setMenu({{HelpPage::ExitMenu, QT_TRANSLATE_NOOP("KeyboardPage", "Exit"),
+              [this] { emit exitRequested(); }, "Esc"}});
+    bind<Label>(PageKeyLabel)
         ->setText(QKeySequence(QString::fromLatin1(sessions::spoken::KeyboardPageKey))
                       .toString(QKeySequence::NativeText));
 }

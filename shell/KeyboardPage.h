@@ -1,12 +1,13 @@
 #pragma once
 
-#include "HelpPage.h"
+#include "toolkit/Form.h"
 
 namespace radovezu::shell {
 
 // Every key of the program on one page, in the manner of the help pages: one key opens it
-// over any window, Esc or its Exit closes it.
-class KeyboardPage : public HelpPage {
+// over any window, Esc or its Exit closes it. Its text and background are pinned black on
+// white, so that it reads under any colour scheme, high-contrast and dark ones among them.
+class KeyboardPage : public toolkit::Form {
     Q_OBJECT
 public:
     // The page's name, and the label that names the key that opens it.

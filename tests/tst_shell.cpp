@@ -11,8 +11,14 @@
 #include "toolkit/Version.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QIcon>
+#include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace radovezu;
 using radovezu::shell::WelcomePage;
@@ -212,6 +218,58 @@ private slots:
         QVERIFY(program.isActive(Window::Practice));
         QCOMPARE(QApplication::focusWidget(), answer);
         QVERIFY(answer->text().isEmpty());
+    }
+
+    // Under a dark scheme, as high-contrast ones are, every text of the page still stands
+    // out from what is behind it: its letters against its background at least 4.5:1.
+    void keyboardPageReadsUnderADarkScheme()
+    {
+        const QPalette original = QApplication::palette();
+        QPalette dark = original;
+        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            dark.setColor(role, Qt::black);
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(role, Qt::white);
+        QApplication::setPalette(dark);
+        const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
+        ShellFixture program;
+        toolkit::Form *keys = program.frame.open(Window::Keyboard);
+        settle();
+        const auto luminance = [](QRgb pixel) {
+            const auto linear = [](int channel) {
+                const double c = channel / 255.0;
+                return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) +
+                   0.0722 * linear(qBlue(pixel));
+        };
+        int texts = 0;
+        for (QLabel *label : keys->findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            ++texts;
+            const QImage shown = label->grab().toImage();
+            // The background is what most pixels show; the letters, what differs most.
+            QHash<QRgb, int> counts;
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x)
+                    ++counts[shown.pixel(x, y)];
+            }
+            QRgb back = counts.constBegin().key();
+            for (auto count = counts.constBegin(); count != counts.constEnd(); ++count) {
+                if (count.value() > counts.value(back))
+                    back = count.key();
+            }
+            double ratio = 1;
+            for (auto count = counts.constBegin(); count != counts.constEnd(); ++count) {
+                const double a = luminance(back);
+                const double b = luminance(count.key());
+                ratio = std::max(ratio, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+            }
+            QVERIFY2(ratio >= 4.5, qPrintable(label->objectName() + QStringLiteral(": ") +
+                                              QString::number(ratio)));
+        }
+        QVERIFY(texts > 20);
     }
 
     void exitEndsAtOnceWithChildrenOpen()
