@@ -114,9 +114,9 @@ int main(int argc, char *argv[])
     const auto objects = [&frame] {
         return frame.findChildren<QObject *>().size() + QApplication::allWidgets().size();
     };
-    std::vector<Window> windows = {Window::Demonstration, Window::Practice,
-                                   Window::GeneralHelp,   Window::DemonstrationHelp,
-                                   Window::PracticeHelp,  Window::About};
+    std::vector<Window> windows = {
+        Window::Demonstration, Window::Practice, Window::GeneralHelp, Window::DemonstrationHelp,
+        Window::PracticeHelp,  Window::About,    Window::Keyboard};
     if (argc > first + 1) {
         const QMetaEnum names = QMetaEnum::fromType<Window>();
         windows.clear();

@@ -32,8 +32,9 @@ int main(int argc, char *argv[])
         return QApplication::exec();
     }
     QTimer::singleShot(0, [&frame] {
-        for (const Window window : {Window::Demonstration, Window::Practice, Window::GeneralHelp,
-                                    Window::DemonstrationHelp, Window::PracticeHelp})
+        for (const Window window :
+             {Window::Demonstration, Window::Practice, Window::GeneralHelp,
+              Window::DemonstrationHelp, Window::PracticeHelp, Window::Keyboard})
             frame.open(window);
         frame.open(Window::About); // closes the welcome page, as the menu does
         frame.open(Window::Welcome);

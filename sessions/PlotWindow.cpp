@@ -4,6 +4,7 @@
 
 #include "CurveFileMessage.h"
 #include "CurveSound.h"
+#include "KeyTexts.h"
 #include "SpokenTexts.h"
 #include "model/Dating.h"
 #include "model/DatingModel.h"
@@ -29,10 +30,13 @@ using namespace toolkit;
 // where it touches the point at which the ratio cursor crosses it.
 constexpr float CurvePointRadius = 20;
 constexpr Color CurvePointColor = Black;
-// From the keyboard, Page Up and Page Down move the ratio cursor by 0.01 and the time
-// cursor by a tenth of the time axis's unit; arrows keep the design's single twip.
-constexpr int RatioCoarseStep = 70;
-constexpr int TimeCoarseStep = 40;
+// From the keyboard, the arrows keep the design's single twip; Ctrl with an arrow moves the
+// ratio cursor by 0.001, the last digit of a practice sample, and the time cursor by a
+// hundredth of the time axis's unit; Page Up and Page Down by 0.01 and by a tenth; Ctrl
+// with them to the axis's next tick, 0.1 of ratio and one unit of time. Ratio 1 stands
+// at 0 and time 0 at 1400; the marks each step lands on are counted from there.
+constexpr ScrollBar::KeySteps RatioKeySteps{.origin = 0, .fine = 7, .coarse = 70, .tick = 700};
+constexpr ScrollBar::KeySteps TimeKeySteps{.origin = 1400, .fine = 4, .coarse = 40, .tick = 400};
 
 QString fromModel(std::string_view text)
 {
@@ -75,8 +79,8 @@ PlotWindow::PlotWindow(const FormDesign &design, graph::Variant variant,
     m_timeScrollBar->setReading([this](int position) {
         return model::DatingModel::timeReadoutValue(static_cast<std::int16_t>(position), *this);
     });
-    m_ratioScrollBar->setCoarseStep(RatioCoarseStep);
-    m_timeScrollBar->setCoarseStep(TimeCoarseStep);
+    m_ratioScrollBar->setKeySteps(RatioKeySteps);
+    m_timeScrollBar->setKeySteps(TimeKeySteps);
     m_timeScrollBar->setAccessibleName(spoken::timeCursorName(selectedIsotope()));
     describeCursors();
 
@@ -281,6 +285,8 @@ bool PlotWindow::describeCursors()
                            : spoken::missesCurve();
         meet = crossing && std::fabs(*crossing - x) <= CurvePointRadius;
     }
+    onTime = spoken::withKeys(onTime, spoken::timeCursorKeys());
+    onRatio = spoken::withKeys(onRatio, spoken::ratioCursorKeys());
     if (m_timeScrollBar->accessibleDescription() != onTime)
         m_timeScrollBar->setAccessibleDescription(onTime);
     if (m_ratioScrollBar->accessibleDescription() != onRatio)

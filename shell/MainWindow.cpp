@@ -3,10 +3,12 @@
 #include "AboutBox.h"
 #include "DemonstrationHelpPage.h"
 #include "GeneralHelpPage.h"
+#include "KeyboardPage.h"
 #include "PracticeHelpPage.h"
 #include "VersionLine.h"
 #include "WelcomePage.h"
 #include "sessions/DemonstrationWindow.h"
+#include "sessions/KeyTexts.h"
 #include "sessions/PracticeWindow.h"
 #include "toolkit/Application.h"
 
@@ -45,6 +47,8 @@ MainWindow::MainWindow(model::DatingModel &model, DesktopServices &desktop, QWid
         {"mnuExit", QT_TRANSLATE_NOOP("MainWindow", "Exit"), [this] { endProgram(); }},
     };
     setMainMenu(menu, "MainWindow");
+    // One key, from whichever window is in front; the menus stay as designed.
+    addKey(sessions::spoken::KeyboardPageKey, [this] { showKeys(); });
 }
 
 void MainWindow::load()
@@ -104,6 +108,8 @@ Form *MainWindow::create(Window which)
         return helpPage(new DemonstrationHelpPage);
     case Window::PracticeHelp:
         return helpPage(new PracticeHelpPage);
+    case Window::Keyboard:
+        return helpPage(new KeyboardPage);
     case Window::About:
         break;
     }
@@ -116,6 +122,14 @@ void MainWindow::returnToWelcome(Form *leaving)
 {
     leaving->closeForm();
     open(Window::Welcome);
+}
+
+void MainWindow::showKeys()
+{
+    if (Form *page = openWindow(Window::Keyboard))
+        bringToFront(page);
+    else
+        open(Window::Keyboard);
 }
 
 } // namespace radovezu::shell

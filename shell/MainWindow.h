@@ -32,6 +32,8 @@ public:
         DemonstrationHelp,
         PracticeHelp,
         About,
+        // Not one of the design's: every key of the program, over any window.
+        Keyboard,
     };
     Q_ENUM(Window)
 
@@ -50,10 +52,12 @@ private:
     toolkit::Form *create(Window which);
     // Closes a window that asked to leave and shows the welcome page in its place.
     void returnToWelcome(toolkit::Form *leaving);
+    // Opens the page of keys, or brings it to the front where it is open behind.
+    void showKeys();
 
     model::DatingModel &m_model;
     DesktopServices &m_desktop;
-    std::array<QPointer<toolkit::Form>, 7> m_windows;
+    std::array<QPointer<toolkit::Form>, static_cast<std::size_t>(Window::Keyboard) + 1> m_windows;
 };
 
 } // namespace radovezu::shell

@@ -5,6 +5,7 @@
 #include "model/Isotopes.h"
 #include "sessions/DemonstrationWindow.h"
 #include "sessions/IsotopeOptions.h"
+#include "sessions/KeyTexts.h"
 #include "sessions/PlotWindow.h"
 #include "sessions/PracticeWindow.h"
 #include "shell/AboutBox.h"
@@ -48,9 +49,22 @@ QAccessibleInterface *accessibleOf(QObject *object)
     return accessible;
 }
 
-QString description(QObject *object)
+QString fullDescription(QObject *object)
 {
     return accessibleOf(object)->text(QAccessible::Description);
+}
+
+// What a description says of the control itself: a cursor's ends with what its keys do.
+QString description(QObject *object)
+{
+    QString text = fullDescription(object);
+    for (const QString &keys :
+         {sessions::spoken::ratioCursorKeys(), sessions::spoken::timeCursorKeys()}) {
+        const QString told = sessions::spoken::withKeys(QString(), keys);
+        if (text.endsWith(told))
+            text.chop(told.size());
+    }
+    return text;
 }
 
 double valueOf(QObject *object)
@@ -261,6 +275,31 @@ private slots:
         QCOMPARE(description(time), "no curve is plotted");
     }
 
+    // Each cursor tells its keys after what it shows, whatever that is, and names the key
+    // that lists them all.
+    void cursorsTellTheirKeys()
+    {
+        WorkingDirectory directory;
+        ShellFixture program;
+        toolkit::Form *practice = program.frame.open(Window::Practice);
+        auto *ratio = control<QScrollBar>(practice, graph::names::RatioScrollBar);
+        auto *time = control<QScrollBar>(practice, graph::names::TimeScrollBar);
+        const auto check = [&] {
+            QCOMPARE(fullDescription(ratio),
+                     description(ratio) + ". " + sessions::spoken::ratioCursorKeys());
+            QCOMPARE(fullDescription(time),
+                     description(time) + ". " + sessions::spoken::timeCursorKeys());
+        };
+        check();
+        QVERIFY(fullDescription(ratio).contains("by a thousandth"));
+        QVERIFY(fullDescription(time).contains("by a hundredth of the axis's unit"));
+        QVERIFY(fullDescription(time).endsWith("Shift+F1 lists every key."));
+        click(practice, sessions::PlotWindow::PlotButton);
+        moveTo(practice, graph::names::RatioScrollBar, 2884);
+        QVERIFY(description(ratio).startsWith("meets the curve"));
+        check();
+    }
+
     void outcomesAreAnnouncedAndNothingShows()
     {
         WorkingDirectory directory;
@@ -433,6 +472,8 @@ private slots:
                                  << "Radovezu Project";
         QTest::newRow("about") << Window::About << "Radovezu"
                                << "";
+        QTest::newRow("keys") << Window::Keyboard << "The keys of Radovezu"
+                              << "Close this page, or the About box.";
     }
     void pagesReadAsOneDocument()
     {
@@ -458,51 +499,83 @@ private slots:
                 labelLines += label->text().count('\n') + 1;
         }
         QCOMPARE(lines.size(), labelLines);
+        // A key is read just before what it does.
+        if (window == Window::Keyboard) {
+            const qsizetype key = lines.indexOf("Shift+F1");
+            QVERIFY(key > 0);
+            QCOMPARE(lines.value(key + 1), "Open this page from any window.");
+        }
         if (window != Window::About)
             QCOMPARE(QApplication::focusWidget(), page);
     }
 
-    // Page Up and Page Down take a coarse step, Home and End go to the ends; the arrows
-    // and the track's click keep the design's single step.
-    void coarseStepsFromTheKeyboard_data()
+    // The arrows keep the design's single step, which raises the reading with Up and
+    // Right; Ctrl with an arrow takes a fine step, Page Up and Page Down a coarse one, Ctrl
+    // with them a tick of the axis, each to its next mark; Home and End go to the ends.
+    void keyStepsFromTheKeyboard_data()
     {
         QTest::addColumn<QString>("bar");
         QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("withControl");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
-        QTest::newRow("ratio down a hundredth")
-            << graph::names::RatioScrollBar << int(Qt::Key_PageDown) << 0 << 70;
-        QTest::newRow("ratio up a hundredth")
-            << graph::names::RatioScrollBar << int(Qt::Key_PageUp) << 140 << 70;
-        QTest::newRow("ratio up at the top")
-            << graph::names::RatioScrollBar << int(Qt::Key_PageUp) << 30 << 0;
-        QTest::newRow("ratio to its end")
-            << graph::names::RatioScrollBar << int(Qt::Key_End) << 100 << 7000;
-        QTest::newRow("ratio arrow") << graph::names::RatioScrollBar << int(Qt::Key_Down) << 0 << 1;
-        QTest::newRow("time a tenth later")
-            << graph::names::TimeScrollBar << int(Qt::Key_PageUp) << 1440 << 1480;
-        QTest::newRow("time a tenth earlier")
-            << graph::names::TimeScrollBar << int(Qt::Key_PageDown) << 1440 << 1400;
-        QTest::newRow("time at its start")
-            << graph::names::TimeScrollBar << int(Qt::Key_PageDown) << 1420 << 1400;
-        QTest::newRow("time to its start")
-            << graph::names::TimeScrollBar << int(Qt::Key_Home) << 5000 << 1400;
-        QTest::newRow("time to its end")
-            << graph::names::TimeScrollBar << int(Qt::Key_End) << 1440 << 9840;
-        QTest::newRow("time arrow")
-            << graph::names::TimeScrollBar << int(Qt::Key_Right) << 1440 << 1441;
+        const QString ratio = graph::names::RatioScrollBar;
+        const QString time = graph::names::TimeScrollBar;
+        const struct {
+            const char *row;
+            const QString &bar;
+            Qt::Key key;
+            bool control;
+            int from;
+            int to;
+        } rows[] = {
+            {"ratio arrow down", ratio, Qt::Key_Down, false, 0, 1},
+            {"ratio arrow up", ratio, Qt::Key_Up, false, 10, 9},
+            {"ratio arrow left lowers", ratio, Qt::Key_Left, false, 10, 11},
+            {"ratio arrow right raises", ratio, Qt::Key_Right, false, 10, 9},
+            {"ratio a thousandth down", ratio, Qt::Key_Down, true, 0, 7},
+            {"ratio a thousandth up, to its mark", ratio, Qt::Key_Up, true, 10, 7},
+            {"ratio a hundredth down", ratio, Qt::Key_PageDown, false, 0, 70},
+            {"ratio a hundredth down, to its mark", ratio, Qt::Key_PageDown, false, 75, 140},
+            {"ratio a hundredth up", ratio, Qt::Key_PageUp, false, 140, 70},
+            {"ratio up at the top", ratio, Qt::Key_PageUp, false, 30, 0},
+            {"ratio a tick down", ratio, Qt::Key_PageDown, true, 0, 700},
+            {"ratio a tick down, to the next", ratio, Qt::Key_PageDown, true, 750, 1400},
+            {"ratio a tick up, to the one above", ratio, Qt::Key_PageUp, true, 750, 700},
+            {"ratio a tick down at the bottom", ratio, Qt::Key_PageDown, true, 6990, 7000},
+            {"ratio to its end", ratio, Qt::Key_End, false, 100, 7000},
+            {"time arrow right", time, Qt::Key_Right, false, 1440, 1441},
+            {"time arrow up raises", time, Qt::Key_Up, false, 1440, 1441},
+            {"time arrow left", time, Qt::Key_Left, false, 1440, 1439},
+            {"time arrow down lowers", time, Qt::Key_Down, false, 1440, 1439},
+            {"time a hundredth later", time, Qt::Key_Right, true, 1441, 1444},
+            {"time a hundredth earlier", time, Qt::Key_Left, true, 1441, 1440},
+            {"time a tenth later", time, Qt::Key_PageUp, false, 1440, 1480},
+            {"time a tenth later, to its mark", time, Qt::Key_PageUp, false, 1441, 1480},
+            {"time a tenth earlier", time, Qt::Key_PageDown, false, 1440, 1400},
+            {"time at its start", time, Qt::Key_PageDown, false, 1420, 1400},
+            {"time a tick later", time, Qt::Key_PageUp, true, 1440, 1800},
+            {"time a tick earlier", time, Qt::Key_PageDown, true, 5000, 4600},
+            {"time a tick later at the end", time, Qt::Key_PageUp, true, 9800, 9840},
+            {"time to its start", time, Qt::Key_Home, false, 5000, 1400},
+            {"time to its end", time, Qt::Key_End, false, 1440, 9840},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.row) << row.bar << int(row.key) << row.control << row.from << row.to;
     }
-    void coarseStepsFromTheKeyboard()
+    void keyStepsFromTheKeyboard()
     {
         QFETCH(QString, bar);
         QFETCH(int, key);
+        QFETCH(bool, withControl);
         QFETCH(int, from);
         QFETCH(int, to);
         ShellFixture program;
         toolkit::Form *demo = program.frame.open(Window::Demonstration);
         auto *scrollBar = control<QScrollBar>(demo, qPrintable(bar));
         scrollBar->setValue(from);
-        QTest::keyClick(scrollBar, static_cast<Qt::Key>(key));
+        QTest::keyClick(scrollBar, static_cast<Qt::Key>(key),
+                        withControl ? Qt::ControlModifier : Qt::NoModifier);
         QCOMPARE(scrollBar->value(), to);
         QCOMPARE(scrollBar->pageStep(), 1);
         const bool vertical = bar == graph::names::RatioScrollBar;

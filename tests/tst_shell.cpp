@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "sessions/PlotWindow.h"
 #include "shell/AboutBox.h"
+#include "shell/KeyboardPage.h"
 #include "shell/ProgramIdentity.h"
 #include "shell/Startup.h"
 #include "shell/WelcomePage.h"
@@ -10,8 +11,14 @@
 #include "toolkit/Version.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QIcon>
+#include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace radovezu;
 using radovezu::shell::WelcomePage;
@@ -130,6 +137,139 @@ private slots:
         QCOMPARE(page != nullptr, welcome);
         if (page)
             QCOMPARE(textOf(page, shell::WelcomePage::VersionLabel), "Version 2.0");
+    }
+
+    // One key opens the page of keys over whichever window is in front, whatever control
+    // has the focus there; Esc closes it and gives the window back with its focus.
+    void keyboardPageOpensFromEveryWindow_data()
+    {
+        QTest::addColumn<Window>("window");
+        for (const Window window : AllWindows) {
+            if (window != Window::Keyboard)
+                QTest::newRow(qPrintable(nameOf(window))) << window;
+        }
+    }
+    void keyboardPageOpensFromEveryWindow()
+    {
+        QFETCH(Window, window);
+        ShellFixture program;
+        program.frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.frame));
+        if (window == Window::About)
+            program.chooseMain("About");
+        toolkit::Form *form = program.frame.open(window);
+        settle();
+        QVERIFY(program.isActive(window));
+        // The focus on a control of the window, its last where it has more than one.
+        QWidget *focused = form;
+        for (QWidget *child : form->findChildren<QWidget *>()) {
+            if (child->focusPolicy() & Qt::TabFocus && child->isVisible())
+                focused = child;
+        }
+        focused->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        const QStringList menu = program.menuTexts();
+
+        QTest::keyClick(focused, Qt::Key_F1, Qt::ShiftModifier);
+        settle();
+        toolkit::Form *keys = program.frame.openWindow(Window::Keyboard);
+        QVERIFY(keys);
+        QVERIFY(program.isActive(Window::Keyboard));
+        QCOMPARE(QApplication::focusWidget(), keys); // to be read through at once
+        QCOMPARE(program.menuTexts(), QStringList{"Exit"});
+        QCOMPARE(textOf(keys, shell::KeyboardPage::PageKeyLabel), "Shift+F1");
+
+        QPointer<toolkit::Form> closing = keys;
+        QTest::keyClick(keys, Qt::Key_Escape);
+        settle();
+        QVERIFY(!program.frame.openWindow(Window::Keyboard));
+        QTRY_VERIFY(closing.isNull());
+        QVERIFY(program.isActive(window));
+        QCOMPARE(program.menuTexts(), menu);
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    // Asked for again while another window covers it, the page comes to the front as it
+    // is; it is never opened twice.
+    void keyboardPageComesToTheFront()
+    {
+        ShellFixture program;
+        program.frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.frame));
+        QTest::keyClick(&program.frame, Qt::Key_F1, Qt::ShiftModifier);
+        settle();
+        toolkit::Form *keys = program.frame.openWindow(Window::Keyboard);
+        QVERIFY(keys);
+        program.chooseMain("Practice Samples");
+        QVERIFY(program.isActive(Window::Practice));
+        // From the answer box too, where typed keys are the box's own.
+        auto *answer = control<QLineEdit>(program.frame.openWindow(Window::Practice),
+                                          sessions::PlotWindow::TimeReadoutBox);
+        answer->setFocus();
+        QTest::keyClick(answer, Qt::Key_F1, Qt::ShiftModifier);
+        settle();
+        QVERIFY(program.isActive(Window::Keyboard));
+        QCOMPARE(program.frame.openWindow(Window::Keyboard), keys);
+        QCOMPARE(program.frame.area()->subWindowList().size(), 3);
+        // Its Exit leaves it as Esc does.
+        program.choose("Exit");
+        settle();
+        QVERIFY(!program.frame.openWindow(Window::Keyboard));
+        QVERIFY(program.isActive(Window::Practice));
+        QCOMPARE(QApplication::focusWidget(), answer);
+        QVERIFY(answer->text().isEmpty());
+    }
+
+    // Under a dark scheme, as high-contrast ones are, every text of the page still stands
+    // out from what is behind it: its letters against its background at least 4.5:1.
+    void keyboardPageReadsUnderADarkScheme()
+    {
+        const QPalette original = QApplication::palette();
+        QPalette dark = original;
+        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            dark.setColor(role, Qt::black);
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(role, Qt::white);
+        QApplication::setPalette(dark);
+        const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
+        ShellFixture program;
+        toolkit::Form *keys = program.frame.open(Window::Keyboard);
+        settle();
+        const auto luminance = [](QRgb pixel) {
+            const auto linear = [](int channel) {
+                const double c = channel / 255.0;
+                return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) +
+                   0.0722 * linear(qBlue(pixel));
+        };
+        int texts = 0;
+        for (QLabel *label : keys->findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            ++texts;
+            const QImage shown = label->grab().toImage();
+            // The background is what most pixels show; the letters, what differs most.
+            QHash<QRgb, int> counts;
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x)
+                    ++counts[shown.pixel(x, y)];
+            }
+            QRgb back = counts.constBegin().key();
+            for (auto count = counts.constBegin(); count != counts.constEnd(); ++count) {
+                if (count.value() > counts.value(back))
+                    back = count.key();
+            }
+            double ratio = 1;
+            for (auto count = counts.constBegin(); count != counts.constEnd(); ++count) {
+                const double a = luminance(back);
+                const double b = luminance(count.key());
+                ratio = std::max(ratio, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+            }
+            QVERIFY2(ratio >= 4.5, qPrintable(label->objectName() + QStringLiteral(": ") +
+                                              QString::number(ratio)));
+        }
+        QVERIFY(texts > 20);
     }
 
     void exitEndsAtOnceWithChildrenOpen()

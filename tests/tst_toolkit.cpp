@@ -441,6 +441,58 @@ private slots:
         QCOMPARE(bar->value(), 4001);
     }
 
+    // Each step lands on its own marks, counted from the origin on either side of it; a
+    // press goes exactly where the bar says the key leads, which is what a count of key
+    // presses relies on.
+    void keysMoveTheBarToTheirMarks_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<int>("to");
+        // A vertical bar: Down and Page Down grow its value.
+        QTest::newRow("fine, from below the origin")
+            << 0 << (Qt::ControlModifier | Qt::Key_Down) << 3;
+        QTest::newRow("fine, from a mark") << 8 << (Qt::ControlModifier | Qt::Key_Down) << 13;
+        QTest::newRow("fine, back from between marks")
+            << 10 << (Qt::ControlModifier | Qt::Key_Up) << 8;
+        QTest::newRow("fine, back past the origin") << 3 << (Qt::ControlModifier | Qt::Key_Up) << 0;
+        QTest::newRow("coarse, from between marks")
+            << 60 << QKeyCombination(Qt::Key_PageDown) << 103;
+        QTest::newRow("coarse, back") << 60 << QKeyCombination(Qt::Key_PageUp) << 53;
+        QTest::newRow("tick") << 4 << (Qt::ControlModifier | Qt::Key_PageDown) << 503;
+        QTest::newRow("tick, held at the end")
+            << 6990 << (Qt::ControlModifier | Qt::Key_PageDown) << 7000;
+        QTest::newRow("keypad") << 8 << (Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Down)
+                                << 13;
+        QTest::newRow("arrow") << 8 << QKeyCombination(Qt::Key_Down) << 9;
+        QTest::newRow("end") << 8 << QKeyCombination(Qt::Key_End) << 7000;
+    }
+    void keysMoveTheBarToTheirMarks()
+    {
+        QFETCH(int, from);
+        QFETCH(QKeyCombination, key);
+        QFETCH(int, to);
+        Fixture fixture;
+        Form *form = fixture.open("Plain");
+        auto *bar = control<ScrollBar>(form, "VScroll1");
+        bar->setKeySteps({.origin = 3, .fine = 5, .coarse = 50, .tick = 500});
+        QCOMPARE(bar->positionAfter(from, key), std::optional<int>(to));
+
+        // Every key that moves the bar, from every kind of place, goes where it says.
+        for (const int start : {0, 3, 4, 500, 503, 6999, 7000}) {
+            for (const QKeyCombination moving : ScrollBar::movingKeys()) {
+                bar->setValue(start);
+                QTest::keyClick(bar, moving.key(), moving.keyboardModifiers());
+                QCOMPARE(std::optional<int>(bar->value()), bar->positionAfter(start, moving));
+            }
+        }
+        // Other modifiers are Qt's, and a step of 0 leaves its keys to the bar's changes.
+        QCOMPARE(bar->positionAfter(from, Qt::ShiftModifier | Qt::Key_PageDown), std::nullopt);
+        bar->setKeySteps({});
+        QCOMPARE(bar->positionAfter(from, Qt::ControlModifier | Qt::Key_Down), std::nullopt);
+        QCOMPARE(bar->positionAfter(from, QKeyCombination(Qt::Key_Down)), from + 1);
+    }
+
     void enterAndEscapePressTheirButtons()
     {
         Fixture fixture;

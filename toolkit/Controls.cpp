@@ -12,6 +12,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 
+#include <algorithm>
+
 namespace radovezu::toolkit {
 
 QList<QAction *> createMenu(const std::vector<MenuEntry> &entries, QObject *owner,
@@ -242,13 +244,79 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
     setInvertedControls(orientation == Qt::Vertical);
 }
 
+std::span<const QKeyCombination> ScrollBar::movingKeys()
+{
+    static constexpr QKeyCombination Keys[] = {
+        Qt::Key_Up,
+        Qt::Key_Down,
+        Qt::Key_Left,
+        Qt::Key_Right,
+        Qt::ControlModifier | Qt::Key_Up,
+        Qt::ControlModifier | Qt::Key_Down,
+        Qt::ControlModifier | Qt::Key_Left,
+        Qt::ControlModifier | Qt::Key_Right,
+        Qt::Key_PageUp,
+        Qt::Key_PageDown,
+        Qt::ControlModifier | Qt::Key_PageUp,
+        Qt::ControlModifier | Qt::Key_PageDown,
+        Qt::Key_Home,
+        Qt::Key_End,
+    };
+    return Keys;
+}
+
+std::optional<int> ScrollBar::positionAfter(int position, QKeyCombination key) const
+{
+    // The keypad's keys move as the others do.
+    const Qt::KeyboardModifiers modifiers = key.keyboardModifiers() & ~Qt::KeypadModifier;
+    const bool control = modifiers == Qt::ControlModifier;
+    if (modifiers != Qt::NoModifier && !control)
+        return std::nullopt;
+    // As Qt's sliders have it: a vertical bar grows downward, and Up raises what it reads.
+    const bool mirrored = isRightToLeft();
+    int raise = 0;
+    int step = 0;
+    switch (key.key()) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (control)
+            return std::nullopt;
+        return key.key() == Qt::Key_Home ? minimum() : maximum();
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        raise = key.key() == Qt::Key_Up || key.key() == (mirrored ? Qt::Key_Left : Qt::Key_Right)
+                    ? 1
+                    : -1;
+        step = control ? m_steps.fine : singleStep();
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        raise = key.key() == Qt::Key_PageUp ? 1 : -1;
+        step = control ? m_steps.tick : m_steps.coarse;
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (step <= 0)
+        return std::nullopt;
+    const bool upward = (raise > 0) != invertedControls();
+    // The next mark of the step beyond the position, in the direction of the key.
+    const int offset = position - m_steps.origin;
+    int marks = offset / step;
+    if (upward && offset < 0 && offset % step != 0)
+        --marks; // rounds toward minus infinity
+    if (!upward && offset > 0 && offset % step != 0)
+        ++marks; // rounds toward plus infinity
+    const int mark = m_steps.origin + (upward ? marks + 1 : marks - 1) * step;
+    return std::clamp(mark, minimum(), maximum());
+}
+
 void ScrollBar::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    if (m_coarseStep > 0 && (key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
-        // The same direction as the slider's own page keys, a coarse step at a time.
-        const bool towardMaximum = (key == Qt::Key_PageUp) != invertedControls();
-        setValue(value() + (towardMaximum ? m_coarseStep : -m_coarseStep));
+    if (const std::optional<int> to = positionAfter(value(), event->keyCombination())) {
+        setValue(*to);
         event->accept();
         return;
     }

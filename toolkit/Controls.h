@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QAction;
@@ -127,10 +128,27 @@ public:
     bool hasReading() const { return static_cast<bool>(m_reading); }
     double reading(int position) const { return m_reading ? m_reading(position) : position; }
 
-    // How far Page Up and Page Down move from the keyboard; the track's click keeps the
-    // design's large change.
-    void setCoarseStep(int step) { m_coarseStep = step; }
-    int coarseStep() const { return m_coarseStep; }
+    // How far the keys move the bar beyond the arrows' single position, each a count of
+    // positions; a step of 0 leaves its keys to the bar's own single and large change.
+    // Each step lands on its own marks, counted from the origin: a cursor moved by the
+    // coarser keys stands on the round values of its readout and on the ticks of its
+    // axis, whatever finer steps it took before. The track's click keeps the design's
+    // large change.
+    struct KeySteps {
+        int origin = 0;
+        int fine = 0;   // Ctrl with an arrow
+        int coarse = 0; // Page Up, Page Down
+        int tick = 0;   // Ctrl with Page Up or Page Down
+    };
+    void setKeySteps(const KeySteps &steps) { m_steps = steps; }
+    const KeySteps &keySteps() const { return m_steps; }
+
+    // Every key, with its modifiers, that moves the bar.
+    static std::span<const QKeyCombination> movingKeys();
+    // Where a key takes the bar from a position, as a press of it does; nothing for a key
+    // the bar leaves to Qt. Up and Right raise the reading, Down and Left lower it, Home
+    // and End go to the top or left end and to the bottom or right end.
+    std::optional<int> positionAfter(int position, QKeyCombination key) const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -140,7 +158,7 @@ protected:
 
 private:
     Reading m_reading;
-    int m_coarseStep = 0;
+    KeySteps m_steps;
 };
 
 class PictureBox : public QLabel {

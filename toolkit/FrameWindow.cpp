@@ -155,6 +155,26 @@ void FrameWindow::watch(QMdiSubWindow *window)
     connect(window, &QWidget::windowTitleChanged, this, &FrameWindow::showFront);
 }
 
+void FrameWindow::addKey(const char *key, std::function<void()> onPress)
+{
+    auto *action = new QAction(this);
+    action->setShortcut(QKeySequence(QString::fromLatin1(key)));
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, std::move(onPress));
+    addAction(action);
+}
+
+void FrameWindow::bringToFront(Form *form)
+{
+    const auto windows = m_area->subWindowList();
+    for (QMdiSubWindow *window : windows) {
+        if (window->widget() == form) {
+            m_area->setActiveSubWindow(window);
+            return;
+        }
+    }
+}
+
 void FrameWindow::endProgram()
 {
     // Destroyed, not closed: nothing of any window runs on the way out.

@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -39,6 +41,11 @@ public:
     // The frame's own menu; its captions are translated in the catalogue context given.
     void setMainMenu(const std::vector<MenuEntry> &entries, const char *context = nullptr);
     const QList<QAction *> &mainMenu() const { return m_mainMenu; }
+
+    // A key of the whole frame, whichever window is in front.
+    void addKey(const char *key, std::function<void()> onPress);
+    // Makes an open window the one in front, its focus where it was.
+    void bringToFront(Form *form);
 
     QMdiArea *area() const { return m_area; }
 

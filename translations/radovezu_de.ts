@@ -453,7 +453,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Cursor für die Zeit</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+66"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+70"/>
         <source>Decay curve graph</source>
         <translation>Diagramm der Zerfallskurve</translation>
     </message>
@@ -527,9 +527,174 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>KeyTexts</name>
+    <message>
+        <location filename="../sessions/KeyTexts.cpp" line="+21"/>
+        <source>Control with an arrow moves it by a thousandth, Page Up and Page Down by a hundredth, Control with them to the next tenth. %1 lists every key.</source>
+        <extracomment>How the keys move the ratio cursor; %1 is the key that lists every key</extracomment>
+        <translation>Steuerung mit einem Pfeil bewegt ihn um ein Tausendstel, Bild auf und Bild ab um ein Hundertstel, Steuerung mit ihnen zum nächsten Zehntel. %1 nennt alle Tasten.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Control with an arrow moves it by a hundredth of the axis&apos;s unit, Page Up and Page Down by a tenth, Control with them to the next whole unit. %1 lists every key.</source>
+        <extracomment>How the keys move the time cursor, in units of the time axis; %1 is the key that lists every key</extracomment>
+        <translation>Steuerung mit einem Pfeil bewegt ihn um ein Hundertstel der Einheit der Achse, Bild auf und Bild ab um ein Zehntel, Steuerung mit ihnen zur nächsten ganzen Einheit. %1 nennt alle Tasten.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1. %2</source>
+        <extracomment>A cursor&apos;s description, then what its keys do</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardPage</name>
+    <message>
+        <location filename="../shell/KeyboardPage.cpp" line="+33"/>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The next or the previous control of the window, round from the last to the first.</source>
+        <translation>Zum nächsten oder vorigen Element des Fensters, nach dem letzten wieder zum ersten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move the cursor that has the focus by its smallest step; Up and Right raise its reading. Among the isotopes, choose the next or the previous one.</source>
+        <translation>Bewegen den Cursor, der den Fokus hat, um seinen kleinsten Schritt; Auf und Rechts erhöhen seinen Wert. Bei den Isotopen wählen sie das nächste oder vorige.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ctrl+arrow keys</source>
+        <translation>Strg+Pfeiltasten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move a cursor by a thousandth of ratio, or by a hundredth of the time axis&apos;s unit.</source>
+        <translation>Bewegen einen Cursor um ein Tausendstel des Anteils oder um ein Hundertstel der Einheit der Zeitachse.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Page Up, Page Down</source>
+        <translation>Bild auf, Bild ab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move a cursor by a hundredth of ratio, or by a tenth of the time axis&apos;s unit.</source>
+        <translation>Bewegen einen Cursor um ein Hundertstel des Anteils oder um ein Zehntel der Einheit der Zeitachse.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl+Page Up, Ctrl+Page Down</source>
+        <translation>Strg+Bild auf, Strg+Bild ab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move a cursor to the next tick of its axis: a tenth of ratio, or a whole unit of time.</source>
+        <translation>Bewegen einen Cursor zum nächsten Teilstrich seiner Achse: ein Zehntel des Anteils oder eine ganze Einheit der Zeit.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Home, End</source>
+        <translation>Pos1, Ende</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move a cursor to the top or the bottom of the ratio axis, to the start or the end of the time axis.</source>
+        <translation>Bewegen einen Cursor ganz nach oben oder unten auf der Achse des Anteils, an den Anfang oder das Ende der Zeitachse.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Space, Enter</source>
+        <translation>Leertaste, Eingabe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press the button that has the focus, or open the link.</source>
+        <translation>Drücken die Schaltfläche, die den Fokus hat, oder öffnen den Link.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter in the Time box</source>
+        <translation>Eingabe im Feld „Zeit“</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the practice, check the answer written there.</source>
+        <translation>Prüft in den Übungsaufgaben die dort geschriebene Antwort.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the help of the window in front.</source>
+        <translation>Öffnet die Hilfe des Fensters im Vordergrund.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reach the menu bar; the arrow keys move along it, Enter chooses.</source>
+        <translation>Führt in die Menüleiste; die Pfeiltasten gehen darin weiter, Eingabe wählt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ctrl+Tab</source>
+        <translation>Strg+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bring the next window to the front.</source>
+        <translation>Holt das nächste Fenster in den Vordergrund.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open this page from any window.</source>
+        <translation>Öffnet diese Seite aus jedem Fenster.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close this page, or the About box.</source>
+        <translation>Schließt diese Seite oder das Fenster „Über“.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The keys of Radovezu</source>
+        <translation>Die Tasten von Radovezu</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Exit</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="+34"/>
+        <location filename="../shell/MainWindow.cpp" line="+36"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>

@@ -453,7 +453,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Cursor del tiempo</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+66"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+70"/>
         <source>Decay curve graph</source>
         <translation>Gráfica de la curva de desintegración</translation>
     </message>
@@ -527,9 +527,174 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     </message>
 </context>
 <context>
+    <name>KeyTexts</name>
+    <message>
+        <location filename="../sessions/KeyTexts.cpp" line="+21"/>
+        <source>Control with an arrow moves it by a thousandth, Page Up and Page Down by a hundredth, Control with them to the next tenth. %1 lists every key.</source>
+        <extracomment>How the keys move the ratio cursor; %1 is the key that lists every key</extracomment>
+        <translation>Control con una flecha lo mueve una milésima, Retroceder página y Avanzar página una centésima, Control con ellas hasta la décima siguiente. %1 enumera todas las teclas.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Control with an arrow moves it by a hundredth of the axis&apos;s unit, Page Up and Page Down by a tenth, Control with them to the next whole unit. %1 lists every key.</source>
+        <extracomment>How the keys move the time cursor, in units of the time axis; %1 is the key that lists every key</extracomment>
+        <translation>Control con una flecha lo mueve una centésima de la unidad del eje, Retroceder página y Avanzar página una décima, Control con ellas hasta la unidad entera siguiente. %1 enumera todas las teclas.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1. %2</source>
+        <extracomment>A cursor&apos;s description, then what its keys do</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardPage</name>
+    <message>
+        <location filename="../shell/KeyboardPage.cpp" line="+33"/>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Mayúsculas+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The next or the previous control of the window, round from the last to the first.</source>
+        <translation>El control siguiente o anterior de la ventana; tras el último se vuelve al primero.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Arrow keys</source>
+        <translation>Flechas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move the cursor that has the focus by its smallest step; Up and Right raise its reading. Among the isotopes, choose the next or the previous one.</source>
+        <translation>Mueven el cursor que tiene el foco su paso más pequeño; Arriba y Derecha aumentan su valor. Entre los isótopos, eligen el siguiente o el anterior.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ctrl+arrow keys</source>
+        <translation>Ctrl+flechas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move a cursor by a thousandth of ratio, or by a hundredth of the time axis&apos;s unit.</source>
+        <translation>Mueven un cursor una milésima de razón, o una centésima de la unidad del eje del tiempo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Page Up, Page Down</source>
+        <translation>Re Pág, Av Pág</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move a cursor by a hundredth of ratio, or by a tenth of the time axis&apos;s unit.</source>
+        <translation>Mueven un cursor una centésima de razón, o una décima de la unidad del eje del tiempo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl+Page Up, Ctrl+Page Down</source>
+        <translation>Ctrl+Re Pág, Ctrl+Av Pág</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move a cursor to the next tick of its axis: a tenth of ratio, or a whole unit of time.</source>
+        <translation>Mueven un cursor hasta la siguiente marca de su eje: una décima de razón, o una unidad entera de tiempo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Home, End</source>
+        <translation>Inicio, Fin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move a cursor to the top or the bottom of the ratio axis, to the start or the end of the time axis.</source>
+        <translation>Llevan un cursor arriba o abajo del eje de la razón, al principio o al final del eje del tiempo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Space, Enter</source>
+        <translation>Espacio, Intro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press the button that has the focus, or open the link.</source>
+        <translation>Pulsan el botón que tiene el foco, o abren el enlace.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter in the Time box</source>
+        <translation>Intro en la casilla «Tiempo»</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the practice, check the answer written there.</source>
+        <translation>En la práctica, comprueba la respuesta escrita en ella.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the help of the window in front.</source>
+        <translation>Abre la ayuda de la ventana que está delante.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reach the menu bar; the arrow keys move along it, Enter chooses.</source>
+        <translation>Lleva a la barra de menús; las flechas se mueven por ella, Intro elige.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ctrl+Tab</source>
+        <translation>Ctrl+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bring the next window to the front.</source>
+        <translation>Trae la ventana siguiente al frente.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open this page from any window.</source>
+        <translation>Abre esta página desde cualquier ventana.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close this page, or the About box.</source>
+        <translation>Cierra esta página, o la ventana «Acerca de».</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The keys of Radovezu</source>
+        <translation>Las teclas de Radovezu</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Exit</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="+34"/>
+        <location filename="../shell/MainWindow.cpp" line="+36"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>

@@ -453,7 +453,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Curseur du temps</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+66"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+70"/>
         <source>Decay curve graph</source>
         <translation>Graphique de la courbe de décroissance</translation>
     </message>
@@ -527,9 +527,174 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     </message>
 </context>
 <context>
+    <name>KeyTexts</name>
+    <message>
+        <location filename="../sessions/KeyTexts.cpp" line="+21"/>
+        <source>Control with an arrow moves it by a thousandth, Page Up and Page Down by a hundredth, Control with them to the next tenth. %1 lists every key.</source>
+        <extracomment>How the keys move the ratio cursor; %1 is the key that lists every key</extracomment>
+        <translation>Contrôle avec une flèche le déplace d’un millième, Page précédente et Page suivante d’un centième, Contrôle avec elles jusqu’au dixième suivant. %1 donne toutes les touches.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Control with an arrow moves it by a hundredth of the axis&apos;s unit, Page Up and Page Down by a tenth, Control with them to the next whole unit. %1 lists every key.</source>
+        <extracomment>How the keys move the time cursor, in units of the time axis; %1 is the key that lists every key</extracomment>
+        <translation>Contrôle avec une flèche le déplace d’un centième de l’unité de l’axe, Page précédente et Page suivante d’un dixième, Contrôle avec elles jusqu’à l’unité entière suivante. %1 donne toutes les touches.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1. %2</source>
+        <extracomment>A cursor&apos;s description, then what its keys do</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardPage</name>
+    <message>
+        <location filename="../shell/KeyboardPage.cpp" line="+33"/>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The next or the previous control of the window, round from the last to the first.</source>
+        <translation>L’élément suivant ou précédent de la fenêtre&#xa0;; après le dernier, on revient au premier.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Arrow keys</source>
+        <translation>Touches fléchées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move the cursor that has the focus by its smallest step; Up and Right raise its reading. Among the isotopes, choose the next or the previous one.</source>
+        <translation>Déplacent le curseur qui a le focus de son plus petit pas&#xa0;; Haut et Droite augmentent sa valeur. Parmi les isotopes, choisissent le suivant ou le précédent.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ctrl+arrow keys</source>
+        <translation>Ctrl+touches fléchées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move a cursor by a thousandth of ratio, or by a hundredth of the time axis&apos;s unit.</source>
+        <translation>Déplacent un curseur d’un millième de rapport, ou d’un centième de l’unité de l’axe du temps.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Page Up, Page Down</source>
+        <translation>Page précédente, Page suivante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move a cursor by a hundredth of ratio, or by a tenth of the time axis&apos;s unit.</source>
+        <translation>Déplacent un curseur d’un centième de rapport, ou d’un dixième de l’unité de l’axe du temps.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl+Page Up, Ctrl+Page Down</source>
+        <translation>Ctrl+Page précédente, Ctrl+Page suivante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move a cursor to the next tick of its axis: a tenth of ratio, or a whole unit of time.</source>
+        <translation>Déplacent un curseur jusqu’à la graduation suivante de son axe&#xa0;: un dixième de rapport, ou une unité entière de temps.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Home, End</source>
+        <translation>Origine, Fin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move a cursor to the top or the bottom of the ratio axis, to the start or the end of the time axis.</source>
+        <translation>Amènent un curseur en haut ou en bas de l’axe du rapport, au début ou à la fin de l’axe du temps.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Space, Enter</source>
+        <translation>Espace, Entrée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press the button that has the focus, or open the link.</source>
+        <translation>Appuient sur le bouton qui a le focus, ou ouvrent le lien.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter in the Time box</source>
+        <translation>Entrée dans la case «&#xa0;Temps&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the practice, check the answer written there.</source>
+        <translation>Dans les exercices, vérifie la réponse écrite dans la case.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the help of the window in front.</source>
+        <translation>Ouvre l’aide de la fenêtre au premier plan.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reach the menu bar; the arrow keys move along it, Enter chooses.</source>
+        <translation>Mène à la barre de menus&#xa0;; les touches fléchées s’y déplacent, Entrée choisit.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ctrl+Tab</source>
+        <translation>Ctrl+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bring the next window to the front.</source>
+        <translation>Amène la fenêtre suivante au premier plan.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open this page from any window.</source>
+        <translation>Ouvre cette page depuis n’importe quelle fenêtre.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close this page, or the About box.</source>
+        <translation>Ferme cette page, ou la fenêtre d’informations sur le programme.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The keys of Radovezu</source>
+        <translation>Les touches de Radovezu</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Exit</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="+34"/>
+        <location filename="../shell/MainWindow.cpp" line="+36"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// What the keys do to the cursors, told to a student where the cursors are described, in
+// the user's language. Keys are named in words, as they are spoken.
+namespace radovezu::sessions::spoken {
+
+// The one key that opens the list of every key of the program, from any window.
+inline constexpr char KeyboardPageKey[] = "Shift+F1";
+
+// "Control with an arrow moves it by a thousandth, ..."
+QString ratioCursorKeys();
+QString timeCursorKeys();
+// A cursor's description followed by what its keys do.
+QString withKeys(const QString &description, const QString &keys);
+
+} // namespace radovezu::sessions::spoken
