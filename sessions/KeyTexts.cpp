@@ -1,5 +1,7 @@
 #include "KeyTexts.h"
 
+#include "PlotWindow.h"
+
 #include <QCoreApplication>
 #include <QKeySequence>
 
@@ -7,10 +9,15 @@ namespace radovezu::sessions::spoken {
 
 namespace {
 
-// The page's key as the keyboard of the user's language names it.
+// A key as the keyboard of the user's language names it.
+QString keyName(const char *key)
+{
+    return QKeySequence(QString::fromLatin1(key)).toString(QKeySequence::NativeText);
+}
+
 QString keyboardPageKey()
 {
-    return QKeySequence(QString::fromLatin1(KeyboardPageKey)).toString(QKeySequence::NativeText);
+    return keyName(KeyboardPageKey);
 }
 
 } // namespace
@@ -34,6 +41,14 @@ QString timeCursorKeys()
                            "Page Up and Page Down by a tenth, Control with them to the next whole "
                            "unit. %1 lists every key.")
         .arg(keyboardPageKey());
+}
+
+QString soundKeys()
+{
+    //: %1 and %2 are keys
+    return QCoreApplication::translate(
+               "KeyTexts", "%1 plays the whole curve as sound; %2 switches the sound on or off.")
+        .arg(keyName(PlotWindow::PlayCurveKey), keyName(PlotWindow::SoundKey));
 }
 
 QString withKeys(const QString &description, const QString &keys)

@@ -12,6 +12,8 @@ inline constexpr char KeyboardPageKey[] = "Shift+F1";
 // "Control with an arrow moves it by a thousandth, ..."
 QString ratioCursorKeys();
 QString timeCursorKeys();
+// "F7 plays the whole curve as sound; F8 switches the sound on or off."
+QString soundKeys();
 // A cursor's description followed by what its keys do.
 QString withKeys(const QString &description, const QString &keys);
 

@@ -285,7 +285,8 @@ bool PlotWindow::describeCursors()
                            : spoken::missesCurve();
         meet = crossing && std::fabs(*crossing - x) <= CurvePointRadius;
     }
-    onTime = spoken::withKeys(onTime, spoken::timeCursorKeys());
+    // The time cursor is the one whose moves are heard.
+    onTime = spoken::withKeys(onTime, spoken::timeCursorKeys() + u' ' + spoken::soundKeys());
     onRatio = spoken::withKeys(onRatio, spoken::ratioCursorKeys());
     if (m_timeScrollBar->accessibleDescription() != onTime)
         m_timeScrollBar->setAccessibleDescription(onTime);

@@ -2,10 +2,13 @@
 
 #include "HelpPage.h"
 #include "sessions/KeyTexts.h"
+#include "sessions/PlotWindow.h"
 #include "toolkit/AccessibleWindows.h"
 #include "toolkit/Controls.h"
 
 #include <QKeySequence>
+
+#include <utility>
 
 namespace radovezu::shell {
 
@@ -68,6 +71,13 @@ constexpr Row Rows[] = {
                        "Reach the menu bar; the arrow keys move along it, Enter chooses.")},
     {"lblWindowKeys", QT_TRANSLATE_NOOP("KeyboardPage", "Ctrl+Tab"), "lblWindow",
      QT_TRANSLATE_NOOP("KeyboardPage", "Bring the next window to the front.")},
+    {KeyboardPage::PlayCurveKeyLabel, "", "lblPlayCurve",
+     QT_TRANSLATE_NOOP("KeyboardPage",
+                       "Play the whole curve as sound, from left to right; any key stops it.")},
+    {KeyboardPage::SoundKeyLabel, "", "lblSound",
+     QT_TRANSLATE_NOOP("KeyboardPage",
+                       "Switch the curve's sound on or off: a tone that follows the curve as "
+                       "the cursors move.")},
     {KeyboardPage::PageKeyLabel, "", "lblKeys",
      QT_TRANSLATE_NOOP("KeyboardPage", "Open this page from any window.")},
     {"lblCloseKeys", QT_TRANSLATE_NOOP("KeyboardPage", "Esc"), "lblClose",
@@ -113,9 +123,13 @@ KeyboardPage::KeyboardPage(QWidget *parent)
     // Esc leaves the page as its Exit does.
     setMenu({{HelpPage::ExitMenu, QT_TRANSLATE_NOOP("KeyboardPage", "Exit"),
               [this] { emit exitRequested(); }, "Esc"}});
-    bind<Label>(PageKeyLabel)
-        ->setText(QKeySequence(QString::fromLatin1(sessions::spoken::KeyboardPageKey))
-                      .toString(QKeySequence::NativeText));
+    // The keys as the windows that take them define them, named as the keyboard names them.
+    for (const auto &[label, key] :
+         {std::pair{PageKeyLabel, sessions::spoken::KeyboardPageKey},
+          std::pair{PlayCurveKeyLabel, sessions::PlotWindow::PlayCurveKey},
+          std::pair{SoundKeyLabel, sessions::PlotWindow::SoundKey}})
+        bind<Label>(label)->setText(
+            QKeySequence(QString::fromLatin1(key)).toString(QKeySequence::NativeText));
 }
 
 } // namespace radovezu::shell

@@ -10,9 +10,12 @@ namespace radovezu::shell {
 class KeyboardPage : public toolkit::Form {
     Q_OBJECT
 public:
-    // The page's name, and the label that names the key that opens it.
+    // The page's name, and the labels that name keys other windows define: the one that
+    // opens the page, and the curve's sound keys.
     static constexpr char Name[] = "frmKeys";
     static constexpr char PageKeyLabel[] = "lblPageKey";
+    static constexpr char PlayCurveKeyLabel[] = "lblPlayCurveKey";
+    static constexpr char SoundKeyLabel[] = "lblSoundKey";
 
     explicit KeyboardPage(QWidget *parent = nullptr);
 };

@@ -59,7 +59,8 @@ QString description(QObject *object)
 {
     QString text = fullDescription(object);
     for (const QString &keys :
-         {sessions::spoken::ratioCursorKeys(), sessions::spoken::timeCursorKeys()}) {
+         {sessions::spoken::ratioCursorKeys(),
+          sessions::spoken::timeCursorKeys() + ' ' + sessions::spoken::soundKeys()}) {
         const QString told = sessions::spoken::withKeys(QString(), keys);
         if (text.endsWith(told))
             text.chop(told.size());
@@ -287,13 +288,16 @@ private slots:
         const auto check = [&] {
             QCOMPARE(fullDescription(ratio),
                      description(ratio) + ". " + sessions::spoken::ratioCursorKeys());
-            QCOMPARE(fullDescription(time),
-                     description(time) + ". " + sessions::spoken::timeCursorKeys());
+            QCOMPARE(fullDescription(time), description(time) + ". " +
+                                                sessions::spoken::timeCursorKeys() + ' ' +
+                                                sessions::spoken::soundKeys());
         };
         check();
         QVERIFY(fullDescription(ratio).contains("by a thousandth"));
         QVERIFY(fullDescription(time).contains("by a hundredth of the axis's unit"));
-        QVERIFY(fullDescription(time).endsWith("Shift+F1 lists every key."));
+        QVERIFY(fullDescription(time).contains(
+            "F7 plays the whole curve as sound; F8 switches the sound on or off."));
+        QVERIFY(fullDescription(time).contains("Shift+F1 lists every key."));
         click(practice, sessions::PlotWindow::PlotButton);
         moveTo(practice, graph::names::RatioScrollBar, 2884);
         QVERIFY(description(ratio).startsWith("meets the curve"));
