@@ -272,6 +272,19 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>CurveSound</name>
+    <message>
+        <location filename="../sessions/CurveSound.cpp" line="+43"/>
+        <source>curve sound on</source>
+        <translation>Kurventon an</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>curve sound off</source>
+        <translation>Kurventon aus</translation>
+    </message>
+</context>
+<context>
     <name>DemonstrationHelpPage</name>
     <message>
         <location filename="../shell/DemonstrationHelpPage.cpp" line="+52"/>
@@ -453,7 +466,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Cursor für die Zeit</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+70"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+71"/>
         <source>Decay curve graph</source>
         <translation>Diagramm der Zerfallskurve</translation>
     </message>
@@ -529,7 +542,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>KeyTexts</name>
     <message>
-        <location filename="../sessions/KeyTexts.cpp" line="+21"/>
+        <location filename="../sessions/KeyTexts.cpp" line="+28"/>
         <source>Control with an arrow moves it by a thousandth, Page Up and Page Down by a hundredth, Control with them to the next tenth. %1 lists every key.</source>
         <extracomment>How the keys move the ratio cursor; %1 is the key that lists every key</extracomment>
         <translation>Steuerung mit einem Pfeil bewegt ihn um ein Tausendstel, Bild auf und Bild ab um ein Hundertstel, Steuerung mit ihnen zum nächsten Zehntel. %1 nennt alle Tasten.</translation>
@@ -542,6 +555,12 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>%1 plays the whole curve as sound; %2 switches the sound on or off.</source>
+        <extracomment>%1 and %2 are keys</extracomment>
+        <translation>%1 spielt die ganze Kurve als Ton ab; %2 schaltet den Ton ein oder aus.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1. %2</source>
         <extracomment>A cursor&apos;s description, then what its keys do</extracomment>
         <translation>%1. %2</translation>
@@ -550,7 +569,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>KeyboardPage</name>
     <message>
-        <location filename="../shell/KeyboardPage.cpp" line="+33"/>
+        <location filename="../shell/KeyboardPage.cpp" line="+38"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Umschalt+Tab</translation>
     </message>
@@ -661,6 +680,16 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Play the whole curve as sound, from left to right; any key stops it.</source>
+        <translation>Spielt die ganze Kurve als Ton ab, von links nach rechts; jede Taste hält sie an.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Switch the curve&apos;s sound on or off: a tone that follows the curve as the cursors move.</source>
+        <translation>Schaltet den Ton der Kurve ein oder aus: ein Ton, der beim Bewegen der Cursor der Kurve folgt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Open this page from any window.</source>
         <translation>Öffnet diese Seite aus jedem Fenster.</translation>
     </message>
@@ -680,13 +709,12 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Die Tasten von Radovezu</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Keyboard</source>
         <translation>Tastatur</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Exit</source>
         <translation>Schließen</translation>
     </message>
@@ -864,7 +892,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Zeit, deine Antwort</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+77"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+81"/>
         <source>Write the number with a point, without commas, e.g. 8726.7</source>
         <translation>Schreibe die Zahl mit Punkt und ohne Komma, z.&#xa0;B.&#xa0;8726.7</translation>
     </message>

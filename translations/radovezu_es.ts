@@ -272,6 +272,19 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     </message>
 </context>
 <context>
+    <name>CurveSound</name>
+    <message>
+        <location filename="../sessions/CurveSound.cpp" line="+43"/>
+        <source>curve sound on</source>
+        <translation>sonido de la curva activado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>curve sound off</source>
+        <translation>sonido de la curva desactivado</translation>
+    </message>
+</context>
+<context>
     <name>DemonstrationHelpPage</name>
     <message>
         <location filename="../shell/DemonstrationHelpPage.cpp" line="+52"/>
@@ -453,7 +466,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Cursor del tiempo</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+70"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+71"/>
         <source>Decay curve graph</source>
         <translation>Gráfica de la curva de desintegración</translation>
     </message>
@@ -529,7 +542,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>KeyTexts</name>
     <message>
-        <location filename="../sessions/KeyTexts.cpp" line="+21"/>
+        <location filename="../sessions/KeyTexts.cpp" line="+28"/>
         <source>Control with an arrow moves it by a thousandth, Page Up and Page Down by a hundredth, Control with them to the next tenth. %1 lists every key.</source>
         <extracomment>How the keys move the ratio cursor; %1 is the key that lists every key</extracomment>
         <translation>Control con una flecha lo mueve una milésima, Retroceder página y Avanzar página una centésima, Control con ellas hasta la décima siguiente. %1 enumera todas las teclas.</translation>
@@ -542,6 +555,12 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>%1 plays the whole curve as sound; %2 switches the sound on or off.</source>
+        <extracomment>%1 and %2 are keys</extracomment>
+        <translation>%1 reproduce toda la curva como sonido; %2 activa o desactiva el sonido.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1. %2</source>
         <extracomment>A cursor&apos;s description, then what its keys do</extracomment>
         <translation>%1. %2</translation>
@@ -550,7 +569,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>KeyboardPage</name>
     <message>
-        <location filename="../shell/KeyboardPage.cpp" line="+33"/>
+        <location filename="../shell/KeyboardPage.cpp" line="+38"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Mayúsculas+Tab</translation>
     </message>
@@ -661,6 +680,16 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Play the whole curve as sound, from left to right; any key stops it.</source>
+        <translation>Reproduce toda la curva como sonido, de izquierda a derecha; cualquier tecla la detiene.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Switch the curve&apos;s sound on or off: a tone that follows the curve as the cursors move.</source>
+        <translation>Activa o desactiva el sonido de la curva: un tono que sigue la curva al mover los cursores.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Open this page from any window.</source>
         <translation>Abre esta página desde cualquier ventana.</translation>
     </message>
@@ -680,13 +709,12 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Las teclas de Radovezu</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Keyboard</source>
         <translation>Teclado</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Exit</source>
         <translation>Cerrar</translation>
     </message>
@@ -864,7 +892,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Tiempo, tu respuesta</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+77"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+81"/>
         <source>Write the number with a point, without commas, e.g. 8726.7</source>
         <translation>Escribe el número con punto, sin comas, p.&#xa0;ej.&#xa0;8726.7</translation>
     </message>

@@ -272,6 +272,19 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     </message>
 </context>
 <context>
+    <name>CurveSound</name>
+    <message>
+        <location filename="../sessions/CurveSound.cpp" line="+43"/>
+        <source>curve sound on</source>
+        <translation>son de la courbe activé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>curve sound off</source>
+        <translation>son de la courbe désactivé</translation>
+    </message>
+</context>
+<context>
     <name>DemonstrationHelpPage</name>
     <message>
         <location filename="../shell/DemonstrationHelpPage.cpp" line="+52"/>
@@ -453,7 +466,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Curseur du temps</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+70"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+71"/>
         <source>Decay curve graph</source>
         <translation>Graphique de la courbe de décroissance</translation>
     </message>
@@ -529,7 +542,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>KeyTexts</name>
     <message>
-        <location filename="../sessions/KeyTexts.cpp" line="+21"/>
+        <location filename="../sessions/KeyTexts.cpp" line="+28"/>
         <source>Control with an arrow moves it by a thousandth, Page Up and Page Down by a hundredth, Control with them to the next tenth. %1 lists every key.</source>
         <extracomment>How the keys move the ratio cursor; %1 is the key that lists every key</extracomment>
         <translation>Contrôle avec une flèche le déplace d’un millième, Page précédente et Page suivante d’un centième, Contrôle avec elles jusqu’au dixième suivant. %1 donne toutes les touches.</translation>
@@ -542,6 +555,12 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>%1 plays the whole curve as sound; %2 switches the sound on or off.</source>
+        <extracomment>%1 and %2 are keys</extracomment>
+        <translation>%1 fait entendre toute la courbe&#xa0;; %2 active ou coupe le son.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1. %2</source>
         <extracomment>A cursor&apos;s description, then what its keys do</extracomment>
         <translation>%1. %2</translation>
@@ -550,7 +569,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>KeyboardPage</name>
     <message>
-        <location filename="../shell/KeyboardPage.cpp" line="+33"/>
+        <location filename="../shell/KeyboardPage.cpp" line="+38"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Maj+Tab</translation>
     </message>
@@ -661,6 +680,16 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Play the whole curve as sound, from left to right; any key stops it.</source>
+        <translation>Fait entendre toute la courbe, de gauche à droite&#xa0;; toute touche l’arrête.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Switch the curve&apos;s sound on or off: a tone that follows the curve as the cursors move.</source>
+        <translation>Active ou coupe le son de la courbe&#xa0;: un ton qui suit la courbe quand les curseurs bougent.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Open this page from any window.</source>
         <translation>Ouvre cette page depuis n’importe quelle fenêtre.</translation>
     </message>
@@ -680,13 +709,12 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Les touches de Radovezu</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Keyboard</source>
         <translation>Clavier</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Exit</source>
         <translation>Fermer</translation>
     </message>
@@ -864,7 +892,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Temps, votre réponse</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+77"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+81"/>
         <source>Write the number with a point, without commas, e.g. 8726.7</source>
         <translation>Écrivez le nombre avec un point, sans virgule, par&#xa0;ex.&#xa0;8726.7</translation>
     </message>
