@@ -32,6 +32,9 @@ constexpr Color CurvePointColor = Black;
 // cursor by a tenth of the time axis's unit; arrows keep the design's single twip.
 constexpr int RatioCoarseStep = 70;
 constexpr int TimeCoarseStep = 40;
+// What the ratio box shows when a window opens, and its decimals.
+constexpr double OpeningRatio = 0.99;
+constexpr int OpeningRatioDecimals = 2;
 
 QString fromModel(std::string_view text)
 {
@@ -141,9 +144,10 @@ void PlotWindow::showAnswerProblem(model::AnswerProblem problem)
     switch (problem) {
     case model::AnswerProblem::CommaInNumber:
         // Only the practice has an answer to check.
-        showMessageBox(this, QCoreApplication::translate(
-                                 "PracticeWindow",
-                                 "Write the number with a point, without commas, e.g. 8726.7"));
+        showMessageBox(this,
+                       QCoreApplication::translate(
+                           "PracticeWindow",
+                           "Write the number with a point, without commas, for example 8726.7"));
         break;
     }
 }
@@ -160,7 +164,10 @@ void PlotWindow::placeOpeningCursor()
 {
     m_ratioCursor->setY1(graph::OpeningRatioCursor);
     m_ratioCursor->setY2(graph::OpeningRatioCursor);
-    m_ratioReadout->setText(QString::fromStdString(model::generalNumberText(0.99)));
+    m_ratioReadout->setText(QString::fromStdString(model::generalNumberText(OpeningRatio)));
+    // The bar stays at its top, as designed, but the cursor moves on from where it stands
+    // and is heard as its box reads it.
+    m_ratioScrollBar->holdAt(graph::OpeningRatioCursor, OpeningRatioDecimals);
 }
 
 bool PlotWindow::applySelectionAndLetEventsRun()
@@ -188,11 +195,11 @@ bool PlotWindow::plotCurve()
     m_model.plotCurve(*this);
     m_plotted = m_drawn.empty() ? nullptr : selectedIsotope();
     m_timeScrollBar->setAccessibleName(spoken::timeCursorName(selectedIsotope()));
-    const bool meet = describeCursors();
+    describeCursors();
     if (!m_plotted)
         return false;
-    const QString plotted = spoken::curvePlotted(*m_plotted);
-    announce(this, meet ? spoken::together(plotted, spoken::cursorsMeet()) : plotted);
+    // Where the cursors meet, they did before the curve came: that is told when one moves.
+    announce(this, spoken::curvePlotted(*m_plotted));
     return true;
 }
 

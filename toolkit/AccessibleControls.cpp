@@ -253,8 +253,11 @@ QAccessible::Role ScrollBarInterface::role() const
 QString ScrollBarInterface::text(QAccessible::Text type) const
 {
     if (type == QAccessible::Value) {
-        if (const ScrollBar *cursor = cursorOf(bar()))
+        if (const ScrollBar *cursor = cursorOf(bar())) {
+            if (const auto &held = cursor->held())
+                return spokenNumber(cursor->reading(held->position), held->decimals);
             return spokenReading(cursor->reading(cursor->value()));
+        }
         return QString::number(bar()->value());
     }
     return QAccessibleWidget::text(type);
@@ -263,7 +266,7 @@ QString ScrollBarInterface::text(QAccessible::Text type) const
 QVariant ScrollBarInterface::currentValue() const
 {
     if (const ScrollBar *cursor = cursorOf(bar()))
-        return cursor->reading(cursor->value());
+        return cursor->reading(cursor->held() ? cursor->held()->position : cursor->value());
     return bar()->value();
 }
 
@@ -301,8 +304,11 @@ QVariant ScrollBarInterface::minimumValue() const
 
 QVariant ScrollBarInterface::minimumStepSize() const
 {
-    if (const ScrollBar *cursor = cursorOf(bar()))
+    if (const ScrollBar *cursor = cursorOf(bar())) {
+        if (const auto &held = cursor->held())
+            return std::pow(10.0, -held->decimals);
         return spokenReadingStep(cursor->reading(cursor->value()));
+    }
     return bar()->singleStep();
 }
 

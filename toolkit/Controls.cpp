@@ -190,6 +190,8 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
     // The cursors move with the arrow keys too: Down and Right toward larger values.
     setFocusPolicy(Qt::StrongFocus);
     setInvertedControls(orientation == Qt::Vertical);
+    connect(this, &QAbstractSlider::actionTriggered, this, &ScrollBar::stepFromHeld);
+    connect(this, &QAbstractSlider::valueChanged, this, [this] { m_held.reset(); });
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent *event)
@@ -219,6 +221,56 @@ void ScrollBar::paintEvent(QPaintEvent *event)
     painter.drawRect(QRectF(thumb).adjusted(1, 1, -1, -1));
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void ScrollBar::holdAt(int position, int decimals)
+{
+    m_held = Held{position, decimals};
+}
+
+bool ScrollBar::event(QEvent *event)
+{
+    if (m_held && event->type() == QEvent::KeyPress) {
+        // Every key that moves the bar moves it from where the held thing stands; a coarse
+        // step lands on the coarse steps' grid, beyond it in the key's direction.
+        int from = m_held->position;
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (m_coarseStep > 0) {
+                const bool towardMaximum = (static_cast<QKeyEvent *>(event)->key() ==
+                                            Qt::Key_PageUp) != invertedControls();
+                const int below = from / m_coarseStep * m_coarseStep;
+                from = towardMaximum || below == from ? below : below + m_coarseStep;
+            }
+            [[fallthrough]];
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End: {
+            const QSignalBlocker quiet(this);
+            setValue(from);
+            m_held.reset();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QScrollBar::event(event);
+}
+
+void ScrollBar::stepFromHeld(int action)
+{
+    // An arrow or the track, clicked: a step from the held place. A drag goes where the
+    // thumb is let go.
+    if (!m_held || action == SliderMove || action == SliderNoAction)
+        return;
+    if (action != SliderToMinimum && action != SliderToMaximum)
+        setSliderPosition(m_held->position + sliderPosition() - value());
+    m_held.reset();
 }
 
 LineShape::LineShape(Form &form, const LineSpec &row)

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -118,15 +119,30 @@ public:
     void setCoarseStep(int step) { m_coarseStep = step; }
     int coarseStep() const { return m_coarseStep; }
 
+    // Until the bar first moves, what it moves may stand elsewhere than its value (the
+    // design opens the ratio cursor a little below its bar's top): the keys and the arrows
+    // step from there, and assistive technology hears that place's reading to the
+    // decimals its box shows.
+    void holdAt(int position, int decimals);
+    struct Held {
+        int position;
+        int decimals;
+    };
+    const std::optional<Held> &held() const { return m_held; }
+
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // With the focus, the thumb carries a frame in the highlight colour, and the bar a
     // dotted rectangle: a cursor the keys move must be told from one they do not.
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void stepFromHeld(int action);
+
     Reading m_reading;
     int m_coarseStep = 0;
+    std::optional<Held> m_held;
 };
 
 class PictureBox : public QLabel {

@@ -37,7 +37,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="+93"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="+120"/>
         <source>about %1</source>
         <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
         <translation>aproximadamente %1</translation>
@@ -301,7 +301,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     <message>
         <location line="-28"/>
         <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
-        <translation>3. Puedes elegir otras muestras para experimentar. Las soluciones gráficas tienen errores. Escribe los números con punto, no con coma, p.&#xa0;ej.&#xa0;4.45.</translation>
+        <translation>3. Puedes elegir otras muestras para experimentar. Las soluciones gráficas tienen errores. Escribe los números con punto, no con coma, como 4.45.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -453,7 +453,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Cursor del tiempo</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+66"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+69"/>
         <source>Decay curve graph</source>
         <translation>Gráfica de la curva de desintegración</translation>
     </message>
@@ -589,7 +589,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     <message>
         <location line="+5"/>
         <source>5. When you think you have the exact value for the age of  the sample, click the Check Answer button. The correct answer will be displayed in the box, and your %Error will also be displayed.</source>
-        <translation>5. Cuando creas tener la edad exacta de la muestra, pulsa «Comprobar» (números con punto, no con coma, p.&#xa0;ej.&#xa0;8726.7). Se mostrarán la respuesta correcta y tu % de error.</translation>
+        <translation>5. Cuando creas tener la edad exacta de la muestra, pulsa «Comprobar» (números con punto, no con coma, por ejemplo 8726.7). Se mostrarán la respuesta correcta y tu % de error.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -699,9 +699,24 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Tiempo, tu respuesta</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+77"/>
-        <source>Write the number with a point, without commas, e.g. 8726.7</source>
-        <translation>Escribe el número con punto, sin comas, p.&#xa0;ej.&#xa0;8726.7</translation>
+        <location filename="../sessions/PlotWindow.cpp" line="+78"/>
+        <source>Write the number with a point, without commas, for example 8726.7</source>
+        <translation>Escribe el número con punto, sin comas, por ejemplo 8726.7</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNumbers</name>
+    <message>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="-45"/>
+        <source>en</source>
+        <extracomment>The code of this catalogue&apos;s language, such as &quot;de&quot;: numbers that are only spoken are written as this language writes them</extracomment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>minus %1</source>
+        <extracomment>A negative number said aloud; %1 is the number without its sign</extracomment>
+        <translation>menos %1</translation>
     </message>
 </context>
 <context>
@@ -763,7 +778,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>años</translation>
     </message>
     <message>
-        <location filename="../sessions/SpokenTexts.cpp" line="+33"/>
+        <location filename="../sessions/SpokenTexts.cpp" line="+54"/>
         <source>Expert</source>
         <translation>Experto</translation>
     </message>
@@ -814,7 +829,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>nueva muestra: razón %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>exact age %1 days; your answer %2; error %3 percent: %4</source>
         <translation>edad exacta %1 días; tu respuesta %2; error %3 por ciento: %4</translation>
     </message>
@@ -824,7 +839,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>edad exacta %1 años; tu respuesta %2; error %3 por ciento: %4</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+22"/>
         <source>the cursors meet on the curve</source>
         <translation>los cursores se cruzan en la curva</translation>
     </message>
@@ -851,6 +866,11 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>meets the curve at about %1 million years</source>
+        <translation>corta la curva hacia los %1 millones de años</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>meets the curve at about %1 thousand years</source>
         <translation>corta la curva hacia los %1 mil años</translation>
     </message>
@@ -860,7 +880,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>corta la curva hacia los %1 años</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>%1, past the end of the time axis</source>
         <extracomment>%1 says where the ratio cursor meets the curve</extracomment>
         <translation>%1, más allá del final del eje del tiempo</translation>

@@ -37,7 +37,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="+93"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="+120"/>
         <source>about %1</source>
         <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
         <translation>environ %1</translation>
@@ -301,7 +301,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location line="-28"/>
         <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
-        <translation>3. Essayez aussi d’autres échantillons. Une solution graphique comporte des erreurs. Écrivez les nombres avec un point, pas une virgule, par&#xa0;ex.&#xa0;4.45.</translation>
+        <translation>3. Essayez aussi d’autres échantillons. Une solution graphique comporte des erreurs. Écrivez les nombres avec un point, pas une virgule, par exemple 4.45.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -453,7 +453,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Curseur du temps</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+66"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+69"/>
         <source>Decay curve graph</source>
         <translation>Graphique de la courbe de décroissance</translation>
     </message>
@@ -589,7 +589,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location line="+5"/>
         <source>5. When you think you have the exact value for the age of  the sample, click the Check Answer button. The correct answer will be displayed in the box, and your %Error will also be displayed.</source>
-        <translation>5. Quand vous pensez avoir l’âge exact de l’échantillon, cliquez sur «&#xa0;Vérifier&#xa0;» (nombres avec un point, pas une virgule, par&#xa0;ex.&#xa0;8726.7). La bonne réponse et votre % d’erreur s’affichent alors.</translation>
+        <translation>5. Quand vous pensez avoir l’âge exact de l’échantillon, cliquez sur «&#xa0;Vérifier&#xa0;» (nombres avec un point, pas une virgule, par exemple 8726.7). La bonne réponse et votre % d’erreur s’affichent alors.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -699,9 +699,24 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Temps, votre réponse</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+77"/>
-        <source>Write the number with a point, without commas, e.g. 8726.7</source>
-        <translation>Écrivez le nombre avec un point, sans virgule, par&#xa0;ex.&#xa0;8726.7</translation>
+        <location filename="../sessions/PlotWindow.cpp" line="+78"/>
+        <source>Write the number with a point, without commas, for example 8726.7</source>
+        <translation>Écrivez le nombre avec un point, sans virgule, par exemple 8726.7</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNumbers</name>
+    <message>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="-45"/>
+        <source>en</source>
+        <extracomment>The code of this catalogue&apos;s language, such as &quot;de&quot;: numbers that are only spoken are written as this language writes them</extracomment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>minus %1</source>
+        <extracomment>A negative number said aloud; %1 is the number without its sign</extracomment>
+        <translation>moins %1</translation>
     </message>
 </context>
 <context>
@@ -763,7 +778,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>années</translation>
     </message>
     <message>
-        <location filename="../sessions/SpokenTexts.cpp" line="+33"/>
+        <location filename="../sessions/SpokenTexts.cpp" line="+54"/>
         <source>Expert</source>
         <translation>Expert</translation>
     </message>
@@ -814,7 +829,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>nouvel échantillon : rapport %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>exact age %1 days; your answer %2; error %3 percent: %4</source>
         <translation>âge exact %1 jours ; votre réponse %2 ; erreur %3 pour cent : %4</translation>
     </message>
@@ -824,7 +839,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>âge exact %1 ans ; votre réponse %2 ; erreur %3 pour cent : %4</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+22"/>
         <source>the cursors meet on the curve</source>
         <translation>les curseurs se croisent sur la courbe</translation>
     </message>
@@ -851,6 +866,11 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>meets the curve at about %1 million years</source>
+        <translation>croise la courbe vers %1 millions d’années</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>meets the curve at about %1 thousand years</source>
         <translation>croise la courbe vers %1 mille ans</translation>
     </message>
@@ -860,7 +880,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>croise la courbe vers %1 ans</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>%1, past the end of the time axis</source>
         <extracomment>%1 says where the ratio cursor meets the curve</extracomment>
         <translation>%1, au-delà de la fin de l&apos;axe du temps</translation>
