@@ -504,6 +504,11 @@ private slots:
                      ->text(QAccessible::Value),
                  ratio);
         QCOMPARE(textOf(practice, sessions::PlotWindow::RatioReadoutBox), "0.588");
+        // A screen reader writes a slider's value with a point: where the language writes
+        // it otherwise, the description says it first.
+        const QString described =
+            description(control<QScrollBar>(practice, graph::names::RatioScrollBar));
+        QCOMPARE(described.startsWith(ratio), language != "en");
     }
 
     void outcomesAreAnnouncedAndNothingShows()
@@ -703,8 +708,17 @@ private slots:
                 labelLines += label->text().count('\n') + 1;
         }
         QCOMPARE(lines.size(), labelLines);
-        if (window != Window::About)
+        if (window != Window::About) {
             QCOMPARE(QApplication::focusWidget(), page);
+            return;
+        }
+        // The About box gives OK the keyboard, as designed, and the screen reader its text,
+        // until the keyboard moves on.
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), control(page, shell::AboutBox::OkButton));
+        QVERIFY(document->state().focused);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!document->state().focused);
     }
 
     // Page Up and Page Down take a coarse step, Home and End go to the ends; the arrows

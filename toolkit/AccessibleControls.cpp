@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "SpokenNumbers.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -252,6 +253,15 @@ QAccessible::Role ScrollBarInterface::role() const
 
 QString ScrollBarInterface::text(QAccessible::Text type) const
 {
+    if (type == QAccessible::Description && cursorOf(bar()) && readersMiswriteValues()) {
+        // Where a screen reader would say the value wrongly, the description says it first.
+        const QString described = QAccessibleWidget::text(type);
+        const QString value = text(QAccessible::Value);
+        if (described.isEmpty())
+            return value;
+        //: A slider's value said before what it describes
+        return QCoreApplication::translate("Accessibility", "%1; %2").arg(value, described);
+    }
     if (type == QAccessible::Value) {
         if (const ScrollBar *cursor = cursorOf(bar())) {
             if (const auto &held = cursor->held())

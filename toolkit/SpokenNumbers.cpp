@@ -100,6 +100,11 @@ QString spokenShownNumber(const QString &shown)
     return numberIn(shown) ? said(shown) : shown;
 }
 
+bool readersMiswriteValues()
+{
+    return speechLocale().decimalPoint() != QLatin1String(".");
+}
+
 QString spokenReading(double value)
 {
     return said(fixedText(value, decimalsFor(value, SpokenDigits)));

@@ -17,6 +17,11 @@ QString spokenNumber(double value, int decimals);
 // one number comes back as it is.
 QString spokenShownNumber(const QString &shown);
 
+// Whether the language writes a number otherwise than screen readers write the values of
+// sliders, which they write with a point whatever the language: a slider's value is then
+// heard wrongly, and its reading must be said in words besides.
+bool readersMiswriteValues();
+
 // What a slider stands for, to six significant digits: "4377.5", "0.588".
 QString spokenReading(double value);
 // The finest step worth saying of a reading: screen readers speak as many decimals as the

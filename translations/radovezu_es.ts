@@ -37,10 +37,16 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="+120"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="+125"/>
         <source>about %1</source>
         <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
         <translation>aproximadamente %1</translation>
+    </message>
+    <message>
+        <location filename="../toolkit/AccessibleControls.cpp" line="+263"/>
+        <source>%1; %2</source>
+        <extracomment>A slider&apos;s value said before what it describes</extracomment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -707,7 +713,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>SpokenNumbers</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="-45"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="-50"/>
         <source>en</source>
         <extracomment>The code of this catalogue&apos;s language, such as &quot;de&quot;: numbers that are only spoken are written as this language writes them</extracomment>
         <translation>es</translation>
