@@ -576,6 +576,35 @@ private slots:
         QCOMPARE(caretMoves.size(), 0);
     }
 
+    // Coming into a box from the keyboard selects its text, so that typing replaces it. A
+    // screen reader names the box with its text as the focus comes; it hears of no
+    // selection coming with the focus, nor going with it, only of one the student makes.
+    void enteringABoxTellsNoSelection()
+    {
+        ShellFixture program;
+        program.frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.frame));
+        toolkit::Form *practice = program.frame.open(Window::Practice);
+        auto *ratio = control<QLineEdit>(practice, sessions::PlotWindow::RatioReadoutBox);
+        QAccessibleTextInterface *text = accessibleOf(ratio)->textInterface();
+        ratio->setFocus(Qt::TabFocusReason);
+        QCOMPARE(ratio->selectedText(), "0.99");
+        QCOMPARE(text->selectionCount(), 0);
+        QTest::keyClick(ratio, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(text->selectionCount(), 1);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 3));
+        ratio->setFocus(Qt::TabFocusReason); // again, as after leaving and coming back
+        control<QLineEdit>(practice, sessions::PlotWindow::TimeReadoutBox)
+            ->setFocus(Qt::TabFocusReason);
+        ratio->setFocus(Qt::BacktabFocusReason);
+        QCOMPARE(text->selectionCount(), 0);
+        QTest::keyClicks(ratio, "5");
+        QCOMPARE(ratio->text(), "5");
+    }
+
     void optionButtonsBelongToTheirFrame()
     {
         ShellFixture program;

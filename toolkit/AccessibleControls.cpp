@@ -126,10 +126,18 @@ void TextBoxInterface::setCursorPosition(int position)
     box()->setCursorPosition(position);
 }
 
+bool TextBoxInterface::hasSelection() const
+{
+    // A screen reader names the box and its text as the focus comes in; it need not hear
+    // the text again as selected, nor as unselected when the focus leaves.
+    const auto *textBox = qobject_cast<const TextBox *>(box());
+    return box()->hasSelectedText() && !(textBox && textBox->isSelectedByEntry());
+}
+
 void TextBoxInterface::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = 0;
-    if (selectionIndex != 0 || !box()->hasSelectedText())
+    if (selectionIndex != 0 || !hasSelection())
         return;
     *startOffset = box()->selectionStart();
     *endOffset = *startOffset + static_cast<int>(box()->selectedText().size());
@@ -137,7 +145,7 @@ void TextBoxInterface::selection(int selectionIndex, int *startOffset, int *endO
 
 int TextBoxInterface::selectionCount() const
 {
-    return box()->hasSelectedText() ? 1 : 0;
+    return hasSelection() ? 1 : 0;
 }
 
 void TextBoxInterface::addSelection(int startOffset, int endOffset)

@@ -88,6 +88,28 @@ TextBox::TextBox(const QString &text, QWidget *parent)
     // report must come now: coming with the first focus, it would make a screen reader
     // take the focus for a caret move in a box it already knew, and leave out the name.
     setCursorPosition(0);
+    connect(this, &QLineEdit::selectionChanged, this, [this] {
+        if (!m_entering)
+            m_selectedByEntry = false;
+    });
+}
+
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    const bool hadSelection = hasSelectedText();
+    m_entering = true;
+    QLineEdit::focusInEvent(event);
+    m_entering = false;
+    m_selectedByEntry = !hadSelection && hasSelectedText();
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    m_entering = true;
+    QLineEdit::focusOutEvent(event);
+    m_entering = false;
+    if (!hasSelectedText())
+        m_selectedByEntry = false;
 }
 
 void Label::keyPressEvent(QKeyEvent *event)

@@ -62,6 +62,19 @@ class TextBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit TextBox(const QString &text, QWidget *parent = nullptr);
+
+    // Whether the text is selected only because the keyboard came into the box, which
+    // selects it all so that typing replaces it: the box itself is what is new, not the
+    // selection, and it goes again with the focus.
+    bool isSelectedByEntry() const { return m_selectedByEntry && hasSelectedText(); }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool m_selectedByEntry = false;
+    bool m_entering = false;
 };
 
 // A button that Enter presses when it is the default, and Esc when it is the cancel one.
