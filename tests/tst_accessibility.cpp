@@ -509,6 +509,13 @@ private slots:
         const QString described =
             description(control<QScrollBar>(practice, graph::names::RatioScrollBar));
         QCOMPARE(described.startsWith(ratio), language != "en");
+        // A whole number is written alike everywhere: said once is enough.
+        moveTo(practice, graph::names::TimeScrollBar, 1800);
+        QCOMPARE(accessibleOf(control<QScrollBar>(practice, graph::names::TimeScrollBar))
+                     ->text(QAccessible::Value),
+                 "1");
+        QVERIFY(!description(control<QScrollBar>(practice, graph::names::TimeScrollBar))
+                     .startsWith("1"));
     }
 
     void outcomesAreAnnouncedAndNothingShows()

@@ -261,10 +261,12 @@ QAccessible::Role ScrollBarInterface::role() const
 
 QString ScrollBarInterface::text(QAccessible::Text type) const
 {
-    if (type == QAccessible::Description && cursorOf(bar()) && readersMiswriteValues()) {
+    if (type == QAccessible::Description && cursorOf(bar())) {
         // Where a screen reader would say the value wrongly, the description says it first.
         const QString described = QAccessibleWidget::text(type);
         const QString value = text(QAccessible::Value);
+        if (!readersMiswrite(value))
+            return described;
         if (described.isEmpty())
             return value;
         //: A slider's value said before what it describes

@@ -100,9 +100,10 @@ QString spokenShownNumber(const QString &shown)
     return numberIn(shown) ? said(shown) : shown;
 }
 
-bool readersMiswriteValues()
+bool readersMiswrite(const QString &reading)
 {
-    return speechLocale().decimalPoint() != QLatin1String(".");
+    const QString point = speechLocale().decimalPoint();
+    return point != QLatin1String(".") && reading.contains(point);
 }
 
 QString spokenReading(double value)

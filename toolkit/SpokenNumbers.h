@@ -17,10 +17,10 @@ QString spokenNumber(double value, int decimals);
 // one number comes back as it is.
 QString spokenShownNumber(const QString &shown);
 
-// Whether the language writes a number otherwise than screen readers write the values of
-// sliders, which they write with a point whatever the language: a slider's value is then
-// heard wrongly, and its reading must be said in words besides.
-bool readersMiswriteValues();
+// Whether a slider's value, as spokenReading writes it, is written otherwise than screen
+// readers write the values of sliders, with a point whatever the language: it is then heard
+// wrongly, and must be said in words besides.
+bool readersMiswrite(const QString &reading);
 
 // What a slider stands for, to six significant digits: "4377.5", "0.588".
 QString spokenReading(double value);
