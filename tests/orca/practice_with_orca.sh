@@ -250,6 +250,11 @@ cp "$orca_log" "$transcript.orca-en.log" 2>/dev/null || true
 # The same practice in German: the numbers only spoken with the decimal comma.
 start_run de
 practice de
+# The help page read through too; Orca's debug file reaches the disk in blocks, and these
+# lines carry what came before to it.
+press F1 "Hilfe"
+press KP_Add
+settle
 end_session
 check_orca_log "notification neue Probe: Anteil 0,588" \
     "notification genaues Alter 4378,33 Jahre; deine Antwort 4400; Fehler minus 0,49 Prozent"
