@@ -29,11 +29,15 @@ constexpr int MostAgeDecimals = 10;
 
 // The decimals of an answer to six significant digits: the answer as it was written,
 // unless it was written longer than a listener follows.
+int wholeDigits(double value)
+{
+    const double magnitude = std::fabs(value);
+    return magnitude < 1 ? 0 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+}
+
 int answerDecimals(double answer)
 {
-    const double magnitude = std::fabs(answer);
-    const int whole = magnitude < 1 ? 0 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
-    return std::max(0, 6 - whole);
+    return std::max(0, 6 - wholeDigits(answer));
 }
 
 double rounded(double value, int decimals)
@@ -98,11 +102,12 @@ QString answerChecked(const model::Isotope &isotope, double exactAge, double ans
             : QT_TRANSLATE_NOOP("SpokenTexts",
                                 "exact age %1 years; your answer %2; error %3 percent: %4");
     // The answer as the student wrote it, the error to the hundredth, and the exact age to
-    // as many decimals as make that error follow from the two ages heard.
+    // three significant digits at least, or as many decimals more as make that error
+    // follow from the two ages heard.
     const int answerPlaces = answerDecimals(answer);
     const double heardAnswer = rounded(answer, answerPlaces);
     const double error = rounded(percentError, ErrorDecimals);
-    int decimals = 1;
+    int decimals = std::max(1, 3 - wholeDigits(exactAge));
     while (decimals < MostAgeDecimals) {
         const double heardAge = rounded(exactAge, decimals);
         if (rounded((heardAge - heardAnswer) * 100 / heardAge, ErrorDecimals) == error)

@@ -431,6 +431,8 @@ private slots:
             << 4378.3297 << 4400.0 << "exact age 4378.33 years; your answer 4400; error minus 0.49";
         QTest::newRow("a small age")
             << 6.19194 << 6.2 << "exact age 6.192 years; your answer 6.2; error minus 0.13";
+        QTest::newRow("three digits at least, as the box shows them")
+            << 8.04 << 0.0 << "exact age 8.04 years; your answer 0; error 100";
     }
     void spokenErrorFollowsFromTheSpokenAges()
     {
