@@ -65,6 +65,11 @@ Rating ratingFor(double percentError)
     return Rating::Poor;
 }
 
+bool withinTimeCursorReach(float sample, double halfLife)
+{
+    return ageFromRatio(sample, halfLife) <= TimeCursorReach;
+}
+
 std::optional<float> sampleFromUniform(float u)
 {
     const float k = std::floor(std::int16_t{100} * (u * std::int16_t{10} + std::int16_t{1}));

@@ -42,6 +42,10 @@ enum class Rating { Expert, Excellent, Good, Fair, Poor, BeyondScale };
 // The rating of a signed percent error, taken without its sign to the scale's one decimal.
 Rating ratingFor(double percentError);
 
+// Whether a practice sample's age, in half-lives of the given length, can be read off the
+// graph: it lies no farther than the time cursor reaches.
+bool withinTimeCursorReach(float sample, double halfLife);
+
 // A practice sample from one uniform value: one of 0.200, 0.201, ... 0.900, or nothing
 // when the value falls outside that range and another must be drawn.
 std::optional<float> sampleFromUniform(float u);

@@ -76,13 +76,11 @@ void DatingModel::drawPracticeSample()
     // half-life in days, has such samples (ratios below 0.36); every other isotope's
     // samples all lie within reach and come as drawn. A half-life so long that even the
     // youngest sample lay beyond would take any sample rather than draw for ever.
-    const bool youngestWithinReach =
-        ageFromRatio(static_cast<float>(0.9), m_record.halfLife) <= TimeCursorReach;
+    const bool youngestWithinReach = withinTimeCursorReach(0.9f, m_record.halfLife);
     std::optional<float> sample;
     while (!sample) {
         sample = sampleFromUniform(m_random.next());
-        if (sample && youngestWithinReach &&
-            ageFromRatio(*sample, m_record.halfLife) > TimeCursorReach)
+        if (sample && youngestWithinReach && !withinTimeCursorReach(*sample, m_record.halfLife))
             sample.reset();
     }
     m_record.sampleRatio = *sample;

@@ -37,6 +37,9 @@ constexpr Color CurvePointColor = Black;
 // at 0 and time 0 at 1400; the marks each step lands on are counted from there.
 constexpr ScrollBar::KeySteps RatioKeySteps{.origin = 0, .fine = 7, .coarse = 70, .tick = 700};
 constexpr ScrollBar::KeySteps TimeKeySteps{.origin = 1400, .fine = 4, .coarse = 40, .tick = 400};
+// What the ratio box shows when a window opens, and its decimals.
+constexpr double OpeningRatio = 0.99;
+constexpr int OpeningRatioDecimals = 2;
 
 QString fromModel(std::string_view text)
 {
@@ -150,9 +153,10 @@ void PlotWindow::showAnswerProblem(model::AnswerProblem problem)
     switch (problem) {
     case model::AnswerProblem::CommaInNumber:
         // Only the practice has an answer to check.
-        showMessageBox(this, QCoreApplication::translate(
-                                 "PracticeWindow",
-                                 "Write the number with a point, without commas, e.g. 8726.7"));
+        showMessageBox(this,
+                       QCoreApplication::translate(
+                           "PracticeWindow",
+                           "Write the number with a point, without commas, for example 8726.7"));
         break;
     }
 }
@@ -169,7 +173,10 @@ void PlotWindow::placeOpeningCursor()
 {
     m_ratioCursor->setY1(graph::OpeningRatioCursor);
     m_ratioCursor->setY2(graph::OpeningRatioCursor);
-    m_ratioReadout->setText(QString::fromStdString(model::generalNumberText(0.99)));
+    m_ratioReadout->setText(QString::fromStdString(model::generalNumberText(OpeningRatio)));
+    // The bar stays at its top, as designed, but the cursor moves on from where it stands
+    // and is heard as its box reads it.
+    m_ratioScrollBar->holdAt(graph::OpeningRatioCursor, OpeningRatioDecimals);
 }
 
 bool PlotWindow::applySelectionAndLetEventsRun()
@@ -197,11 +204,11 @@ bool PlotWindow::plotCurve()
     m_model.plotCurve(*this);
     m_plotted = m_drawn.empty() ? nullptr : selectedIsotope();
     m_timeScrollBar->setAccessibleName(spoken::timeCursorName(selectedIsotope()));
-    const bool meet = describeCursors();
+    describeCursors();
     if (!m_plotted)
         return false;
-    const QString plotted = spoken::curvePlotted(*m_plotted);
-    announce(this, meet ? spoken::together(plotted, spoken::cursorsMeet()) : plotted);
+    // Where the cursors meet, they did before the curve came: that is told when one moves.
+    announce(this, spoken::curvePlotted(*m_plotted));
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -19,6 +20,30 @@ QString translated(const char *text)
 QString translatedText(std::string_view text)
 {
     return QCoreApplication::translate("SpokenTexts", std::string(text).c_str());
+}
+
+// The percent error is said to the hundredth, as the rating scale reads it and finer.
+constexpr int ErrorDecimals = 2;
+// Past this, the ages said would be as long as the boxes' and no clearer.
+constexpr int MostAgeDecimals = 10;
+
+// The decimals of an answer to six significant digits: the answer as it was written,
+// unless it was written longer than a listener follows.
+int wholeDigits(double value)
+{
+    const double magnitude = std::fabs(value);
+    return magnitude < 1 ? 0 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+}
+
+int answerDecimals(double answer)
+{
+    return std::max(0, 6 - wholeDigits(answer));
+}
+
+double rounded(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
 }
 
 bool inDays(const model::Isotope &isotope)
@@ -63,7 +88,8 @@ QString curvePlotted(const model::Isotope &isotope)
 
 QString newSample(const QString &ratio)
 {
-    return translated(QT_TRANSLATE_NOOP("SpokenTexts", "new sample: ratio %1")).arg(ratio);
+    return translated(QT_TRANSLATE_NOOP("SpokenTexts", "new sample: ratio %1"))
+        .arg(toolkit::spokenShownNumber(ratio));
 }
 
 QString answerChecked(const model::Isotope &isotope, double exactAge, double answer,
@@ -75,9 +101,23 @@ QString answerChecked(const model::Isotope &isotope, double exactAge, double ans
                                 "exact age %1 days; your answer %2; error %3 percent: %4")
             : QT_TRANSLATE_NOOP("SpokenTexts",
                                 "exact age %1 years; your answer %2; error %3 percent: %4");
-    return translated(sentence).arg(
-        toolkit::spokenNumber(exactAge, 1), toolkit::spokenNumber(answer, 1),
-        toolkit::spokenNumber(percentError, 2), ratingName(model::ratingFor(percentError)));
+    // The answer as the student wrote it, the error to the hundredth, and the exact age to
+    // three significant digits at least, or as many decimals more as make that error
+    // follow from the two ages heard.
+    const int answerPlaces = answerDecimals(answer);
+    const double heardAnswer = rounded(answer, answerPlaces);
+    const double error = rounded(percentError, ErrorDecimals);
+    int decimals = std::max(1, 3 - wholeDigits(exactAge));
+    while (decimals < MostAgeDecimals) {
+        const double heardAge = rounded(exactAge, decimals);
+        if (rounded((heardAge - heardAnswer) * 100 / heardAge, ErrorDecimals) == error)
+            break;
+        ++decimals;
+    }
+    return translated(sentence).arg(toolkit::spokenNumber(exactAge, decimals),
+                                    toolkit::spokenNumber(answer, answerPlaces),
+                                    toolkit::spokenNumber(percentError, ErrorDecimals),
+                                    ratingName(model::ratingFor(percentError)));
 }
 
 QString cursorsMeet()
@@ -107,16 +147,22 @@ QString meetsCurveAt(const model::Isotope &isotope, double time)
     // To the tenth of an axis unit, as closely as the eye reads the axis.
     const double value = std::round(time * 10) / 10 * isotope.timeFactor;
     const char *sentence = nullptr;
-    double shown = value;
+    double unit = 1; // in years, or days for an isotope dated in days
     if (inDays(isotope)) {
         sentence = QT_TRANSLATE_NOOP("SpokenTexts", "meets the curve at about %1 days");
+    } else if (std::fabs(value) >= 1e6) {
+        sentence = QT_TRANSLATE_NOOP("SpokenTexts", "meets the curve at about %1 million years");
+        unit = 1e6;
     } else if (std::fabs(value) >= 1000) {
         sentence = QT_TRANSLATE_NOOP("SpokenTexts", "meets the curve at about %1 thousand years");
-        shown = value / 1000;
+        unit = 1000;
     } else {
         sentence = QT_TRANSLATE_NOOP("SpokenTexts", "meets the curve at about %1 years");
     }
-    const QString meets = translated(sentence).arg(toolkit::spokenNumber(shown, 1));
+    // A tenth of an axis unit, in the unit said.
+    const int decimals =
+        std::max(0, static_cast<int>(std::lround(std::log10(unit * 10 / isotope.timeFactor))));
+    const QString meets = translated(sentence).arg(toolkit::spokenNumber(value / unit, decimals));
     if (time <= model::TimeCursorReach)
         return meets;
     //: %1 says where the ratio cursor meets the curve

@@ -10,6 +10,7 @@
 #include "toolkit/Controls.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace radovezu::shell {
 
@@ -101,6 +102,9 @@ void AboutBox::load()
             .join(QLatin1Char('\n')));
     m_notice->setText(QCoreApplication::translate("AboutBox", maker::Notice));
     makeLinkLabel(m_link, maker::HomePage, m_desktop);
+    // OK has the keyboard, as the box is designed; a screen reader starts on the box's
+    // text, once the box has given OK the focus.
+    QTimer::singleShot(0, this, [this] { offerForReading(this); });
 }
 
 void AboutBox::startSystemInformation()

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "Speak.h"
 #include "TestMain.h"
 #include "WorkingDirectory.h"
 #include "graph/GraphNames.h"
@@ -8,11 +9,13 @@
 #include "sessions/KeyTexts.h"
 #include "sessions/PlotWindow.h"
 #include "sessions/PracticeWindow.h"
+#include "sessions/SpokenTexts.h"
 #include "shell/AboutBox.h"
 #include "shell/GeneralHelpPage.h"
 #include "toolkit/Announcements.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
+#include "toolkit/SpokenNumbers.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -20,9 +23,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+
+#include <map>
 
 using namespace radovezu;
 
@@ -92,6 +98,12 @@ void moveTo(QWidget *window, const char *bar, int value)
     control<QScrollBar>(window, bar)->setValue(value);
 }
 
+// Empties the window's notice, so that what is said next can be told from what was said.
+void hush(QWidget *window)
+{
+    toolkit::announce(window, QString());
+}
+
 QStringList childNames(QAccessibleInterface *parent)
 {
     QStringList names;
@@ -106,6 +118,8 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { shell::installTranslations(*qApp, {}); }
+
     void everyControlHasAName()
     {
         ShellFixture program;
@@ -177,8 +191,9 @@ private slots:
         control<QScrollBar>(demo, graph::names::RatioScrollBar)->setFocus();
         QTest::keyClick(control<QScrollBar>(demo, graph::names::RatioScrollBar), Qt::Key_Down);
         QTest::keyClick(control<QScrollBar>(demo, graph::names::RatioScrollBar), Qt::Key_Down);
-        QCOMPARE(demo->bindLine(graph::names::RatioCursor)->y1(), 2);
-        QCOMPARE(textOf(demo, sessions::PlotWindow::RatioReadoutBox), "0.999714285714286");
+        // Down from where the cursor opens, a little below the bar's top.
+        QCOMPARE(demo->bindLine(graph::names::RatioCursor)->y1(), 102);
+        QCOMPARE(textOf(demo, sessions::PlotWindow::RatioReadoutBox), "0.985428571428571");
         control<QScrollBar>(demo, graph::names::TimeScrollBar)->setFocus();
         QTest::keyClick(control<QScrollBar>(demo, graph::names::TimeScrollBar), Qt::Key_Right);
         QCOMPARE(demo->bindLine(graph::names::TimeCursor)->x1(), 1441);
@@ -276,6 +291,250 @@ private slots:
         QCOMPARE(description(time), "no curve is plotted");
     }
 
+    // The ratio cursor opens a little below its bar's top, where its box reads 0.99: it is
+    // heard as the box reads it, and the first step of a key or an arrow goes on from the
+    // line, never back up to the bar's top; a place chosen outright is kept as chosen.
+    void ratioCursorStepsFromWhereItOpens_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("to");
+        QTest::newRow("Down") << "Down" << 101;
+        QTest::newRow("Up") << "Up" << 99;
+        QTest::newRow("Page Down, to the next hundredth") << "PageDown" << 140;
+        QTest::newRow("Page Up, to the hundredth above") << "PageUp" << 70;
+        QTest::newRow("Home") << "Home" << 0;
+        QTest::newRow("End") << "End" << 7000;
+        QTest::newRow("lower arrow clicked") << "arrow" << 101;
+        QTest::newRow("track clicked") << "track" << 101;
+        QTest::newRow("set outright") << "set" << 2884;
+    }
+    void ratioCursorStepsFromWhereItOpens()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, to);
+        ShellFixture program;
+        for (const Window window : {Window::Demonstration, Window::Practice}) {
+            toolkit::Form *form = program.frame.open(window);
+            auto *bar = control<QScrollBar>(form, graph::names::RatioScrollBar);
+            QAccessibleInterface *slider = accessibleOf(bar);
+            QCOMPARE(bar->value(), 0);
+            QCOMPARE(form->bindLine(graph::names::RatioCursor)->y1(), 100);
+            QCOMPARE(textOf(form, sessions::PlotWindow::RatioReadoutBox), "0.99");
+            QCOMPARE(slider->text(QAccessible::Value), "0.99");
+            QCOMPARE(slider->valueInterface()->currentValue().toDouble(), 1 - 100 / 7000.0);
+            QCOMPARE(slider->valueInterface()->minimumStepSize().toDouble(), 0.01);
+
+            const std::map<QString, Qt::Key> keys{
+                {"Down", Qt::Key_Down},     {"Up", Qt::Key_Up},     {"PageDown", Qt::Key_PageDown},
+                {"PageUp", Qt::Key_PageUp}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
+            if (keys.contains(how))
+                QTest::keyClick(bar, keys.at(how));
+            else if (how == "arrow")
+                bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            else if (how == "track")
+                bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            else
+                bar->setValue(to);
+            QCOMPARE(bar->value(), to);
+            QCOMPARE(form->bindLine(graph::names::RatioCursor)->y1(), to);
+            QCOMPARE(valueOf(bar), 1 - to / 7000.0);
+            QCOMPARE(slider->text(QAccessible::Value), toolkit::spokenReading(1 - to / 7000.0));
+            // From then on every step goes from the bar's own value.
+            QTest::keyClick(bar, to == 7000 ? Qt::Key_Up : Qt::Key_Down);
+            QCOMPARE(form->bindLine(graph::names::RatioCursor)->y1(), to == 7000 ? 6999 : to + 1);
+            form->closeForm();
+        }
+    }
+
+    // Said when a cursor has just moved to meet the other on the curve: not when the curve
+    // comes where they already stand, nor while a cursor moves on and they still meet.
+    void cursorsMeetingIsSaidWhenACursorMovesToMeet()
+    {
+        WorkingDirectory directory;
+        ShellFixture program;
+        toolkit::Form *practice = program.frame.open(Window::Practice);
+        chooseIsotope(practice, model::Isotope::Carbon14);
+        click(practice, sessions::PlotWindow::PlotButton);
+        QCOMPARE(announcement(practice), "Carbon 14 curve plotted; time in thousands of years");
+        QCOMPARE(description(control<QScrollBar>(practice, graph::names::TimeScrollBar)),
+                 "curve at ratio 0.988");
+        auto *ratio = control<QScrollBar>(practice, graph::names::RatioScrollBar);
+        hush(practice);
+        QTest::keyClick(ratio, Qt::Key_Down); // the first key: they meet as they did
+        QCOMPARE(announcement(practice), QString());
+        moveTo(practice, graph::names::RatioScrollBar, 2884); // away from the time cursor
+        QCOMPARE(announcement(practice), QString());
+        moveTo(practice, graph::names::TimeScrollBar, 3151);
+        QCOMPARE(announcement(practice), "the cursors meet on the curve");
+        hush(practice);
+        moveTo(practice, graph::names::TimeScrollBar, 3152);
+        QCOMPARE(announcement(practice), QString());
+        moveTo(practice, graph::names::TimeScrollBar, 4000);
+        moveTo(practice, graph::names::TimeScrollBar, 3150);
+        QCOMPARE(announcement(practice), "the cursors meet on the curve");
+    }
+
+    // Every isotope's unit as its time axis gives it, 10.3 axis units each.
+    void spokenUnitsFollowEachTimeAxis_data()
+    {
+        QTest::addColumn<model::Isotope::Id>("id");
+        QTest::addColumn<double>("time");
+        QTest::addColumn<QString>("plotted");
+        QTest::addColumn<QString>("cursor");
+        QTest::addColumn<QString>("meets");
+        QTest::addColumn<QString>("checked");
+        using model::Isotope;
+        QTest::newRow("Iodine 131")
+            << Isotope::Iodine131 << 10.3 << "Iodine 131 curve plotted; time in days"
+            << "Time cursor, days"
+            << "meets the curve at about 10.3 days"
+            << "exact age 10.3 days; your answer 10.3; error 0 percent: Expert";
+        QTest::newRow("Phosphorus 32")
+            << Isotope::Phosphorus32 << 10.3 << "Phosphorus 32 curve plotted; time in days"
+            << "Time cursor, days"
+            << "meets the curve at about 10.3 days"
+            << "exact age 10.3 days; your answer 10.3; error 0 percent: Expert";
+        QTest::newRow("Strontium 90")
+            << Isotope::Strontium90 << 10.3 << "Strontium 90 curve plotted; time in tens of years"
+            << "Time cursor, years"
+            << "meets the curve at about 103 years"
+            << "exact age 103 years; your answer 103; error 0 percent: Expert";
+        QTest::newRow("Carbon 14")
+            << Isotope::Carbon14 << 10.3 << "Carbon 14 curve plotted; time in thousands of years"
+            << "Time cursor, years"
+            << "meets the curve at about 10.3 thousand years"
+            << "exact age 10300 years; your answer 10300; error 0 percent: Expert";
+        QTest::newRow("Cobalt 60")
+            << Isotope::Cobalt60 << 10.3 << "Cobalt 60 curve plotted; time in years"
+            << "Time cursor, years"
+            << "meets the curve at about 10.3 years"
+            << "exact age 10.3 years; your answer 10.3; error 0 percent: Expert";
+        QTest::newRow("Uranium 234")
+            << Isotope::Uranium234 << 10.3
+            << "Uranium 234 curve plotted; time in hundreds of thousands of years"
+            << "Time cursor, years"
+            << "meets the curve at about 1.03 million years"
+            << "exact age 1030000 years; your answer 1030000; error 0 percent: Expert";
+        QTest::newRow("Uranium 234, under a million years")
+            << Isotope::Uranium234 << 2.4
+            << "Uranium 234 curve plotted; time in hundreds of thousands of years"
+            << "Time cursor, years"
+            << "meets the curve at about 240 thousand years"
+            << "exact age 240000 years; your answer 240000; error 0 percent: Expert";
+    }
+    void spokenUnitsFollowEachTimeAxis()
+    {
+        QFETCH(model::Isotope::Id, id);
+        QFETCH(double, time);
+        const model::Isotope &isotope = model::isotope(id);
+        QTEST(sessions::spoken::curvePlotted(isotope), "plotted");
+        QTEST(sessions::spoken::timeCursorName(&isotope), "cursor");
+        QTEST(sessions::spoken::meetsCurveAt(isotope, time), "meets");
+        const double age = time * isotope.timeFactor;
+        QTEST(sessions::spoken::answerChecked(isotope, age, age, 0), "checked");
+    }
+
+    // The ages are said as finely as it takes for the error said to follow from them.
+    void spokenErrorFollowsFromTheSpokenAges_data()
+    {
+        QTest::addColumn<double>("exactAge");
+        QTest::addColumn<double>("answer");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a tenth is enough")
+            << 4378.3012 << 4377.5 << "exact age 4378.3 years; your answer 4377.5; error 0.02";
+        QTest::newRow("a hundredth is needed")
+            << 4378.3297 << 4400.0 << "exact age 4378.33 years; your answer 4400; error minus 0.49";
+        QTest::newRow("a small age")
+            << 6.19194 << 6.2 << "exact age 6.192 years; your answer 6.2; error minus 0.13";
+        QTest::newRow("three digits at least, as the box shows them")
+            << 8.04 << 0.0 << "exact age 8.04 years; your answer 0; error 100";
+    }
+    void spokenErrorFollowsFromTheSpokenAges()
+    {
+        QFETCH(double, exactAge);
+        QFETCH(double, answer);
+        QFETCH(QString, said);
+        const double error = (exactAge - answer) * 100 / exactAge;
+        const QString sentence = sessions::spoken::answerChecked(
+            model::isotope(model::Isotope::Cobalt60), exactAge, answer, error);
+        QVERIFY2(sentence.startsWith(said + " percent"), qPrintable(sentence));
+    }
+
+    // What is only spoken is written as the language writes numbers, says the sign as a
+    // word and spells nothing out: the boxes keep the point.
+    void spokenNumbersInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("ratio");
+        QTest::addColumn<QString>("negative");
+        QTest::newRow("English") << "en"
+                                 << "0.588"
+                                 << "minus 0.49";
+        QTest::newRow("German") << "de"
+                                << "0,588"
+                                << "minus 0,49";
+        QTest::newRow("French") << "fr"
+                                << "0,588"
+                                << "moins 0,49";
+        QTest::newRow("Spanish") << "es"
+                                 << "0,588"
+                                 << "menos 0,49";
+    }
+    void spokenNumbersInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, ratio);
+        QFETCH(QString, negative);
+        QVERIFY(speak(language));
+        const QString decimal = ratio.mid(1, 1);
+        const model::Isotope &carbon = model::isotope(model::Isotope::Carbon14);
+        using namespace sessions;
+        const QStringList said{
+            spoken::newSample("0.588"),
+            spoken::answerChecked(carbon, 4378.3297, 4400, -0.4949),
+            spoken::curveAtRatio(0.588),
+            spoken::meetsCurveAt(carbon, 4.4),
+            toolkit::roundedDescription(" 4.45114678819508"),
+            // Spoken by the message box it shows in.
+            QCoreApplication::translate(
+                "PracticeWindow",
+                "Write the number with a point, without commas, for example 8726.7"),
+        };
+        QVERIFY2(said[0].endsWith(' ' + ratio), qPrintable(said[0]));
+        QVERIFY2(said[1].contains("4378" + decimal + "33") && said[1].contains(negative) &&
+                     !said[1].contains('-'),
+                 qPrintable(said[1]));
+        QVERIFY2(said[2].contains(ratio), qPrintable(said[2]));
+        QVERIFY2(said[3].contains("4" + decimal + "4"), qPrintable(said[3]));
+        QVERIFY2(said[4].contains("4" + decimal + "451"), qPrintable(said[4]));
+        const QRegularExpression abbreviation(
+            QStringLiteral("\\b(e\\.\\s*g|z\\.\\s*B|par\\s+ex|p\\.\\s*ej)\\."));
+        for (const QString &sentence : said)
+            QVERIFY2(!abbreviation.match(sentence).hasMatch(), qPrintable(sentence));
+
+        // A cursor's value as an interface gives it in words, and the box as designed.
+        WorkingDirectory directory;
+        ShellFixture program;
+        toolkit::Form *practice = program.frame.open(Window::Practice);
+        moveTo(practice, graph::names::RatioScrollBar, 2884);
+        QCOMPARE(accessibleOf(control<QScrollBar>(practice, graph::names::RatioScrollBar))
+                     ->text(QAccessible::Value),
+                 ratio);
+        QCOMPARE(textOf(practice, sessions::PlotWindow::RatioReadoutBox), "0.588");
+        // A screen reader writes a slider's value with a point: where the language writes
+        // it otherwise, the description says it first.
+        const QString described =
+            description(control<QScrollBar>(practice, graph::names::RatioScrollBar));
+        QCOMPARE(described.startsWith(ratio), language != "en");
+        // A whole number is written alike everywhere: said once is enough.
+        moveTo(practice, graph::names::TimeScrollBar, 1800);
+        QCOMPARE(accessibleOf(control<QScrollBar>(practice, graph::names::TimeScrollBar))
+                     ->text(QAccessible::Value),
+                 "1");
+        QVERIFY(!description(control<QScrollBar>(practice, graph::names::TimeScrollBar))
+                     .startsWith("1"));
+    }
+
     // Each cursor tells its keys after what it shows, whatever that is, and names the key
     // that lists them all.
     void cursorsTellTheirKeys()
@@ -314,9 +573,8 @@ private slots:
         click(practice, sessions::PracticeWindow::SampleButton);
         QCOMPARE(announcement(practice), "new sample: ratio 0.588");
         click(practice, sessions::PlotWindow::PlotButton);
-        // The cursors stand where the curve starts: both are said at once.
-        QCOMPARE(announcement(practice), "Carbon 14 curve plotted; time in thousands of years; "
-                                         "the cursors meet on the curve");
+        // The cursors stand where the curve starts, but neither has moved to meet it.
+        QCOMPARE(announcement(practice), "Carbon 14 curve plotted; time in thousands of years");
         moveTo(practice, graph::names::TimeScrollBar, 3151);
         click(practice, sessions::PracticeWindow::CheckButton);
         QCOMPARE(announcement(practice),
@@ -368,6 +626,35 @@ private slots:
         answer->setFocus(Qt::TabFocusReason);
         QVERIFY(answer->hasFocus());
         QCOMPARE(caretMoves.size(), 0);
+    }
+
+    // Coming into a box from the keyboard selects its text, so that typing replaces it. A
+    // screen reader names the box with its text as the focus comes; it hears of no
+    // selection coming with the focus, nor going with it, only of one the student makes.
+    void enteringABoxTellsNoSelection()
+    {
+        ShellFixture program;
+        program.frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.frame));
+        toolkit::Form *practice = program.frame.open(Window::Practice);
+        auto *ratio = control<QLineEdit>(practice, sessions::PlotWindow::RatioReadoutBox);
+        QAccessibleTextInterface *text = accessibleOf(ratio)->textInterface();
+        ratio->setFocus(Qt::TabFocusReason);
+        QCOMPARE(ratio->selectedText(), "0.99");
+        QCOMPARE(text->selectionCount(), 0);
+        QTest::keyClick(ratio, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(text->selectionCount(), 1);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 3));
+        ratio->setFocus(Qt::TabFocusReason); // again, as after leaving and coming back
+        control<QLineEdit>(practice, sessions::PlotWindow::TimeReadoutBox)
+            ->setFocus(Qt::TabFocusReason);
+        ratio->setFocus(Qt::BacktabFocusReason);
+        QCOMPARE(text->selectionCount(), 0);
+        QTest::keyClicks(ratio, "5");
+        QCOMPARE(ratio->text(), "5");
     }
 
     void optionButtonsBelongToTheirFrame()
@@ -440,8 +727,9 @@ private slots:
         QCOMPARE(answer->cursorPosition(), 4);
         click(practice, sessions::PracticeWindow::CheckButton);
         QCOMPARE(textOf(practice, sessions::PracticeWindow::PercentErrorBox), "-0.494943471204177");
+        // 4378.3 would make the error -0.50: the age is said as finely as the error needs.
         QCOMPARE(announcement(practice),
-                 "exact age 4378.3 years; your answer 4400; error -0.49 percent: Expert");
+                 "exact age 4378.33 years; your answer 4400; error minus 0.49 percent: Expert");
     }
 
     void linksArePressableAndTheIconIsNamed()
@@ -509,8 +797,17 @@ private slots:
             QVERIFY(key > 0);
             QCOMPARE(lines.value(key + 1), "Open this page from any window.");
         }
-        if (window != Window::About)
+        if (window != Window::About) {
             QCOMPARE(QApplication::focusWidget(), page);
+            return;
+        }
+        // The About box gives OK the keyboard, as designed, and the screen reader its text,
+        // until the keyboard moves on.
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), control(page, shell::AboutBox::OkButton));
+        QVERIFY(document->state().focused);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!document->state().focused);
     }
 
     // The arrows keep the design's single step, which raises the reading with Up and
@@ -577,6 +874,9 @@ private slots:
         ShellFixture program;
         toolkit::Form *demo = program.frame.open(Window::Demonstration);
         auto *scrollBar = control<QScrollBar>(demo, qPrintable(bar));
+        // A place chosen outright, even the bar's own value: the ratio cursor opens held
+        // below it.
+        scrollBar->setValue(scrollBar->maximum());
         scrollBar->setValue(from);
         QTest::keyClick(scrollBar, static_cast<Qt::Key>(key),
                         withControl ? Qt::ControlModifier : Qt::NoModifier);

@@ -185,6 +185,36 @@ private slots:
         QVERIFY(!curveCrossingAt({}, 100));
     }
 
+    // Every sample a practice can draw, for every isotope: it is kept exactly when its age
+    // lies within the time axis, up to where the time cursor stops. Only Phosphorus 32 has
+    // samples beyond, those below 0.360; a limit a little off would keep or lose some.
+    void everySampleBeyondTheTimeAxisIsLeftOut_data()
+    {
+        QTest::addColumn<Isotope::Id>("id");
+        QTest::addColumn<int>("beyond");
+        for (const Isotope &row : Isotopes)
+            QTest::newRow(row.caption.data())
+                << row.id << (row.id == Isotope::Phosphorus32 ? 160 : 0);
+    }
+    void everySampleBeyondTheTimeAxisIsLeftOut()
+    {
+        QFETCH(Isotope::Id, id);
+        QFETCH(int, beyond);
+        const double halfLife = isotope(id).halfLife(Column::Practice);
+        const double axisEnd = timeAtX(9840); // the time cursor's farthest place
+        int left = 0;
+        for (int thousandths = 200; thousandths <= 900; ++thousandths) {
+            const auto sample = static_cast<float>(thousandths / 1000.0);
+            const double age = -halfLife * std::log2(static_cast<double>(sample));
+            const bool within = withinTimeCursorReach(sample, halfLife);
+            QVERIFY2(within == (age <= axisEnd), qPrintable(QString::number(sample)));
+            left += within ? 0 : 1;
+            if (id == Isotope::Phosphorus32)
+                QCOMPARE(within, thousandths >= 360);
+        }
+        QCOMPARE(left, beyond);
+    }
+
     void graphCoordinates()
     {
         QCOMPARE(ratioAtHeight(0), 1.0);

@@ -274,17 +274,20 @@ private slots:
         model.record().halfLife = halfLife;
         RandomGenerator plain;
         bool redrawn = false;
+        // Draw by draw, the generator's samples within reach come as they are, and each one
+        // beyond is passed over: every redraw is checked, not the first alone.
         for (int i = 0; i < 2000; ++i) {
             model.drawPracticeSample();
             const float sample = std::get<float>(model.record().sampleRatio);
             QVERIFY2(ageFromRatio(sample, halfLife) <= TimeCursorReach,
                      qPrintable(QString::number(sample)));
             std::optional<float> drawn;
-            while (!drawn)
-                drawn = sampleFromUniform(plain.next());
-            redrawn = redrawn || *drawn != sample;
-            if (redrawn)
-                break;
+            while (!drawn || !withinTimeCursorReach(*drawn, halfLife)) {
+                const std::optional<float> next = sampleFromUniform(plain.next());
+                redrawn = redrawn || (next && !withinTimeCursorReach(*next, halfLife));
+                drawn = next;
+            }
+            QCOMPARE(sample, *drawn);
         }
         QCOMPARE(redrawn, id == Isotope::Phosphorus32);
     }

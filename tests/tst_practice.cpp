@@ -247,8 +247,9 @@ private slots:
         f.answer("8,04");
         MessageBoxWatcher messages;
         f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::CheckButton));
-        QTRY_COMPARE(messages.texts,
-                     QStringList{"Write the number with a point, without commas, e.g. 8726.7"});
+        QTRY_COMPARE(
+            messages.texts,
+            QStringList{"Write the number with a point, without commas, for example 8726.7"});
         QCOMPARE(messages.captions, QStringList{"Radovezu"});
         QVERIFY(textOf(f.practice, sessions::PracticeWindow::PercentErrorBox)
                     .isEmpty()); // nothing graded

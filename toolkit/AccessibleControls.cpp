@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "SpokenNumbers.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -125,10 +126,18 @@ void TextBoxInterface::setCursorPosition(int position)
     box()->setCursorPosition(position);
 }
 
+bool TextBoxInterface::hasSelection() const
+{
+    // A screen reader names the box and its text as the focus comes in; it need not hear
+    // the text again as selected, nor as unselected when the focus leaves.
+    const auto *textBox = qobject_cast<const TextBox *>(box());
+    return box()->hasSelectedText() && !(textBox && textBox->isSelectedByEntry());
+}
+
 void TextBoxInterface::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = 0;
-    if (selectionIndex != 0 || !box()->hasSelectedText())
+    if (selectionIndex != 0 || !hasSelection())
         return;
     *startOffset = box()->selectionStart();
     *endOffset = *startOffset + static_cast<int>(box()->selectedText().size());
@@ -136,7 +145,7 @@ void TextBoxInterface::selection(int selectionIndex, int *startOffset, int *endO
 
 int TextBoxInterface::selectionCount() const
 {
-    return box()->hasSelectedText() ? 1 : 0;
+    return hasSelection() ? 1 : 0;
 }
 
 void TextBoxInterface::addSelection(int startOffset, int endOffset)
@@ -252,9 +261,23 @@ QAccessible::Role ScrollBarInterface::role() const
 
 QString ScrollBarInterface::text(QAccessible::Text type) const
 {
+    if (type == QAccessible::Description && cursorOf(bar())) {
+        // Where a screen reader would say the value wrongly, the description says it first.
+        const QString described = QAccessibleWidget::text(type);
+        const QString value = text(QAccessible::Value);
+        if (!readersMiswrite(value))
+            return described;
+        if (described.isEmpty())
+            return value;
+        //: A slider's value said before what it describes
+        return QCoreApplication::translate("Accessibility", "%1; %2").arg(value, described);
+    }
     if (type == QAccessible::Value) {
-        if (const ScrollBar *cursor = cursorOf(bar()))
+        if (const ScrollBar *cursor = cursorOf(bar())) {
+            if (const auto &held = cursor->held())
+                return spokenNumber(cursor->reading(held->position), held->decimals);
             return spokenReading(cursor->reading(cursor->value()));
+        }
         return QString::number(bar()->value());
     }
     return QAccessibleWidget::text(type);
@@ -263,7 +286,7 @@ QString ScrollBarInterface::text(QAccessible::Text type) const
 QVariant ScrollBarInterface::currentValue() const
 {
     if (const ScrollBar *cursor = cursorOf(bar()))
-        return cursor->reading(cursor->value());
+        return cursor->reading(cursor->held() ? cursor->held()->position : cursor->value());
     return bar()->value();
 }
 
@@ -301,8 +324,11 @@ QVariant ScrollBarInterface::minimumValue() const
 
 QVariant ScrollBarInterface::minimumStepSize() const
 {
-    if (const ScrollBar *cursor = cursorOf(bar()))
+    if (const ScrollBar *cursor = cursorOf(bar())) {
+        if (const auto &held = cursor->held())
+            return std::pow(10.0, -held->decimals);
         return spokenReadingStep(cursor->reading(cursor->value()));
+    }
     return bar()->singleStep();
 }
 

@@ -53,6 +53,7 @@ public:
 
 private:
     QLineEdit *box() const;
+    bool hasSelection() const;
     void edit(int startOffset, int endOffset, const QString &text);
 };
 

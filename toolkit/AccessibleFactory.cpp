@@ -31,6 +31,10 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
             return nullptr;
         return new TextBoxInterface(static_cast<QLineEdit *>(widget));
     }
+    // The workspace only holds the windows: a screen reader need not name it at every
+    // change of window, as it names a layered pane.
+    if (className == QLatin1String("QMdiArea"))
+        return new QAccessibleWidget(widget, QAccessible::Client);
     if (className == QLatin1String("QRadioButton"))
         return new OptionInterface(static_cast<QRadioButton *>(widget));
     if (className == QLatin1String("QScrollBar"))

@@ -3,6 +3,8 @@
 #include "Controls.h"
 #include "Form.h"
 
+#include <QApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -12,6 +14,8 @@ namespace {
 
 // Marks a window that reads as one document.
 constexpr const char *ReadableProperty = "radovezuReadable";
+// Marks a readable window that holds the screen reader's focus, not the keyboard's.
+constexpr const char *OfferedProperty = "radovezuOfferedForReading";
 
 } // namespace
 
@@ -19,6 +23,19 @@ void makeReadable(Form *form)
 {
     form->setProperty(ReadableProperty, true);
     form->setFocusPolicy(Qt::StrongFocus);
+}
+
+void offerForReading(Form *form)
+{
+    form->setProperty(OfferedProperty, true);
+    // The keyboard's next move takes the screen reader with it.
+    auto *withdraw = new QObject(form);
+    QObject::connect(qApp, &QApplication::focusChanged, withdraw, [form, withdraw] {
+        form->setProperty(OfferedProperty, false);
+        withdraw->deleteLater();
+    });
+    QAccessibleEvent focus(form, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 FormInterface::FormInterface(Form *form)
@@ -56,6 +73,8 @@ QAccessible::State FormInterface::state() const
     if (isReadable()) {
         state.readOnly = true;
         state.multiLine = true;
+        state.focusable = true;
+        state.focused = state.focused || widget()->property(OfferedProperty).toBool();
     }
     return state;
 }

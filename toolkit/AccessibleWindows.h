@@ -12,6 +12,11 @@ class Form;
 // labels read as one document, top to bottom, that takes the focus where no control has it.
 void makeReadable(Form *form);
 
+// Gives a readable window's text the screen reader's focus while the keyboard's stays where
+// it is (on a default button the window shows with the focus): a screen reader starts on the
+// text, reads it through, and follows the keyboard again at its next move.
+void offerForReading(Form *form);
+
 // A window of the program; one made readable is a read-only document of its labels' texts,
 // top to bottom and left to right, one line each.
 class FormInterface : public QAccessibleWidget, public QAccessibleTextInterface {

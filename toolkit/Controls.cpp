@@ -125,6 +125,28 @@ TextBox::TextBox(const QString &text, QWidget *parent)
     // report must come now: coming with the first focus, it would make a screen reader
     // take the focus for a caret move in a box it already knew, and leave out the name.
     setCursorPosition(0);
+    connect(this, &QLineEdit::selectionChanged, this, [this] {
+        if (!m_entering)
+            m_selectedByEntry = false;
+    });
+}
+
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    const bool hadSelection = hasSelectedText();
+    m_entering = true;
+    QLineEdit::focusInEvent(event);
+    m_entering = false;
+    m_selectedByEntry = !hadSelection && hasSelectedText();
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    m_entering = true;
+    QLineEdit::focusOutEvent(event);
+    m_entering = false;
+    if (!hasSelectedText())
+        m_selectedByEntry = false;
 }
 
 void Label::keyPressEvent(QKeyEvent *event)
@@ -242,6 +264,8 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
     // The cursors move with the arrow keys too: Down and Right toward larger values.
     setFocusPolicy(Qt::StrongFocus);
     setInvertedControls(orientation == Qt::Vertical);
+    connect(this, &QAbstractSlider::actionTriggered, this, &ScrollBar::stepFromHeld);
+    connect(this, &QAbstractSlider::valueChanged, this, [this] { m_held.reset(); });
 }
 
 std::span<const QKeyCombination> ScrollBar::movingKeys()
@@ -315,7 +339,15 @@ std::optional<int> ScrollBar::positionAfter(int position, QKeyCombination key) c
 
 void ScrollBar::keyPressEvent(QKeyEvent *event)
 {
-    if (const std::optional<int> to = positionAfter(value(), event->keyCombination())) {
+    const int from = m_held ? m_held->position : value();
+    if (const std::optional<int> to = positionAfter(from, event->keyCombination())) {
+        if (m_held) {
+            // The bar takes the held place unheard, so that the move from there is heard
+            // even where it ends at the bar's own value.
+            const QSignalBlocker quiet(this);
+            setValue(from);
+            m_held.reset();
+        }
         setValue(*to);
         event->accept();
         return;
@@ -337,6 +369,22 @@ void ScrollBar::paintEvent(QPaintEvent *event)
     painter.drawRect(QRectF(thumb).adjusted(1, 1, -1, -1));
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void ScrollBar::holdAt(int position, int decimals)
+{
+    m_held = Held{position, decimals};
+}
+
+void ScrollBar::stepFromHeld(int action)
+{
+    // An arrow or the track, clicked: a step from the held place. A drag goes where the
+    // thumb is let go.
+    if (!m_held || action == SliderMove || action == SliderNoAction)
+        return;
+    if (action != SliderToMinimum && action != SliderToMaximum)
+        setSliderPosition(m_held->position + sliderPosition() - value());
+    m_held.reset();
 }
 
 LineShape::LineShape(Form &form, const LineSpec &row)

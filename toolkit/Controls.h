@@ -71,10 +71,21 @@ class TextBox : public QLineEdit {
 public:
     explicit TextBox(const QString &text, QWidget *parent = nullptr);
 
+    // Whether the text is selected only because the keyboard came into the box, which
+    // selects it all so that typing replaces it: the box itself is what is new, not the
+    // selection, and it goes again with the focus.
+    bool isSelectedByEntry() const { return m_selectedByEntry && hasSelectedText(); }
+
 protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     // With the focus, a second frame in the highlight colour inside the border: a caret
     // alone is easily missed.
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_selectedByEntry = false;
+    bool m_entering = false;
 };
 
 // A button that Enter presses when it is the default, and Esc when it is the cancel one.
@@ -150,6 +161,17 @@ public:
     // and End go to the top or left end and to the bottom or right end.
     std::optional<int> positionAfter(int position, QKeyCombination key) const;
 
+    // Until the bar first moves, what it moves may stand elsewhere than its value (the
+    // design opens the ratio cursor a little below its bar's top): the keys and the arrows
+    // step from there, and assistive technology hears that place's reading to the
+    // decimals its box shows.
+    void holdAt(int position, int decimals);
+    struct Held {
+        int position;
+        int decimals;
+    };
+    const std::optional<Held> &held() const { return m_held; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     // With the focus, the thumb carries a frame in the highlight colour, and the bar a
@@ -157,8 +179,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void stepFromHeld(int action);
+
     Reading m_reading;
     KeySteps m_steps;
+    std::optional<Held> m_held;
 };
 
 class PictureBox : public QLabel {

@@ -41,7 +41,7 @@ int integerDigits(double value)
     return magnitude < 1 ? 0 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
 }
 
-// A number at a given count of decimals, trailing zeros dropped, with "." in every language.
+// A number at a given count of decimals, trailing zeros dropped, with ".".
 QString fixedText(double value, int decimals)
 {
     QString text = QString::number(value, 'f', std::max(0, decimals));
@@ -66,16 +66,49 @@ int decimalsFor(double value, int digits)
     return point < 0 ? 0 : static_cast<int>(shown.size() - point - 1);
 }
 
+// The language the program speaks, as its catalogue names it: the locale's own settings
+// are not the language the user hears.
+QLocale speechLocale()
+{
+    //: The code of this catalogue's language, such as "de": numbers that are only spoken
+    //: are written as this language writes them
+    return QLocale(QCoreApplication::translate("SpokenNumbers", "en"));
+}
+
+// A number written with "." and "-", as the language writes it to be read aloud.
+QString said(QString number)
+{
+    number = number.trimmed();
+    if (number == QLatin1String("-0"))
+        number = QStringLiteral("0");
+    number.replace(QLatin1Char('.'), speechLocale().decimalPoint());
+    if (!number.startsWith(QLatin1Char('-')))
+        return number;
+    //: A negative number said aloud; %1 is the number without its sign
+    return QCoreApplication::translate("SpokenNumbers", "minus %1").arg(number.mid(1));
+}
+
 } // namespace
 
 QString spokenNumber(double value, int decimals)
 {
-    return QString::fromStdString(model::roundedNumberText(value, decimals));
+    return said(QString::fromStdString(model::roundedNumberText(value, decimals)));
+}
+
+QString spokenShownNumber(const QString &shown)
+{
+    return numberIn(shown) ? said(shown) : shown;
+}
+
+bool readersMiswrite(const QString &reading)
+{
+    const QString point = speechLocale().decimalPoint();
+    return point != QLatin1String(".") && reading.contains(point);
 }
 
 QString spokenReading(double value)
 {
-    return fixedText(value, decimalsFor(value, SpokenDigits));
+    return said(fixedText(value, decimalsFor(value, SpokenDigits)));
 }
 
 double spokenReadingStep(double value)
@@ -91,7 +124,7 @@ QString roundedDescription(const QString &shown)
     const int decimals = std::max(0, RoundedDigits - integerDigits(*number));
     //: A number a box shows in full, rounded; %1 is the rounded number
     return QCoreApplication::translate("Accessibility", "about %1")
-        .arg(fixedText(*number, decimals));
+        .arg(said(fixedText(*number, decimals)));
 }
 
 } // namespace radovezu::toolkit

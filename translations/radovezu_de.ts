@@ -4,7 +4,7 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../shell/AboutBox.cpp" line="+97"/>
+        <location filename="../shell/AboutBox.cpp" line="+98"/>
         <source>About %1</source>
         <translation>Über %1</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>&amp;Systeminfo...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Die Systeminformationen sind zurzeit nicht verfügbar.</translation>
     </message>
@@ -29,7 +29,7 @@
         <translation>Warnung: Dieses Programm ist urheberrechtlich geschützt und darf nicht weitergegeben werden.</translation>
     </message>
     <message>
-        <location filename="../shell/AboutBox.cpp" line="-65"/>
+        <location filename="../shell/AboutBox.cpp" line="-68"/>
         <source>Program icon</source>
         <translation>Programmsymbol</translation>
     </message>
@@ -37,10 +37,16 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="+93"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="+126"/>
         <source>about %1</source>
         <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
         <translation>etwa %1</translation>
+    </message>
+    <message>
+        <location filename="../toolkit/AccessibleControls.cpp" line="+273"/>
+        <source>%1; %2</source>
+        <extracomment>A slider&apos;s value said before what it describes</extracomment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -314,7 +320,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     <message>
         <location line="-28"/>
         <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
-        <translation>3. Probiere auch andere Proben aus. Grafische Lösungen sind fehlerbehaftet. Zahlen schreibst du mit Punkt, nicht mit Komma, z.&#xa0;B.&#xa0;4.45.</translation>
+        <translation>3. Probiere auch andere Proben aus. Grafische Lösungen sind fehlerbehaftet. Zahlen schreibst du mit Punkt, nicht mit Komma, zum Beispiel 4.45.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -466,7 +472,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Cursor für die Zeit</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+71"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+74"/>
         <source>Decay curve graph</source>
         <translation>Diagramm der Zerfallskurve</translation>
     </message>
@@ -782,7 +788,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     <message>
         <location line="+5"/>
         <source>5. When you think you have the exact value for the age of  the sample, click the Check Answer button. The correct answer will be displayed in the box, and your %Error will also be displayed.</source>
-        <translation>5. Hast du das Alter der Probe bestimmt, klicke auf „Prüfen“ (Zahlen mit Punkt, nicht mit Komma, z.&#xa0;B.&#xa0;8726.7). Dann erscheinen die richtige Antwort und dein prozentualer Fehler.</translation>
+        <translation>5. Hast du das Alter der Probe bestimmt, klicke auf „Prüfen“ (Zahlen mit Punkt, nicht mit Komma, zum Beispiel 8726.7). Dann erscheinen die richtige Antwort und dein prozentualer Fehler.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -892,9 +898,24 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Zeit, deine Antwort</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+81"/>
-        <source>Write the number with a point, without commas, e.g. 8726.7</source>
-        <translation>Schreibe die Zahl mit Punkt und ohne Komma, z.&#xa0;B.&#xa0;8726.7</translation>
+        <location filename="../sessions/PlotWindow.cpp" line="+82"/>
+        <source>Write the number with a point, without commas, for example 8726.7</source>
+        <translation>Schreibe die Zahl mit Punkt und ohne Komma, zum Beispiel 8726.7</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNumbers</name>
+    <message>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="-51"/>
+        <source>en</source>
+        <extracomment>The code of this catalogue&apos;s language, such as &quot;de&quot;: numbers that are only spoken are written as this language writes them</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>minus %1</source>
+        <extracomment>A negative number said aloud; %1 is the number without its sign</extracomment>
+        <translation>minus %1</translation>
     </message>
 </context>
 <context>
@@ -956,7 +977,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Jahren</translation>
     </message>
     <message>
-        <location filename="../sessions/SpokenTexts.cpp" line="+33"/>
+        <location filename="../sessions/SpokenTexts.cpp" line="+58"/>
         <source>Expert</source>
         <translation>Experte</translation>
     </message>
@@ -1007,7 +1028,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>neue Probe: Anteil %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>exact age %1 days; your answer %2; error %3 percent: %4</source>
         <translation>genaues Alter %1 Tage; deine Antwort %2; Fehler %3 Prozent: %4</translation>
     </message>
@@ -1017,7 +1038,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>genaues Alter %1 Jahre; deine Antwort %2; Fehler %3 Prozent: %4</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>the cursors meet on the curve</source>
         <translation>die Cursor treffen sich auf der Kurve</translation>
     </message>
@@ -1044,6 +1065,11 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>meets the curve at about %1 million years</source>
+        <translation>trifft die Kurve bei etwa %1 Millionen Jahren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>meets the curve at about %1 thousand years</source>
         <translation>trifft die Kurve bei etwa %1 Tausend Jahren</translation>
     </message>
@@ -1053,7 +1079,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>trifft die Kurve bei etwa %1 Jahren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>%1, past the end of the time axis</source>
         <extracomment>%1 says where the ratio cursor meets the curve</extracomment>
         <translation>%1, hinter dem Ende der Zeitachse</translation>

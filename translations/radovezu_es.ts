@@ -4,7 +4,7 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../shell/AboutBox.cpp" line="+97"/>
+        <location filename="../shell/AboutBox.cpp" line="+98"/>
         <source>About %1</source>
         <translation>Acerca de %1</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>Info. del &amp;sistema...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>System Information Is Unavailable At This Time</source>
         <translation>La información del sistema no está disponible en este momento.</translation>
     </message>
@@ -29,7 +29,7 @@
         <translation>Advertencia: este programa está protegido por derechos de autor y no puede redistribuirse.</translation>
     </message>
     <message>
-        <location filename="../shell/AboutBox.cpp" line="-65"/>
+        <location filename="../shell/AboutBox.cpp" line="-68"/>
         <source>Program icon</source>
         <translation>Icono del programa</translation>
     </message>
@@ -37,10 +37,16 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="+93"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="+126"/>
         <source>about %1</source>
         <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
         <translation>aproximadamente %1</translation>
+    </message>
+    <message>
+        <location filename="../toolkit/AccessibleControls.cpp" line="+273"/>
+        <source>%1; %2</source>
+        <extracomment>A slider&apos;s value said before what it describes</extracomment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -314,7 +320,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     <message>
         <location line="-28"/>
         <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
-        <translation>3. Puedes elegir otras muestras para experimentar. Las soluciones gráficas tienen errores. Escribe los números con punto, no con coma, p.&#xa0;ej.&#xa0;4.45.</translation>
+        <translation>3. Puedes elegir otras muestras para experimentar. Las soluciones gráficas tienen errores. Escribe los números con punto, no con coma, como 4.45.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -466,7 +472,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Cursor del tiempo</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+71"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+74"/>
         <source>Decay curve graph</source>
         <translation>Gráfica de la curva de desintegración</translation>
     </message>
@@ -782,7 +788,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     <message>
         <location line="+5"/>
         <source>5. When you think you have the exact value for the age of  the sample, click the Check Answer button. The correct answer will be displayed in the box, and your %Error will also be displayed.</source>
-        <translation>5. Cuando creas tener la edad exacta de la muestra, pulsa «Comprobar» (números con punto, no con coma, p.&#xa0;ej.&#xa0;8726.7). Se mostrarán la respuesta correcta y tu % de error.</translation>
+        <translation>5. Cuando creas tener la edad exacta de la muestra, pulsa «Comprobar» (números con punto, no con coma, por ejemplo 8726.7). Se mostrarán la respuesta correcta y tu % de error.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -892,9 +898,24 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Tiempo, tu respuesta</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+81"/>
-        <source>Write the number with a point, without commas, e.g. 8726.7</source>
-        <translation>Escribe el número con punto, sin comas, p.&#xa0;ej.&#xa0;8726.7</translation>
+        <location filename="../sessions/PlotWindow.cpp" line="+82"/>
+        <source>Write the number with a point, without commas, for example 8726.7</source>
+        <translation>Escribe el número con punto, sin comas, por ejemplo 8726.7</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNumbers</name>
+    <message>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="-51"/>
+        <source>en</source>
+        <extracomment>The code of this catalogue&apos;s language, such as &quot;de&quot;: numbers that are only spoken are written as this language writes them</extracomment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>minus %1</source>
+        <extracomment>A negative number said aloud; %1 is the number without its sign</extracomment>
+        <translation>menos %1</translation>
     </message>
 </context>
 <context>
@@ -956,7 +977,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>años</translation>
     </message>
     <message>
-        <location filename="../sessions/SpokenTexts.cpp" line="+33"/>
+        <location filename="../sessions/SpokenTexts.cpp" line="+58"/>
         <source>Expert</source>
         <translation>Experto</translation>
     </message>
@@ -1007,7 +1028,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>nueva muestra: razón %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>exact age %1 days; your answer %2; error %3 percent: %4</source>
         <translation>edad exacta %1 días; tu respuesta %2; error %3 por ciento: %4</translation>
     </message>
@@ -1017,7 +1038,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>edad exacta %1 años; tu respuesta %2; error %3 por ciento: %4</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>the cursors meet on the curve</source>
         <translation>los cursores se cruzan en la curva</translation>
     </message>
@@ -1044,6 +1065,11 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>meets the curve at about %1 million years</source>
+        <translation>corta la curva hacia los %1 millones de años</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>meets the curve at about %1 thousand years</source>
         <translation>corta la curva hacia los %1 mil años</translation>
     </message>
@@ -1053,7 +1079,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>corta la curva hacia los %1 años</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>%1, past the end of the time axis</source>
         <extracomment>%1 says where the ratio cursor meets the curve</extracomment>
         <translation>%1, más allá del final del eje del tiempo</translation>

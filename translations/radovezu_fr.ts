@@ -4,7 +4,7 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../shell/AboutBox.cpp" line="+97"/>
+        <location filename="../shell/AboutBox.cpp" line="+98"/>
         <source>About %1</source>
         <translation>À propos de %1</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>Infos &amp;système...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Les informations système ne sont pas disponibles pour le moment.</translation>
     </message>
@@ -29,7 +29,7 @@
         <translation>Avertissement&#xa0;: ce programme est protégé par le droit d’auteur et ne doit pas être redistribué.</translation>
     </message>
     <message>
-        <location filename="../shell/AboutBox.cpp" line="-65"/>
+        <location filename="../shell/AboutBox.cpp" line="-68"/>
         <source>Program icon</source>
         <translation>Icône du programme</translation>
     </message>
@@ -37,10 +37,16 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="+93"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="+126"/>
         <source>about %1</source>
         <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
         <translation>environ %1</translation>
+    </message>
+    <message>
+        <location filename="../toolkit/AccessibleControls.cpp" line="+273"/>
+        <source>%1; %2</source>
+        <extracomment>A slider&apos;s value said before what it describes</extracomment>
+        <translation>%1&#xa0;; %2</translation>
     </message>
 </context>
 <context>
@@ -314,7 +320,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location line="-28"/>
         <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
-        <translation>3. Essayez aussi d’autres échantillons. Une solution graphique comporte des erreurs. Écrivez les nombres avec un point, pas une virgule, par&#xa0;ex.&#xa0;4.45.</translation>
+        <translation>3. Essayez aussi d’autres échantillons. Une solution graphique comporte des erreurs. Écrivez les nombres avec un point, pas une virgule, par exemple 4.45.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -466,7 +472,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Curseur du temps</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+71"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+74"/>
         <source>Decay curve graph</source>
         <translation>Graphique de la courbe de décroissance</translation>
     </message>
@@ -782,7 +788,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location line="+5"/>
         <source>5. When you think you have the exact value for the age of  the sample, click the Check Answer button. The correct answer will be displayed in the box, and your %Error will also be displayed.</source>
-        <translation>5. Quand vous pensez avoir l’âge exact de l’échantillon, cliquez sur «&#xa0;Vérifier&#xa0;» (nombres avec un point, pas une virgule, par&#xa0;ex.&#xa0;8726.7). La bonne réponse et votre % d’erreur s’affichent alors.</translation>
+        <translation>5. Quand vous pensez avoir l’âge exact de l’échantillon, cliquez sur «&#xa0;Vérifier&#xa0;» (nombres avec un point, pas une virgule, par exemple 8726.7). La bonne réponse et votre % d’erreur s’affichent alors.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -892,9 +898,24 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Temps, votre réponse</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+81"/>
-        <source>Write the number with a point, without commas, e.g. 8726.7</source>
-        <translation>Écrivez le nombre avec un point, sans virgule, par&#xa0;ex.&#xa0;8726.7</translation>
+        <location filename="../sessions/PlotWindow.cpp" line="+82"/>
+        <source>Write the number with a point, without commas, for example 8726.7</source>
+        <translation>Écrivez le nombre avec un point, sans virgule, par exemple 8726.7</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNumbers</name>
+    <message>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="-51"/>
+        <source>en</source>
+        <extracomment>The code of this catalogue&apos;s language, such as &quot;de&quot;: numbers that are only spoken are written as this language writes them</extracomment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>minus %1</source>
+        <extracomment>A negative number said aloud; %1 is the number without its sign</extracomment>
+        <translation>moins %1</translation>
     </message>
 </context>
 <context>
@@ -956,7 +977,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>années</translation>
     </message>
     <message>
-        <location filename="../sessions/SpokenTexts.cpp" line="+33"/>
+        <location filename="../sessions/SpokenTexts.cpp" line="+58"/>
         <source>Expert</source>
         <translation>Expert</translation>
     </message>
@@ -1007,7 +1028,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>nouvel échantillon : rapport %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>exact age %1 days; your answer %2; error %3 percent: %4</source>
         <translation>âge exact %1 jours ; votre réponse %2 ; erreur %3 pour cent : %4</translation>
     </message>
@@ -1017,7 +1038,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>âge exact %1 ans ; votre réponse %2 ; erreur %3 pour cent : %4</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>the cursors meet on the curve</source>
         <translation>les curseurs se croisent sur la courbe</translation>
     </message>
@@ -1044,6 +1065,11 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>meets the curve at about %1 million years</source>
+        <translation>croise la courbe vers %1 millions d’années</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>meets the curve at about %1 thousand years</source>
         <translation>croise la courbe vers %1 mille ans</translation>
     </message>
@@ -1053,7 +1079,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>croise la courbe vers %1 ans</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>%1, past the end of the time axis</source>
         <extracomment>%1 says where the ratio cursor meets the curve</extracomment>
         <translation>%1, au-delà de la fin de l&apos;axe du temps</translation>

@@ -80,62 +80,148 @@ press_until() {
     exit 1
 }
 
-start_session
-work=$session_dir/work
-mkdir -p "$work"
-cd "$work" # the curve file goes here
-start_program env LANGUAGE=en LC_ALL=C.UTF-8 "$program"
+# What Orca is expected to say, in the language of the run: the program's texts and the
+# numbers only spoken, as the language writes them (the keys and Orca's own words stay
+# English: Orca runs in the C locale).
+declare -A said_en=(
+    [welcome]="Welcome read only document frame"
+    [practice]="Practice Samples" [ratio]="Ratio cursor slider" [group]="Select Isotope"
+    [iodine]="Iodine 131" [phosphorus]="Phosphorus 32" [strontium]="Strontium 90"
+    [carbon]="Carbon 14" [plot]="Plot/Re-Plot"
+    [plotted]="Carbon 14 curve plotted; time in thousands of years" [sample]="Get A Sample"
+    [drawn]="new sample: ratio 0.588" [time]="Time cursor, years"
+    [meets]="meets the curve at about" [meets44]="meets the curve at about 4.4 thousand years"
+    [meet]="the cursors meet on the curve" [curve]="curve at ratio 0.5" [check]="Check Answer"
+    [checked]="exact age 4378.33 years; your answer 4400; error minus 0.49 percent: Expert"
+)
+declare -A said_de=(
+    [welcome]="Willkommen read only document frame"
+    [practice]="Übungsaufgaben" [ratio]="Cursor für den Anteil slider" [group]="Isotop wählen"
+    [iodine]="Iod-131" [phosphorus]="Phosphor-32" [strontium]="Strontium-90"
+    [carbon]="Kohlenstoff-14" [plot]="Zeichnen"
+    [plotted]="Kurve von Kohlenstoff-14 gezeichnet; Zeit in Jahrtausenden" [sample]="Neue Probe"
+    [drawn]="neue Probe: Anteil 0,588" [time]="Cursor für die Zeit, Jahre"
+    [meets]="trifft die Kurve bei etwa" [meets44]="0,588; trifft die Kurve bei etwa 4,4 Tausend Jahren"
+    [meet]="die Cursor treffen sich auf der Kurve" [curve]="Kurve beim Anteil 0,5" [check]="Prüfen"
+    [checked]="genaues Alter 4378,33 Jahre; deine Antwort 4400; Fehler minus 0,49 Prozent: Experte"
+)
+
+# A private desktop with Orca and the program in one language (en, de), on the welcome page.
+start_run() {
+    local language=$1
+    local -n said=said_$language
+    start_session
+    work=$session_dir/work
+    mkdir -p "$work"
+    cd "$work" # the curve file goes here
+    start_program env LANGUAGE=$language LC_ALL=C.UTF-8 "$program"
+    wait_for 30 window_shown || { echo "The program did not show its window"; exit 1; }
+    # Without a window manager the window takes the keyboard only when given it; Orca reads
+    # the welcome page once it has. Given twice, the second focus could come after the first
+    # key and close the menu that key opened.
+    xdotool windowfocus --sync "$(frame_window)"
+    if ! wait_for 30 log_has "$spoken_file" "${said[welcome]}"; then
+        echo "FAIL: Orca never read the welcome page" >&2
+        exit 1
+    fi
+    settle
+    echo "=== LANGUAGE=$language" >>"$transcript"
+}
+
+# The practice from the main menu to the grade; what Orca said goes to the transcript.
+practice() {
+    local language=$1
+    local -n said=said_$language
+    keys_pressed=0
+
+    # The practice from the main menu: Alt, then along the menu bar.
+    press Alt_L
+    press Right
+    press Right "${said[practice]}"
+    press Return "${said[ratio]}"
+    # Carbon 14, in the "Select Isotope" group: backward round the window's chain, the
+    # caption and the selected isotope spoken on entering the group, whichever side it is
+    # entered from; the group is one stop, its arrows choose.
+    for _ in 1 2 3 4 5; do press shift+Tab; done
+    press shift+Tab "${said[group]}"
+    spoken_since "$(($(spoken_lines) - 3))" | grep -q "${said[iodine]}" ||
+        { echo "FAIL: the group was not entered on the selected isotope" >&2; exit 1; }
+    press Down "${said[phosphorus]}"
+    press Down "${said[strontium]}"
+    press Down "${said[carbon]}"
+    press Tab "${said[plot]}"
+    press space "${said[plotted]}"
+    press Tab
+    press Tab "${said[sample]}"
+    press space "${said[drawn]}"
+    press Tab
+    press Tab "${said[time]} slider"
+    press Tab "${said[ratio]}"
+    # Where Am I tells where the ratio cursor meets the curve.
+    press KP_Enter "${said[meets]}"
+    # The ratio cursor down to the sample's ratio: coarse steps of 0.01, then single ones.
+    # Orca writes a slider's value with a point in every language.
+    press_until Page_Down "^0.59$" 60
+    press_until Down "^0.588$" 20
+    press KP_Enter "${said[meets44]}"
+    # The time cursor right until the two cursors meet on the curve.
+    press shift+Tab "${said[time]}"
+    press_until Page_Up "${said[meet]}" 120
+    press KP_Enter "${said[curve]}"
+    press shift+Tab "${said[check]}"
+    press space "${said[checked]}"
+    practice_keys=$keys_pressed
+    {
+        echo
+        echo "Key presses of the practice, from the main menu to the grade: $practice_keys"
+    } >>"$transcript"
+}
+
+# After the practice: what Orca's debug file, complete once Orca has ended, records.
+check_orca_log() {
+    local line
+    for line in "$@"; do
+        grep -q -F "SPEECH OUTPUT: '$line" "$orca_log" ||
+            { echo "FAIL: Orca's debug file has no \"$line\"" >&2; failures=$((failures + 1)); }
+    done
+}
+# check_not_said FROM PATTERN WHAT: nothing said since line FROM matches PATTERN.
+check_not_said() {
+    if spoken_since "$1" | grep -q -- "$2"; then
+        echo "FAIL: Orca said $3" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+: >"$transcript"
 # The frame: its title names the window in front.
 frame_window() { xdotool search --onlyvisible --name "^Radovezu - " 2>/dev/null | head -n 1; }
 window_shown() { [ -n "$(frame_window)" ]; }
-wait_for 30 window_shown || { echo "The program did not show its window"; exit 1; }
-# Without a window manager the window takes the keyboard only when given it; Orca reads
-# the welcome page once it has. Given twice, the second focus could come after the first
-# key and close the menu that key opened.
-xdotool windowfocus --sync "$(frame_window)"
-if ! wait_for 30 log_has "$spoken_file" "Welcome read only document frame"; then
-    echo "FAIL: Orca never read the welcome page" >&2
-    exit 1
-fi
-settle
-: >"$transcript"
 
-# The practice from the main menu: Alt, then along the menu bar.
+start_run en
+# The About box: opened on OK, as designed, but Say All reads its text; Enter leaves it.
 press Alt_L
 press Right
-press Right "Practice Samples"
-press Return "Ratio cursor slider"
-# Carbon 14, in the "Select Isotope" group: backward round the window's chain, the caption
-# and the selected isotope spoken on entering the group, whichever side it is entered
-# from; the group is one stop, its arrows choose.
-for _ in 1 2 3 4 5; do press shift+Tab; done
-press shift+Tab "Select Isotope"
-spoken_since "$(($(spoken_lines) - 3))" | grep -q "Iodine 131" ||
-    { echo "FAIL: the group was not entered on the selected isotope" >&2; exit 1; }
-press Down "Phosphorus 32"
-press Down "Strontium 90"
-press Down "Carbon 14"
-press Tab "Plot/Re-Plot"
-press space "Carbon 14 curve plotted; time in thousands of years"
-press Tab
-press Tab "Get A Sample"
-press space "new sample: ratio 0.588"
-press Tab
-press Tab "Time cursor, years slider"
-press Tab "Ratio cursor slider"
-# Where Am I tells where the ratio cursor meets the curve.
-press KP_Enter "meets the curve at about"
-# The ratio cursor down to the sample's ratio: coarse steps of 0.01, then single ones.
-press_until Page_Down "^0.59$" 60
-press_until Down "^0.588$" 20
-press KP_Enter "meets the curve at about 4.4 thousand years"
-# The time cursor right until the two cursors meet on the curve.
-press shift+Tab "Time cursor, years"
-press_until Page_Up "the cursors meet on the curve" 120
-press KP_Enter "curve at ratio 0.5"
-press shift+Tab "Check Answer"
-press space "exact age 4378.3 years; your answer 4400; error -0.49 percent: Expert"
-practice_keys=$keys_pressed
+press Right
+press Right "About"
+press Return "About Radovezu"
+press KP_Add "Version 2"
+press Return "Welcome"
+settle
+
+practice en
+# A box is entered saying its value and that it is selected once, and left without a word
+# about its selection: the percent error, then the exact age, the longest number shown.
+for _ in 1 2 3 4; do press shift+Tab; done
+before_box=$(spoken_lines)
+press shift+Tab "% Error"
+[ "$(spoken_since "$before_box" | grep -c -- "-0.494943471204177")" -le 1 ] ||
+    { echo "FAIL: the box's value was said more than once" >&2; failures=$((failures + 1)); }
+[ "$(spoken_since "$before_box" | grep -c -- "selected")" -le 1 ] ||
+    { echo "FAIL: \"selected\" was said more than once" >&2; failures=$((failures + 1)); }
+before_box=$(spoken_lines)
+press shift+Tab "Time(Age)"
+check_not_said "$before_box" "unselected" "\"unselected\" on leaving a box"
 
 # The practice's help page, read through with Say All, in the order of the page.
 press F1 "Help Exercises"
@@ -153,17 +239,25 @@ for line in "Directions" "Click the Make Sample button" "Set the vertical scale 
     previous=${at:-$previous}
 done
 
-{
-    echo
-    echo "Key presses of the practice, from the main menu to the grade: $practice_keys"
-} >>"$transcript"
-# Orca's debug file, complete once Orca has ended, records the same outcomes.
+check_not_said 0 "layered pane" "\"layered pane\" on a change of window"
+
 end_session
-for line in "notification Carbon 14 curve plotted; time in thousands of years" \
+check_orca_log "notification Carbon 14 curve plotted; time in thousands of years" \
     "notification new sample: ratio 0.588" "notification the cursors meet on the curve" \
-    "notification exact age 4378.3 years; your answer 4400; error -0.49 percent: Expert"; do
-    grep -q -F "SPEECH OUTPUT: '$line" "$orca_log" ||
-        { echo "FAIL: Orca's debug file has no \"$line\"" >&2; failures=$((failures + 1)); }
-done
+    "notification exact age 4378.33 years; your answer 4400; error minus 0.49 percent: Expert"
+cp "$orca_log" "$transcript.orca-en.log" 2>/dev/null || true
+
+# The same practice in German: the numbers only spoken with the decimal comma.
+start_run de
+practice de
+# The help page read through too; Orca's debug file reaches the disk in blocks, and these
+# lines carry what came before to it.
+press F1 "Hilfe"
+press KP_Add
+settle
+end_session
+check_orca_log "notification neue Probe: Anteil 0,588" \
+    "notification genaues Alter 4378,33 Jahre; deine Antwort 4400; Fehler minus 0,49 Prozent"
+
 echo "$failures failed"
 [ "$failures" -eq 0 ]

@@ -1,8 +1,9 @@
 # A private desktop for a screen reader, sourced by the screen-reader test: a virtual
 # display, a D-Bus session with the accessibility bus, speech-dispatcher whose generic
 # output module writes every utterance into a file (sound goes to ALSA's null device), and
-# Orca writing what it says into its debug file, unseen by any other Orca of the user. end_session ends every process started
-# here, with whatever they started themselves.
+# Orca writing what it says into its debug file, unseen by any other Orca of the user.
+# end_session ends every process started here, with whatever they started themselves;
+# start_session may then start another.
 
 session_dir=$(mktemp -d)
 spoken_file=$session_dir/spoken.txt
@@ -55,6 +56,8 @@ log_has() { grep -q -- "$2" "$1" 2>/dev/null; }
 start_session() {
     mkdir -p "$session_dir"/{home,runtime,config/speech-dispatcher/modules,data,cache,logs}
     chmod 700 "$session_dir/runtime"
+    # What an earlier session on this desktop left must not pass for this one's.
+    rm -f "$session_dir/bus" "$session_dir/runtime/speechd.sock" "$spoken_file" "$orca_log"
     export HOME=$session_dir/home XDG_RUNTIME_DIR=$session_dir/runtime
     export XDG_CONFIG_HOME=$session_dir/config XDG_DATA_HOME=$session_dir/data
     export XDG_CACHE_HOME=$session_dir/cache
