@@ -59,12 +59,12 @@
     <message>
         <location line="+2"/>
         <source>cannot open display &quot;%1&quot;</source>
-        <translation>impossible d’ouvrir l’affichage « %1 »</translation>
+        <translation>impossible d’ouvrir l’affichage «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>cannot load the window system plugin &quot;%1&quot;</source>
-        <translation>impossible de charger le module de système de fenêtres « %1 »</translation>
+        <translation>impossible de charger le module de système de fenêtres «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location filename="../app/CommandLine.cpp" line="+72"/>
@@ -959,17 +959,17 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location line="+12"/>
         <source>tens of years</source>
-        <translation>dizaines d&apos;années</translation>
+        <translation>dizaines d’années</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>thousands of years</source>
-        <translation>milliers d&apos;années</translation>
+        <translation>milliers d’années</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>hundreds of thousands of years</source>
-        <translation>centaines de milliers d&apos;années</translation>
+        <translation>centaines de milliers d’années</translation>
     </message>
     <message>
         <location line="-13"/>
@@ -1004,7 +1004,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location line="+4"/>
         <source>beyond the rating scale</source>
-        <translation>hors de l&apos;échelle d&apos;évaluation</translation>
+        <translation>hors de l’échelle d’évaluation</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1020,22 +1020,22 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <location line="+6"/>
         <source>%1 curve plotted; time in %2</source>
         <extracomment>%1 is an isotope, %2 the unit of the time axis</extracomment>
-        <translation>%1 : courbe tracée ; temps en %2</translation>
+        <translation>%1&#xa0;: courbe tracée&#xa0;; temps en %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>new sample: ratio %1</source>
-        <translation>nouvel échantillon : rapport %1</translation>
+        <translation>nouvel échantillon&#xa0;: rapport %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>exact age %1 days; your answer %2; error %3 percent: %4</source>
-        <translation>âge exact %1 jours ; votre réponse %2 ; erreur %3 pour cent : %4</translation>
+        <translation>âge exact %1 jours&#xa0;; votre réponse %2&#xa0;; erreur %3 pour cent&#xa0;: %4</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>exact age %1 years; your answer %2; error %3 percent: %4</source>
-        <translation>âge exact %1 ans ; votre réponse %2 ; erreur %3 pour cent : %4</translation>
+        <translation>âge exact %1 ans&#xa0;; votre réponse %2&#xa0;; erreur %3 pour cent&#xa0;: %4</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -1046,7 +1046,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <location line="+6"/>
         <source>%1; %2</source>
         <extracomment>Two announcements said one after the other</extracomment>
-        <translation>%1 ; %2</translation>
+        <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1082,7 +1082,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <location line="+9"/>
         <source>%1, past the end of the time axis</source>
         <extracomment>%1 says where the ratio cursor meets the curve</extracomment>
-        <translation>%1, au-delà de la fin de l&apos;axe du temps</translation>
+        <translation>%1, au-delà de la fin de l’axe du temps</translation>
     </message>
     <message>
         <location line="+6"/>
