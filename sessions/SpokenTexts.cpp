@@ -32,7 +32,10 @@ constexpr int MostAgeDecimals = 10;
 int wholeDigits(double value)
 {
     const double magnitude = std::fabs(value);
-    return magnitude < 1 ? 0 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    // An answer may be typed as long as the number reader takes it, even past a double.
+    if (!std::isfinite(magnitude) || magnitude < 1)
+        return 0;
+    return static_cast<int>(std::floor(std::log10(magnitude))) + 1;
 }
 
 int answerDecimals(double answer)

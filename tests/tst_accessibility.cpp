@@ -28,6 +28,8 @@
 #include <QSignalSpy>
 #include <QStyle>
 
+#include <limits>
+
 #include <map>
 
 using namespace radovezu;
@@ -458,6 +460,26 @@ private slots:
         const QString sentence = sessions::spoken::answerChecked(
             model::isotope(model::Isotope::Cobalt60), exactAge, answer, error);
         QVERIFY2(sentence.startsWith(said + " percent"), qPrintable(sentence));
+    }
+
+    // Whatever the student typed, the answer is said: a number longer than any box, or one
+    // too large for a double.
+    void everyAnswerIsSaid_data()
+    {
+        QTest::addColumn<double>("answer");
+        QTest::newRow("as large as a double holds") << 1e300;
+        QTest::newRow("too large for a double") << std::numeric_limits<double>::infinity();
+        QTest::newRow("too small for a double") << -std::numeric_limits<double>::infinity();
+    }
+    void everyAnswerIsSaid()
+    {
+        QFETCH(double, answer);
+        const double exactAge = 4378.3297;
+        const QString sentence =
+            sessions::spoken::answerChecked(model::isotope(model::Isotope::Carbon14), exactAge,
+                                            answer, (exactAge - answer) * 100 / exactAge);
+        QVERIFY2(sentence.startsWith("exact age 4378.3"), qPrintable(sentence));
+        QVERIFY2(sentence.contains("your answer "), qPrintable(sentence));
     }
 
     // What is only spoken is written as the language writes numbers, says the sign as a
