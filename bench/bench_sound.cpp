@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
         clock.start();
         press(time, i % 2 ? Qt::Key_Left : Qt::Key_Right);
         // A tone is handed over while the key is handled, or by the feed that follows.
-        while (heardAt < 0 && clock.elapsed() < 500)
+        while (heardAt < 0 && clock.elapsed() < 2000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (heardAt < 0)
             continue;
