@@ -351,6 +351,9 @@ private slots:
         const QStringList faint = faintTexts(form);
         const QString folder = qEnvironmentVariable("RADOVEZU_SCREENSHOTS");
         if (!folder.isEmpty()) {
+            // A window system such as Wine's shows the frame well after it is asked to.
+            QVERIFY(QTest::qWaitForWindowExposed(form->window(), 30000));
+            settle();
             const QPixmap screen = form->screen()->grabWindow(0);
             QVERIFY(screen.save(QDir(folder).filePath(nameOf(window) + QLatin1String(".png"))));
         }

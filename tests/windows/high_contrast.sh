@@ -35,6 +35,9 @@ for ((i = 0; i < ${#colors[@]}; i += 2)); do
     wine reg add 'HKCU\Control Panel\Colors' /v "${colors[i]}" /d "${colors[i + 1]}" /f \
         >/dev/null
 done
+# The program starts a server of its own on the virtual display: one left from the
+# registry's changes would keep the display it found, none.
+wineserver -k 2>/dev/null || true
 wineserver -w
 
 rm -rf "$pictures"
