@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -329,8 +328,8 @@ private slots:
 
     // The scheme the system itself hands the program: run where one that asks for contrast
     // has been set up (under Wine, by tests/windows/high_contrast.sh, in Wine's registry),
-    // with the window system's own platform. Each window is also saved as the screen shows
-    // it, to RADOVEZU_SCREENSHOTS where that names a folder.
+    // with the window system's own platform. Each window is also saved, in its frame, to
+    // RADOVEZU_SCREENSHOTS where that names a folder.
     void systemSchemeReads_data()
     {
         QTest::addColumn<Window>("window");
@@ -351,11 +350,8 @@ private slots:
         const QStringList faint = faintTexts(form);
         const QString folder = qEnvironmentVariable("RADOVEZU_SCREENSHOTS");
         if (!folder.isEmpty()) {
-            // A window system such as Wine's shows the frame well after it is asked to.
-            QVERIFY(QTest::qWaitForWindowExposed(form->window(), 30000));
-            settle();
-            const QPixmap screen = form->screen()->grabWindow(0);
-            QVERIFY(screen.save(QDir(folder).filePath(nameOf(window) + QLatin1String(".png"))));
+            const QPixmap shown = form->window()->grab();
+            QVERIFY(shown.save(QDir(folder).filePath(nameOf(window) + QLatin1String(".png"))));
         }
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1String("; "))));
     }

@@ -3,7 +3,10 @@
 # and every window of the program read under it on Wine's own window system:
 #   high_contrast.sh TST_CONTRAST SCREENSHOTS
 # The test program measures every text of every window against what lies behind it
-# (at least 4.5:1) and saves a picture of the screen for each window into SCREENSHOTS.
+# (at least 4.5:1) and saves a picture of each window, frame and menu bar included, as
+# the program draws it, into SCREENSHOTS. Wine's desktop here has no display of its own
+# (a test program's windows are not created on Wine's X11 one), which changes nothing of
+# the colours: those come from the registry.
 # It runs in a copy of the build's Wine prefix, so that no other test sees the colours.
 set -euo pipefail
 program=$1 pictures=$2
@@ -35,17 +38,14 @@ for ((i = 0; i < ${#colors[@]}; i += 2)); do
     wine reg add 'HKCU\Control Panel\Colors' /v "${colors[i]}" /d "${colors[i + 1]}" /f \
         >/dev/null
 done
-# The program starts a server of its own on the virtual display: one left from the
-# registry's changes would keep the display it found, none.
-wineserver -k 2>/dev/null || true
 wineserver -w
 
 rm -rf "$pictures"
 mkdir -p "$pictures"
-# The window system's own platform, not the offscreen one the other tests draw on.
+# The window system's own platform, which reads the system's colours, not the offscreen
+# one the other tests draw on.
 env -u WINEQT_QPA_PLATFORM RADOVEZU_SYSTEM_SCHEME_ASKS_FOR_CONTRAST=1 \
-    RADOVEZU_SCREENSHOTS="$(winepath -w "$pictures")" \
-    xvfb-run -a -s "-screen 0 1280x1024x24" wine "$program" systemSchemeReads
+    RADOVEZU_SCREENSHOTS="$(winepath -w "$pictures")" wine "$program" systemSchemeReads
 count=$(find "$pictures" -name '*.png' | wc -l)
 echo "$count pictures of the windows under high contrast in $pictures"
 [ "$count" -ge 7 ]
