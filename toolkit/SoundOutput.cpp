@@ -100,7 +100,10 @@ private:
     {
         if (!m_device)
             return;
-        const qint64 room = m_sink->bytesFree() / BytesPerFrame * BytesPerFrame;
+        // No more than the buffer asked for: a stream just opened may offer far more, and
+        // the silence after a first sound would hold back the next one as long.
+        const qint64 room =
+            std::min(m_sink->bytesFree(), m_sink->bufferSize()) / BytesPerFrame * BytesPerFrame;
         if (room == 0)
             return;
         if (m_pending.isEmpty() && m_silence >= m_keepRunning) {
