@@ -39,7 +39,7 @@ using toolkit::ScrollBar;
 
 constexpr int Unreached = std::numeric_limits<int>::max();
 
-// Fewest presses, from the bar's position now, to each position of its range (index 0 at
+// Fewest presses, from where the bar's cursor stands now, to each position of its range (index 0 at
 // its minimum), with the keys the filter lets through.
 template <class KeyFilter> std::vector<int> fewestPresses(const ScrollBar &bar, KeyFilter allowed)
 {
@@ -48,8 +48,10 @@ template <class KeyFilter> std::vector<int> fewestPresses(const ScrollBar &bar, 
     const auto at = [&](int position) -> int & {
         return presses[static_cast<std::size_t>(position - bar.minimum())];
     };
-    std::deque<int> queue{bar.value()};
-    at(bar.value()) = 0;
+    // The ratio cursor opens held below its bar's top; the first key moves it from there.
+    const int start = bar.held() ? bar.held()->position : bar.value();
+    std::deque<int> queue{start};
+    at(start) = 0;
     while (!queue.empty()) {
         const int position = queue.front();
         queue.pop_front();

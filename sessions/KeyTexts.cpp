@@ -9,12 +9,6 @@ namespace radovezu::sessions::spoken {
 
 namespace {
 
-// A key as the keyboard of the user's language names it.
-QString keyName(const char *key)
-{
-    return QKeySequence(QString::fromLatin1(key)).toString(QKeySequence::NativeText);
-}
-
 QString keyboardPageKey()
 {
     return keyName(KeyboardPageKey);
@@ -41,6 +35,11 @@ QString timeCursorKeys()
                            "Page Up and Page Down by a tenth, Control with them to the next whole "
                            "unit. %1 lists every key.")
         .arg(keyboardPageKey());
+}
+
+QString keyName(const char *key)
+{
+    return QKeySequence(QString::fromLatin1(key)).toString(QKeySequence::NativeText);
 }
 
 QString soundKeys()

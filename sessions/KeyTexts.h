@@ -9,6 +9,9 @@ namespace radovezu::sessions::spoken {
 // The one key that opens the list of every key of the program, from any window.
 inline constexpr char KeyboardPageKey[] = "Shift+F1";
 
+// A key as the keyboard of the user's language names it: "Maj+F1".
+QString keyName(const char *key);
+
 // "Control with an arrow moves it by a thousandth, ..."
 QString ratioCursorKeys();
 QString timeCursorKeys();

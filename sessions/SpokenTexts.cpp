@@ -27,8 +27,6 @@ constexpr int ErrorDecimals = 2;
 // Past this, the ages said would be as long as the boxes' and no clearer.
 constexpr int MostAgeDecimals = 10;
 
-// The decimals of an answer to six significant digits: the answer as it was written,
-// unless it was written longer than a listener follows.
 int wholeDigits(double value)
 {
     const double magnitude = std::fabs(value);
@@ -38,6 +36,8 @@ int wholeDigits(double value)
     return static_cast<int>(std::floor(std::log10(magnitude))) + 1;
 }
 
+// The decimals of an answer to six significant digits: the answer as it was written,
+// unless it was written longer than a listener follows.
 int answerDecimals(double answer)
 {
     return std::max(0, 6 - wholeDigits(answer));
@@ -126,12 +126,6 @@ QString answerChecked(const model::Isotope &isotope, double exactAge, double ans
 QString cursorsMeet()
 {
     return translated(QT_TRANSLATE_NOOP("SpokenTexts", "the cursors meet on the curve"));
-}
-
-QString together(const QString &first, const QString &second)
-{
-    //: Two announcements said one after the other
-    return translated(QT_TRANSLATE_NOOP("SpokenTexts", "%1; %2")).arg(first, second);
 }
 
 QString noCurve()

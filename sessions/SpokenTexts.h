@@ -20,8 +20,6 @@ QString newSample(const QString &ratio);
 QString answerChecked(const model::Isotope &isotope, double exactAge, double answer,
                       double percentError);
 QString cursorsMeet();
-// Two things said at once, in the order given.
-QString together(const QString &first, const QString &second);
 
 // The cursors' descriptions: what the curve shows where a cursor stands.
 QString noCurve();

@@ -6,8 +6,6 @@
 #include "toolkit/AccessibleWindows.h"
 #include "toolkit/Controls.h"
 
-#include <QKeySequence>
-
 #include <utility>
 
 namespace radovezu::shell {
@@ -128,8 +126,7 @@ KeyboardPage::KeyboardPage(QWidget *parent)
          {std::pair{PageKeyLabel, sessions::spoken::KeyboardPageKey},
           std::pair{PlayCurveKeyLabel, sessions::PlotWindow::PlayCurveKey},
           std::pair{SoundKeyLabel, sessions::PlotWindow::SoundKey}})
-        bind<Label>(label)->setText(
-            QKeySequence(QString::fromLatin1(key)).toString(QKeySequence::NativeText));
+        bind<Label>(label)->setText(sessions::spoken::keyName(key));
 }
 
 } // namespace radovezu::shell

@@ -233,6 +233,7 @@ QColor designedGround(Window window)
     case Window::GeneralHelp:
     case Window::DemonstrationHelp:
     case Window::PracticeHelp:
+    case Window::Keyboard:
         break;
     }
     return Qt::white;

@@ -31,6 +31,16 @@ QList<QAction *> createMenu(const std::vector<MenuEntry> &entries, QObject *owne
     return menu;
 }
 
+void addKey(QWidget *owner, const char *key, Qt::ShortcutContext reach,
+            std::function<void()> onPress)
+{
+    auto *action = new QAction(owner);
+    action->setShortcut(QKeySequence(QString::fromLatin1(key)));
+    action->setShortcutContext(reach);
+    QObject::connect(action, &QAction::triggered, owner, std::move(onPress));
+    owner->addAction(action);
+}
+
 void Label::setAutoSize(bool autoSize)
 {
     m_autoSize = autoSize;

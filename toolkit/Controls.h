@@ -26,6 +26,11 @@ class Form;
 QList<QAction *> createMenu(const std::vector<MenuEntry> &entries, QObject *owner,
                             const char *context);
 
+// A key the owner takes wherever the focus is within the reach given (its window, or its
+// own children), beside any menu: a key sequence such as "F7".
+void addKey(QWidget *owner, const char *key, Qt::ShortcutContext reach,
+            std::function<void()> onPress);
+
 // A caption on the window; it may be clicked, and may size itself to its text.
 class Label : public QLabel {
     Q_OBJECT

@@ -60,11 +60,7 @@ void Form::setMenu(const std::vector<MenuEntry> &entries)
 
 void Form::addKey(const char *key, std::function<void()> onPress)
 {
-    auto *action = new QAction(this);
-    action->setShortcut(QKeySequence(QString::fromLatin1(key)));
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(action, &QAction::triggered, this, std::move(onPress));
-    addAction(action);
+    toolkit::addKey(this, key, Qt::WidgetWithChildrenShortcut, std::move(onPress));
 }
 
 void Form::setFocusChain(std::span<QWidget *const> chain)

@@ -157,11 +157,7 @@ void FrameWindow::watch(QMdiSubWindow *window)
 
 void FrameWindow::addKey(const char *key, std::function<void()> onPress)
 {
-    auto *action = new QAction(this);
-    action->setShortcut(QKeySequence(QString::fromLatin1(key)));
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, std::move(onPress));
-    addAction(action);
+    toolkit::addKey(this, key, Qt::WindowShortcut, std::move(onPress));
 }
 
 void FrameWindow::bringToFront(Form *form)

@@ -548,7 +548,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>KeyTexts</name>
     <message>
-        <location filename="../sessions/KeyTexts.cpp" line="+28"/>
+        <location filename="../sessions/KeyTexts.cpp" line="+22"/>
         <source>Control with an arrow moves it by a thousandth, Page Up and Page Down by a hundredth, Control with them to the next tenth. %1 lists every key.</source>
         <extracomment>How the keys move the ratio cursor; %1 is the key that lists every key</extracomment>
         <translation>Steuerung mit einem Pfeil bewegt ihn um ein Tausendstel, Bild auf und Bild ab um ein Hundertstel, Steuerung mit ihnen zum nächsten Zehntel. %1 nennt alle Tasten.</translation>
@@ -560,7 +560,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Steuerung mit einem Pfeil bewegt ihn um ein Hundertstel der Einheit der Achse, Bild auf und Bild ab um ein Zehntel, Steuerung mit ihnen zur nächsten ganzen Einheit. %1 nennt alle Tasten.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>%1 plays the whole curve as sound; %2 switches the sound on or off.</source>
         <extracomment>%1 and %2 are keys</extracomment>
         <translation>%1 spielt die ganze Kurve als Ton ab; %2 schaltet den Ton ein oder aus.</translation>
@@ -575,7 +575,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>KeyboardPage</name>
     <message>
-        <location filename="../shell/KeyboardPage.cpp" line="+38"/>
+        <location filename="../shell/KeyboardPage.cpp" line="+36"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Umschalt+Tab</translation>
     </message>
@@ -977,7 +977,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Jahren</translation>
     </message>
     <message>
-        <location filename="../sessions/SpokenTexts.cpp" line="+58"/>
+        <location filename="../sessions/SpokenTexts.cpp" line="+61"/>
         <source>Expert</source>
         <translation>Experte</translation>
     </message>
@@ -1041,12 +1041,6 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <location line="+23"/>
         <source>the cursors meet on the curve</source>
         <translation>die Cursor treffen sich auf der Kurve</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>%1; %2</source>
-        <extracomment>Two announcements said one after the other</extracomment>
-        <translation>%1; %2</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -548,7 +548,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>KeyTexts</name>
     <message>
-        <location filename="../sessions/KeyTexts.cpp" line="+28"/>
+        <location filename="../sessions/KeyTexts.cpp" line="+22"/>
         <source>Control with an arrow moves it by a thousandth, Page Up and Page Down by a hundredth, Control with them to the next tenth. %1 lists every key.</source>
         <extracomment>How the keys move the ratio cursor; %1 is the key that lists every key</extracomment>
         <translation>Control con una flecha lo mueve una milésima, Retroceder página y Avanzar página una centésima, Control con ellas hasta la décima siguiente. %1 enumera todas las teclas.</translation>
@@ -560,7 +560,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Control con una flecha lo mueve una centésima de la unidad del eje, Retroceder página y Avanzar página una décima, Control con ellas hasta la unidad entera siguiente. %1 enumera todas las teclas.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>%1 plays the whole curve as sound; %2 switches the sound on or off.</source>
         <extracomment>%1 and %2 are keys</extracomment>
         <translation>%1 reproduce toda la curva como sonido; %2 activa o desactiva el sonido.</translation>
@@ -575,7 +575,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>KeyboardPage</name>
     <message>
-        <location filename="../shell/KeyboardPage.cpp" line="+38"/>
+        <location filename="../shell/KeyboardPage.cpp" line="+36"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Mayúsculas+Tab</translation>
     </message>
@@ -977,7 +977,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>años</translation>
     </message>
     <message>
-        <location filename="../sessions/SpokenTexts.cpp" line="+58"/>
+        <location filename="../sessions/SpokenTexts.cpp" line="+61"/>
         <source>Expert</source>
         <translation>Experto</translation>
     </message>
@@ -1041,12 +1041,6 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <location line="+23"/>
         <source>the cursors meet on the curve</source>
         <translation>los cursores se cruzan en la curva</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>%1; %2</source>
-        <extracomment>Two announcements said one after the other</extracomment>
-        <translation>%1; %2</translation>
     </message>
     <message>
         <location line="+5"/>

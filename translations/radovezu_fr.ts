@@ -548,7 +548,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>KeyTexts</name>
     <message>
-        <location filename="../sessions/KeyTexts.cpp" line="+28"/>
+        <location filename="../sessions/KeyTexts.cpp" line="+22"/>
         <source>Control with an arrow moves it by a thousandth, Page Up and Page Down by a hundredth, Control with them to the next tenth. %1 lists every key.</source>
         <extracomment>How the keys move the ratio cursor; %1 is the key that lists every key</extracomment>
         <translation>Contrôle avec une flèche le déplace d’un millième, Page précédente et Page suivante d’un centième, Contrôle avec elles jusqu’au dixième suivant. %1 donne toutes les touches.</translation>
@@ -560,7 +560,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Contrôle avec une flèche le déplace d’un centième de l’unité de l’axe, Page précédente et Page suivante d’un dixième, Contrôle avec elles jusqu’à l’unité entière suivante. %1 donne toutes les touches.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>%1 plays the whole curve as sound; %2 switches the sound on or off.</source>
         <extracomment>%1 and %2 are keys</extracomment>
         <translation>%1 fait entendre toute la courbe&#xa0;; %2 active ou coupe le son.</translation>
@@ -575,7 +575,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>KeyboardPage</name>
     <message>
-        <location filename="../shell/KeyboardPage.cpp" line="+38"/>
+        <location filename="../shell/KeyboardPage.cpp" line="+36"/>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Maj+Tab</translation>
     </message>
@@ -977,7 +977,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>années</translation>
     </message>
     <message>
-        <location filename="../sessions/SpokenTexts.cpp" line="+58"/>
+        <location filename="../sessions/SpokenTexts.cpp" line="+61"/>
         <source>Expert</source>
         <translation>Expert</translation>
     </message>
@@ -1041,12 +1041,6 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <location line="+23"/>
         <source>the cursors meet on the curve</source>
         <translation>les curseurs se croisent sur la courbe</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>%1; %2</source>
-        <extracomment>Two announcements said one after the other</extracomment>
-        <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
         <location line="+5"/>
