@@ -126,10 +126,8 @@ void MainWindow::returnToWelcome(Form *leaving)
 
 void MainWindow::showKeys()
 {
-    if (Form *page = openWindow(Window::Keyboard))
-        bringToFront(page);
-    else
-        open(Window::Keyboard);
+    // A page already open behind another window comes to the front.
+    bringToFront(open(Window::Keyboard));
 }
 
 } // namespace radovezu::shell
