@@ -29,12 +29,17 @@ CurveSound::CurveSound(QObject *parent)
     , m_output(new toolkit::SoundOutput(model::ToneSampleRate, this))
     , m_on(toolkit::assistiveTechnologyActive())
 {
+    if (m_on)
+        m_output->prepare();
 }
 
 void CurveSound::toggle()
 {
     m_on = !m_on;
-    if (!m_on)
+    // A stream opened now has started by the time the student moves a cursor.
+    if (m_on)
+        m_output->prepare();
+    else
         stop();
 }
 

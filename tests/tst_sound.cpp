@@ -8,7 +8,10 @@
 #include "sessions/PracticeWindow.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QScrollBar>
+
+#include <optional>
 
 using namespace radovezu;
 
@@ -45,12 +48,41 @@ toolkit::Form *practiceWithSound(ShellFixture &program)
     return practice;
 }
 
+// Whether Qt Multimedia is in this process, where the system says what a process has
+// loaded; nullopt where it does not.
+std::optional<bool> multimediaLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return maps.readAll().contains("libQt6Multimedia");
+}
+
 } // namespace
 
 class SoundTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The sound system costs memory and start-up time that a student who never switches
+    // the sound on should not pay: it comes with the first sound, and no sooner.
+    void theSoundSystemLoadsWithTheFirstSound()
+    {
+        if (!multimediaLoaded())
+            QSKIP("this system does not say what a process has loaded");
+        WorkingDirectory directory;
+        ShellFixture program;
+        toolkit::Form *practice = program.frame.open(Window::Practice);
+        chooseIsotope(practice, model::Isotope::Carbon14);
+        click(practice, PlotWindow::PlotButton);
+        auto *time = control<QScrollBar>(practice, graph::names::TimeScrollBar);
+        time->setFocus();
+        QTest::keyClick(time, Qt::Key_Right);
+        QCOMPARE(multimediaLoaded(), false);
+        QTest::keySequence(time, keyOf(PlotWindow::SoundKey));
+        QCOMPARE(multimediaLoaded(), true);
+    }
+
     // Run with no sound system to reach (CTest points PulseAudio at nothing): every sound
     // key and cursor works, the window says what was switched, and nothing shows.
     void withoutASoundSystemTheProgramGoesOnSilently()

@@ -1,178 +1,78 @@
 #include "SoundOutput.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
-#include <QTimer>
+#include "SoundStream.h"
 
-#include <algorithm>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPluginLoader>
 
 namespace radovezu::toolkit {
 
 namespace {
 
-constexpr int BytesPerFrame = 2 * sizeof(std::int16_t);
-// The device's buffer: a new sound waits behind no more than this of the one before it.
-constexpr int BufferMilliseconds = 50;
-// How often the device is asked what it takes: well inside the buffer.
-constexpr int FeedMilliseconds = 5;
-// A stream that runs dry waits for its whole buffer to fill again before it plays, which
-// a short sound alone never does; so between sounds it is fed silence, for as long as a
-// student is likely to go on with the keys.
-constexpr int KeepRunningMilliseconds = 3000;
+// The sound module as installed beside the program, or as built.
+SoundDevice *loadSoundDevice()
+{
+    static SoundDevice *const device = []() -> SoundDevice * {
+        const QDir program(QCoreApplication::applicationDirPath());
+        for (const QString &folder :
+             {program.filePath(QStringLiteral(RADOVEZU_SOUND_MODULE_FROM_PROGRAM)),
+              QStringLiteral(RADOVEZU_SOUND_MODULE_BUILT)}) {
+            QPluginLoader loader(QDir(folder).filePath(QStringLiteral(RADOVEZU_SOUND_MODULE)));
+            if (auto *found = qobject_cast<SoundDevice *>(loader.instance()))
+                return found;
+        }
+        return nullptr;
+    }();
+    return device;
+}
 
 } // namespace
 
-// The sink and what is still to be handed to it.
-class SoundOutput::Stream {
-public:
-    Stream(int sampleRate, SoundOutput &owner)
-        : m_sampleRate(sampleRate)
-        , m_owner(owner)
-    {
-        m_feed.setInterval(FeedMilliseconds);
-        m_feed.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_feed, &QTimer::timeout, &owner, [this] { feed(); });
-    }
-
-    ~Stream()
-    {
-        if (m_sink)
-            m_sink->stop();
-    }
-
-    void play(std::vector<std::int16_t> samples)
-    {
-        if (!open())
-            return;
-        m_pending = QByteArray(reinterpret_cast<const char *>(samples.data()),
-                               static_cast<qsizetype>(samples.size() * sizeof(std::int16_t)));
-        m_started = false;
-        feed();
-    }
-
-    void stop() { m_pending.clear(); }
-
-    bool isPlaying() const { return !m_pending.isEmpty(); }
-    bool isWorking() const { return !m_failed; }
-
-private:
-    // Opens the stream on first use; false where there is none to open.
-    bool open()
-    {
-        if (m_failed)
-            return false;
-        if (m_device)
-            return true;
-        const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-        QAudioFormat format;
-        format.setSampleRate(m_sampleRate);
-        format.setChannelCount(2);
-        format.setSampleFormat(QAudioFormat::Int16);
-        if (output.isNull() || !output.isFormatSupported(format))
-            return fail();
-        m_sink = std::make_unique<QAudioSink>(output, format);
-        m_sink->setBufferSize(format.bytesForDuration(BufferMilliseconds * 1000));
-        m_keepRunning = format.bytesForDuration(KeepRunningMilliseconds * 1000);
-        QObject::connect(m_sink.get(), &QAudioSink::stateChanged, &m_owner, [this] {
-            if (m_sink->error() == QAudio::OpenError || m_sink->error() == QAudio::FatalError)
-                fail();
-        });
-        m_device = m_sink->start();
-        if (!m_device || m_sink->error() != QAudio::NoError)
-            return fail();
-        return true;
-    }
-
-    bool fail()
-    {
-        m_failed = true;
-        m_device = nullptr;
-        m_pending.clear();
-        m_feed.stop();
-        return false;
-    }
-
-    // Hands the device all it takes now, in whole frames: the sound waiting, and silence
-    // after it.
-    void feed()
-    {
-        if (!m_device)
-            return;
-        // No more than the buffer asked for: a stream just opened may offer far more, and
-        // the silence after a first sound would hold back the next one as long.
-        const qint64 room =
-            std::min(m_sink->bytesFree(), m_sink->bufferSize()) / BytesPerFrame * BytesPerFrame;
-        if (room == 0)
-            return;
-        if (m_pending.isEmpty() && m_silence >= m_keepRunning) {
-            // Long enough without a sound: the stream may run dry, and the next sound
-            // starts it again.
-            m_running = false;
-            m_feed.stop();
-            return;
-        }
-        QByteArray chunk = m_pending.left(room);
-        const qint64 sound = chunk.size();
-        chunk.append(QByteArray(room - sound, '\0'));
-        const qint64 written = m_device->write(chunk);
-        if (written < 0) {
-            fail();
-            return;
-        }
-        const qint64 soundWritten = std::min(written, sound);
-        m_pending.remove(0, soundWritten);
-        m_silence = soundWritten > 0 ? 0 : m_silence + written;
-        if (!m_running) {
-            m_running = true;
-            m_feed.start();
-        }
-        if (soundWritten > 0 && !m_started) {
-            m_started = true;
-            emit m_owner.soundStarted();
-        }
-    }
-
-    const int m_sampleRate;
-    SoundOutput &m_owner;
-    std::unique_ptr<QAudioSink> m_sink;
-    QIODevice *m_device = nullptr; // the sink's, while it is open
-    QByteArray m_pending;
-    QTimer m_feed;
-    qint64 m_keepRunning = 0; // bytes of silence
-    qint64 m_silence = 0;     // bytes of silence handed over since the last sound
-    bool m_running = false;   // the stream is being kept fed
-    bool m_started = false;   // some of the current sound has been handed over
-    bool m_failed = false;
-};
-
 SoundOutput::SoundOutput(int sampleRate, QObject *parent)
     : QObject(parent)
-    , m_stream(std::make_unique<Stream>(sampleRate, *this))
+    , m_sampleRate(sampleRate)
 {
 }
 
 SoundOutput::~SoundOutput() = default;
 
+SoundStream *SoundOutput::stream()
+{
+    if (!m_stream && !m_unavailable) {
+        if (SoundDevice *device = loadSoundDevice())
+            m_stream = device->openStream(m_sampleRate, [this] { emit soundStarted(); });
+        m_unavailable = !m_stream;
+    }
+    return m_stream.get();
+}
+
 void SoundOutput::play(std::vector<std::int16_t> samples)
 {
-    m_stream->play(std::move(samples));
+    if (SoundStream *open = stream())
+        open->play(std::move(samples));
+}
+
+void SoundOutput::prepare()
+{
+    if (SoundStream *open = stream())
+        open->prepare();
 }
 
 void SoundOutput::stop()
 {
-    m_stream->stop();
+    if (m_stream)
+        m_stream->stop();
 }
 
 bool SoundOutput::isPlaying() const
 {
-    return m_stream->isPlaying();
+    return m_stream && m_stream->isPlaying();
 }
 
 bool SoundOutput::isWorking() const
 {
-    return m_stream->isWorking();
+    return !m_unavailable && (!m_stream || m_stream->isWorking());
 }
 
 } // namespace radovezu::toolkit

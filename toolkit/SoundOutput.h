@@ -8,11 +8,14 @@
 
 namespace radovezu::toolkit {
 
+class SoundStream;
+
 // Short sounds, one after another, through one audio stream opened on first use and kept
 // open: stopping and restarting a stream for each sound loses sounds on some systems. A
-// new sound replaces whatever of the last one has not been played. A machine without a
-// sound device, or a sound system that fails, leaves it silent: nothing is shown, and the
-// program goes on.
+// new sound replaces whatever of the last one has not been played. The sound system is
+// loaded only then, from the program's sound module. A machine without a sound device, a
+// sound system that fails, or a program installed without its sound module leaves it
+// silent: nothing is shown, and the program goes on.
 class SoundOutput : public QObject {
     Q_OBJECT
 public:
@@ -21,11 +24,14 @@ public:
     ~SoundOutput() override;
 
     void play(std::vector<std::int16_t> samples);
+    // Opens the stream ahead of the first sound, which then starts at once.
+    void prepare();
     // Drops what has not been handed to the device yet.
     void stop();
     // Whether any of the last sound is still waiting to be handed to the device.
     bool isPlaying() const;
-    // False once the sound system has failed or where there is no device: play does nothing.
+    // False once the sound system has failed or where there is no device or no sound
+    // module: play does nothing.
     bool isWorking() const;
 
 signals:
@@ -33,8 +39,13 @@ signals:
     void soundStarted();
 
 private:
-    class Stream;
-    std::unique_ptr<Stream> m_stream;
+    // The stream, opened from the sound module on first use; null before, and where it
+    // cannot be.
+    SoundStream *stream();
+
+    const int m_sampleRate;
+    std::unique_ptr<SoundStream> m_stream;
+    bool m_unavailable = false;
 };
 
 } // namespace radovezu::toolkit
