@@ -19,13 +19,22 @@ set(RADOVEZU_MSI ${PROJECT_BINARY_DIR}/radovezu-${PROJECT_VERSION}.msi)
 set(RADOVEZU_MSI_SOURCE ${PROJECT_SOURCE_DIR}/packaging/windows/radovezu.wxs)
 # What both installers ship, kept for the installer test's newer package.
 set(RADOVEZU_SHIPPED ${PROJECT_BINARY_DIR}/shipped)
+# The program, the sound module it loads, and the plugins Qt loads, with all they import.
+set(shippedFiles radovezu.exe)
+set(shippedTargets radovezu)
+if(TARGET radovezu_sound)
+    list(APPEND shippedFiles $<TARGET_FILE_NAME:radovezu_sound>)
+    list(APPEND shippedTargets radovezu_sound)
+endif()
+list(TRANSFORM RADOVEZU_QT_PLUGINS PREPEND plugins/ OUTPUT_VARIABLE qtPlugins)
+list(APPEND shippedFiles ${qtPlugins})
 add_custom_command(
     OUTPUT ${RADOVEZU_INSTALLER} ${RADOVEZU_MSI}
     COMMAND bash ${PROJECT_SOURCE_DIR}/packaging/windows/make-installer.sh
             ${RADOVEZU_WINDOWS_RUNTIME} ${PROJECT_SOURCE_DIR}/packaging/windows/radovezu.nsi
             ${RADOVEZU_MSI_SOURCE} ${RADOVEZU_ICO} ${PROJECT_VERSION} ${RADOVEZU_PUBLISHER}
-            ${RADOVEZU_INSTALLER} ${RADOVEZU_MSI} ${RADOVEZU_SHIPPED} ${RADOVEZU_QT_PLUGINS}
-    DEPENDS radovezu radovezu_icon ${PROJECT_SOURCE_DIR}/packaging/windows/radovezu.nsi
+            ${RADOVEZU_INSTALLER} ${RADOVEZU_MSI} ${RADOVEZU_SHIPPED} ${shippedFiles}
+    DEPENDS ${shippedTargets} radovezu_icon ${PROJECT_SOURCE_DIR}/packaging/windows/radovezu.nsi
             ${RADOVEZU_MSI_SOURCE} ${PROJECT_SOURCE_DIR}/packaging/windows/make-installer.sh
             ${PROJECT_SOURCE_DIR}/packaging/windows/make-msi.sh
     VERBATIM)

@@ -11,6 +11,10 @@ get_filename_component(qt_prefix ${qt_bin} DIRECTORY)
 # The Qt libraries the program and its tests link, and the plugins Qt loads at run time
 # (the installer ships these; the tests draw offscreen).
 set(RADOVEZU_QT_LIBRARIES Core Gui Widgets)
+if(TARGET Qt6::Multimedia)
+    # The sound module's: Multimedia plays through Windows' own audio, and needs Network.
+    list(APPEND RADOVEZU_QT_LIBRARIES Multimedia Network)
+endif()
 set(RADOVEZU_QT_PLUGINS platforms/qwindows.dll styles/qwindowsvistastyle.dll)
 foreach(library IN LISTS RADOVEZU_QT_LIBRARIES ITEMS Test)
     file(COPY ${qt_bin}/Qt6${library}.dll DESTINATION ${RADOVEZU_WINDOWS_RUNTIME})

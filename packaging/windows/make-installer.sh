@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Makes the Windows installers from a Windows build's bin/ folder, the NSIS installer and
 # the MSI package, from one folder of the files to ship:
-#   make-installer.sh BIN SCRIPT WXS ICON VERSION PUBLISHER OUTFILE MSIFILE SHIP PLUGIN...
+#   make-installer.sh BIN SCRIPT WXS ICON VERSION PUBLISHER OUTFILE MSIFILE SHIP FILE...
 # SHIP is made anew and kept, so that a test can make another MSI of the same files.
-# It ships radovezu.exe, the plugins Qt loads (as bin/plugins/ names them, e.g.
-# platforms/qwindows.dll), and every DLL of bin/ that one of those
+# It ships the FILEs, as BIN names them (radovezu.exe, the program's sound module, the
+# plugins Qt loads, e.g. plugins/platforms/qwindows.dll), and every DLL of bin/ that one of those
 # imports, directly or through another (read with objdump, as windeployqt would); DLLs
 # of Windows itself are not shipped. Then Qt's translations, qt.conf, and makensis.
 set -euo pipefail
@@ -22,7 +22,7 @@ imports() {
 }
 
 # Breadth first through the imports; a DLL not in bin/ is the system's.
-queue=(radovezu.exe "${@/#/plugins/}")
+queue=("$@")
 declare -A shipped=()
 while [ ${#queue[@]} -gt 0 ]; do
     file=${queue[0]}
