@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The whole curve played by the program through a private PulseAudio server whose only
 # sink is a null one: its monitor is recorded, and the recording must fall in pitch from
-# left to right. Usage: curve_through_pulse.sh TST_SOUND PITCH_SEQUENCE RECORDING
+# left to right. A Windows build's program plays through Wine's own audio to that server.
+# Usage: curve_through_pulse.sh PITCH_SEQUENCE RECORDING [wine] TST_SOUND
 set -euo pipefail
-program=$1 analyse=$2 recording=$3
+analyse=$1 recording=$2
+shift 2
 
 runtime=$(mktemp -d)
 trap 'pulseaudio_stop; rm -rf "$runtime"' EXIT
@@ -28,7 +30,7 @@ parec --latency-msec=20 -d radovezu_test.monitor --rate=44100 --channels=2 \
     --format=s16le "$recording" &
 recorder=$!
 
-RADOVEZU_SOUND_RECORDED=1 QT_QPA_PLATFORM=offscreen "$program" playsTheWholeCurve
+RADOVEZU_SOUND_RECORDED=1 QT_QPA_PLATFORM=offscreen "$@" playsTheWholeCurve
 # What the server still holds reaches the monitor.
 sleep 1
 kill "$recorder"
