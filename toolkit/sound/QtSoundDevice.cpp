@@ -55,7 +55,10 @@ public:
 
     void prepare() override
     {
-        if (open() && !m_running)
+        if (!open())
+            return;
+        m_silence = 0;
+        if (!m_running)
             feed();
     }
 
@@ -153,6 +156,7 @@ private:
     bool m_soundStarted = false; // some of the current sound has been handed over
     bool m_failed = false;
 };
+
 } // namespace
 
 class QtSoundDevice : public QObject, public SoundDevice {
