@@ -10,19 +10,25 @@ namespace radovezu::toolkit {
 
 namespace {
 
-// The sound module as installed beside the program, or as built.
+// Where the sound module is: as installed, in its place beside the program; a program run
+// from the build tree (a test, say) finds it where it was built. An installed program looks
+// nowhere else, so that no folder outside the installation can hand it a module.
+QString soundModulePath()
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString buildTree = QStringLiteral(RADOVEZU_BUILD_TREE);
+    const QDir folder =
+        programFolder.startsWith(buildTree + u'/')
+            ? QDir(QStringLiteral(RADOVEZU_SOUND_MODULE_BUILT))
+            : QDir(programFolder).filePath(QStringLiteral(RADOVEZU_SOUND_MODULE_FROM_PROGRAM));
+    return folder.filePath(QStringLiteral(RADOVEZU_SOUND_MODULE));
+}
+
 SoundDevice *loadSoundDevice()
 {
-    static SoundDevice *const device = []() -> SoundDevice * {
-        const QDir program(QCoreApplication::applicationDirPath());
-        for (const QString &folder :
-             {program.filePath(QStringLiteral(RADOVEZU_SOUND_MODULE_FROM_PROGRAM)),
-              QStringLiteral(RADOVEZU_SOUND_MODULE_BUILT)}) {
-            QPluginLoader loader(QDir(folder).filePath(QStringLiteral(RADOVEZU_SOUND_MODULE)));
-            if (auto *found = qobject_cast<SoundDevice *>(loader.instance()))
-                return found;
-        }
-        return nullptr;
+    static SoundDevice *const device = [] {
+        QPluginLoader loader(soundModulePath());
+        return qobject_cast<SoundDevice *>(loader.instance());
     }();
     return device;
 }
