@@ -24,13 +24,11 @@ QString soundModulePath()
     return folder.filePath(QStringLiteral(RADOVEZU_SOUND_MODULE));
 }
 
+// Qt keeps a module loaded, and its one instance, once it has been asked for it.
 SoundDevice *loadSoundDevice()
 {
-    static SoundDevice *const device = [] {
-        QPluginLoader loader(soundModulePath());
-        return qobject_cast<SoundDevice *>(loader.instance());
-    }();
-    return device;
+    QPluginLoader loader(soundModulePath());
+    return qobject_cast<SoundDevice *>(loader.instance());
 }
 
 } // namespace
