@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QFile>
 #include <QScrollBar>
+#include <QSysInfo>
 
 #include <optional>
 
@@ -49,9 +50,11 @@ toolkit::Form *practiceWithSound(ShellFixture &program)
 }
 
 // Whether Qt Multimedia is in this process, where the system says what a process has
-// loaded; nullopt where it does not.
+// loaded (Linux); nullopt where it does not.
 std::optional<bool> multimediaLoaded()
 {
+    if (QSysInfo::kernelType() != QLatin1String("linux"))
+        return std::nullopt;
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
         return std::nullopt;

@@ -15,7 +15,6 @@ namespace radovezu::toolkit {
 
 namespace {
 
-constexpr int BytesPerFrame = 2 * sizeof(std::int16_t);
 // The device's buffer: a new sound waits behind no more than this of the one before it.
 constexpr int BufferMilliseconds = 50;
 // How often the device is asked what it takes: well inside the buffer.
@@ -47,8 +46,7 @@ public:
     {
         if (!open())
             return;
-        m_pending = QByteArray(reinterpret_cast<const char *>(samples.data()),
-                               static_cast<qsizetype>(samples.size() * sizeof(std::int16_t)));
+        m_pending = inStreamFormat(samples);
         m_soundStarted = false;
         feed();
     }
@@ -76,23 +74,56 @@ private:
         if (m_device)
             return true;
         const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+        if (output.isNull())
+            return fail();
+        // The samples as they are made; where the system cannot convert them for its mixer
+        // (Wine has no converter of Windows' own), the same in floating point, which
+        // mixers take as they are.
+        for (const QAudioFormat::SampleFormat sampleFormat :
+             {QAudioFormat::Int16, QAudioFormat::Float}) {
+            if (start(output, sampleFormat)) {
+                QObject::connect(m_sink.get(), &QAudioSink::stateChanged, m_sink.get(), [this] {
+                    if (m_sink->error() == QAudio::OpenError ||
+                        m_sink->error() == QAudio::FatalError)
+                        fail();
+                });
+                return true;
+            }
+        }
+        return fail();
+    }
+
+    bool start(const QAudioDevice &output, QAudioFormat::SampleFormat sampleFormat)
+    {
         QAudioFormat format;
         format.setSampleRate(m_sampleRate);
         format.setChannelCount(2);
-        format.setSampleFormat(QAudioFormat::Int16);
-        if (output.isNull() || !output.isFormatSupported(format))
-            return fail();
+        format.setSampleFormat(sampleFormat);
+        if (!output.isFormatSupported(format))
+            return false;
         m_sink = std::make_unique<QAudioSink>(output, format);
         m_sink->setBufferSize(format.bytesForDuration(BufferMilliseconds * 1000));
-        m_keepRunning = format.bytesForDuration(KeepRunningMilliseconds * 1000);
-        QObject::connect(m_sink.get(), &QAudioSink::stateChanged, m_sink.get(), [this] {
-            if (m_sink->error() == QAudio::OpenError || m_sink->error() == QAudio::FatalError)
-                fail();
-        });
         m_device = m_sink->start();
-        if (!m_device || m_sink->error() != QAudio::NoError)
-            return fail();
+        if (!m_device || m_sink->error() != QAudio::NoError) {
+            m_device = nullptr;
+            m_sink.reset();
+            return false;
+        }
+        m_format = format;
+        m_keepRunning = format.bytesForDuration(KeepRunningMilliseconds * 1000);
         return true;
+    }
+
+    QByteArray inStreamFormat(const std::vector<std::int16_t> &samples) const
+    {
+        if (m_format.sampleFormat() == QAudioFormat::Int16)
+            return QByteArray(reinterpret_cast<const char *>(samples.data()),
+                              static_cast<qsizetype>(samples.size() * sizeof(std::int16_t)));
+        std::vector<float> converted(samples.size());
+        std::transform(samples.begin(), samples.end(), converted.begin(),
+                       [](std::int16_t sample) { return static_cast<float>(sample) / 32768.0f; });
+        return QByteArray(reinterpret_cast<const char *>(converted.data()),
+                          static_cast<qsizetype>(converted.size() * sizeof(float)));
     }
 
     bool fail()
@@ -112,8 +143,8 @@ private:
             return;
         // No more than the buffer asked for: a stream just opened may offer far more, and
         // the silence after a first sound would hold back the next one as long.
-        const qint64 room =
-            std::min(m_sink->bytesFree(), m_sink->bufferSize()) / BytesPerFrame * BytesPerFrame;
+        const qint64 room = std::min(m_sink->bytesFree(), m_sink->bufferSize()) /
+                            m_format.bytesPerFrame() * m_format.bytesPerFrame();
         if (room == 0)
             return;
         if (m_pending.isEmpty() && m_silence >= m_keepRunning) {
@@ -147,6 +178,7 @@ private:
     const int m_sampleRate;
     const std::function<void()> m_started;
     std::unique_ptr<QAudioSink> m_sink;
+    QAudioFormat m_format;         // the sink's
     QIODevice *m_device = nullptr; // the sink's, while it is open
     QByteArray m_pending;
     QTimer m_feed;
