@@ -120,6 +120,10 @@ private slots:
         ShellFixture program;
         toolkit::Form *practice = practiceWithSound(program);
         QCOMPARE(announcement(practice), "curve sound on");
+        // The recording's null sink, idle until now, runs about 1.7 s ahead and takes sound
+        // only when its clock has caught up; Wine's audio drops what waits that long. A
+        // student hears "curve sound on" first, on a device that starts at once.
+        QTest::qWait(2500);
         QTest::keySequence(control<QScrollBar>(practice, graph::names::TimeScrollBar),
                            keyOf(PlotWindow::PlayCurveKey));
         // The curve takes two and a half seconds; a busy sound server plays it slower.
