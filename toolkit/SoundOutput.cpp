@@ -19,7 +19,7 @@ QString soundModulePath()
     const QString buildTree = QStringLiteral(RADOVEZU_BUILD_TREE);
     const QDir folder =
         programFolder.startsWith(buildTree + u'/')
-            ? QDir(QStringLiteral(RADOVEZU_SOUND_MODULE_BUILT))
+            ? QDir(buildTree).filePath(QStringLiteral(RADOVEZU_SOUND_MODULE_DIR))
             : QDir(programFolder).filePath(QStringLiteral(RADOVEZU_SOUND_MODULE_FROM_PROGRAM));
     return folder.filePath(QStringLiteral(RADOVEZU_SOUND_MODULE));
 }
@@ -72,11 +72,6 @@ void SoundOutput::stop()
 bool SoundOutput::isPlaying() const
 {
     return m_stream && m_stream->isPlaying();
-}
-
-bool SoundOutput::isWorking() const
-{
-    return !m_unavailable && (!m_stream || m_stream->isWorking());
 }
 
 } // namespace radovezu::toolkit

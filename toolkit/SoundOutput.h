@@ -30,9 +30,6 @@ public:
     void stop();
     // Whether any of the last sound is still waiting to be handed to the device.
     bool isPlaying() const;
-    // False once the sound system has failed or where there is no device or no sound
-    // module: play does nothing.
-    bool isWorking() const;
 
 signals:
     // The first part of a sound has been handed to the audio device.

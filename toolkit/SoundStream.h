@@ -22,8 +22,6 @@ public:
     virtual void prepare() = 0;
     virtual void stop() = 0;
     virtual bool isPlaying() const = 0;
-    // False once the sound system has failed or where there is no device.
-    virtual bool isWorking() const = 0;
 };
 
 // What the sound module offers: the program loads it only when it first has something to

@@ -63,7 +63,6 @@ public:
     void stop() override { m_pending.clear(); }
 
     bool isPlaying() const override { return !m_pending.isEmpty(); }
-    bool isWorking() const override { return !m_failed; }
 
 private:
     // Opens the stream on first use; false where there is none to open.
