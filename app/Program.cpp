@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -38,6 +40,13 @@ int runProgram(int argc, char *argv[], const std::function<void(shell::MainWindo
         started(frame);
     const int status = QApplication::exec();
     frame.endProgram();
+    if (!frame.finishSound()) {
+        // A sound server that never answered holds the sound's thread inside the sound
+        // system, whose cleanup at the end of the process would wait on it for ever: the
+        // program ends here, as it would have after that cleanup.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }
 

@@ -16,6 +16,7 @@
 #include "model/DatingModel.h"
 #include "model/Isotopes.h"
 #include "model/NumberText.h"
+#include "sessions/CurveSound.h"
 #include "sessions/PlotWindow.h"
 #include "sessions/PracticeWindow.h"
 #include "toolkit/Controls.h"
@@ -131,7 +132,8 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
 
     model::DatingModel model;
-    sessions::PracticeWindow window(model);
+    sessions::CurveSound sound;
+    sessions::PracticeWindow window(model, sound);
     window.load();
     const auto *ratioBar =
         window.findChild<ScrollBar *>(QLatin1String(graph::names::RatioScrollBar));

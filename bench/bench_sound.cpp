@@ -68,9 +68,9 @@ int main(int argc, char *argv[])
     child<QAbstractButton>(practice, sessions::PlotWindow::PlotButton)->click();
     auto *time = child<QScrollBar>(practice, graph::names::TimeScrollBar);
     time->setFocus();
-    auto *output = practice->findChild<toolkit::SoundOutput *>();
+    auto *output = frame.findChild<toolkit::SoundOutput *>();
     if (!output) {
-        std::fprintf(stderr, "the window has no sound output\n");
+        std::fprintf(stderr, "the program has no sound output\n");
         return 2;
     }
     QElapsedTimer clock;

@@ -35,11 +35,11 @@ std::size_t sampleCount(double seconds)
 }
 
 // Equal-power panning: the loudness stays the same wherever the sound stands.
-void appendFrame(std::vector<std::int16_t> &samples, double value, double pan)
+void appendFrame(Sound &sound, double value, double pan)
 {
     const double angle = (std::clamp(pan, -1.0, 1.0) + 1) * std::numbers::pi / 4;
-    samples.push_back(static_cast<std::int16_t>(std::lround(value * std::cos(angle))));
-    samples.push_back(static_cast<std::int16_t>(std::lround(value * std::sin(angle))));
+    sound.push_back({.left = static_cast<std::int16_t>(std::lround(value * std::cos(angle))),
+                     .right = static_cast<std::int16_t>(std::lround(value * std::sin(angle)))});
 }
 
 double wave(Timbre timbre, double phase)
@@ -61,11 +61,11 @@ double panForTime(double time)
     return 2 * clamp01(time / TimeCursorReach) - 1;
 }
 
-std::vector<std::int16_t> renderTone(const Tone &tone)
+Sound renderTone(const Tone &tone)
 {
     const std::size_t count = sampleCount(tone.seconds);
-    std::vector<std::int16_t> samples;
-    samples.reserve(2 * count);
+    Sound samples;
+    samples.reserve(count);
     const double step = 2 * std::numbers::pi * tone.frequency / ToneSampleRate;
     for (std::size_t i = 0; i < count; ++i)
         appendFrame(samples, Amplitude * envelope(i, count) * wave(tone.timbre, step * i),
@@ -73,34 +73,32 @@ std::vector<std::int16_t> renderTone(const Tone &tone)
     return samples;
 }
 
-std::vector<std::int16_t> renderMeetCue(double pan)
+Sound renderMeetCue(double pan)
 {
-    std::vector<std::int16_t> samples = renderTone({.frequency = 660, .pan = pan, .seconds = 0.07});
-    const std::vector<std::int16_t> upper =
-        renderTone({.frequency = 990, .pan = pan, .seconds = 0.1});
+    Sound samples = renderTone({.frequency = 660, .pan = pan, .seconds = 0.07});
+    const Sound upper = renderTone({.frequency = 990, .pan = pan, .seconds = 0.1});
     samples.insert(samples.end(), upper.begin(), upper.end());
     return samples;
 }
 
-std::vector<std::int16_t> renderClick(double pan)
+Sound renderClick(double pan)
 {
     // One period of a low square wave under a fast ramp: heard as a tap, not a note.
     const std::size_t count = sampleCount(2 * RampSeconds);
-    std::vector<std::int16_t> samples;
-    samples.reserve(2 * count);
+    Sound samples;
+    samples.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         appendFrame(samples, Amplitude * envelope(i, count) * (i < count / 2 ? 1 : -1), pan);
     return samples;
 }
 
-std::vector<std::int16_t> renderSweep(std::span<const double> ratios, double level,
-                                      double sweepSeconds)
+Sound renderSweep(std::span<const double> ratios, double level, double sweepSeconds)
 {
-    std::vector<std::int16_t> samples;
+    Sound samples;
     if (ratios.empty())
         return samples;
     const std::size_t count = sampleCount(sweepSeconds);
-    samples.reserve(2 * count);
+    samples.reserve(count);
     const std::size_t tickLength = sampleCount(0.015);
     std::size_t tickUntil = 0;
     double phase = 0;

@@ -7,8 +7,29 @@
 namespace radovezu::model {
 
 // The decay curve as sound: a tone whose pitch stands for a ratio, panned from left to
-// right with time. Samples are interleaved stereo, 16-bit, left first.
+// right with time.
 inline constexpr int ToneSampleRate = 44100;
+
+// One instant of a sound: both channels, 16 bits each, as the audio device takes them.
+struct StereoFrame {
+    std::int16_t left = 0;
+    std::int16_t right = 0;
+};
+// A sound as it is made and played: frames at ToneSampleRate, in the order they are heard.
+using Sound = std::vector<StereoFrame>;
+// The same sound for a device that takes floating point (-1 to 1), channels interleaved,
+// left first: full scale stays full scale.
+inline std::vector<float> floatSamples(const Sound &sound)
+{
+    constexpr float FullScale = 32768.0f;
+    std::vector<float> samples;
+    samples.reserve(2 * sound.size());
+    for (const StereoFrame &frame : sound) {
+        samples.push_back(static_cast<float>(frame.left) / FullScale);
+        samples.push_back(static_cast<float>(frame.right) / FullScale);
+    }
+    return samples;
+}
 
 // An ear hears equal frequency ratios as equal steps, so the pitch runs exponentially
 // from the lowest tone at ratio 0 to the highest at ratio 1: two octaves, every tenth of
@@ -35,17 +56,16 @@ struct Tone {
 // a click.
 inline constexpr double RampSeconds = 0.005;
 
-std::vector<std::int16_t> renderTone(const Tone &tone);
+Sound renderTone(const Tone &tone);
 // Where the time cursor stands on the curve at the ratio cursor's level: two tones a
 // fifth apart, rising.
-std::vector<std::int16_t> renderMeetCue(double pan);
+Sound renderMeetCue(double pan);
 // A time cursor moved with no curve plotted: a short, pitchless click.
-std::vector<std::int16_t> renderClick(double pan);
+Sound renderClick(double pan);
 // The whole curve from left to right in sweepSeconds: ratios holds the curve at evenly
 // spaced times from 0 to the time cursor's reach; a tick sounds where the curve crosses
 // level.
 inline constexpr double SweepSeconds = 2.5;
-std::vector<std::int16_t> renderSweep(std::span<const double> ratios, double level,
-                                      double sweepSeconds = SweepSeconds);
+Sound renderSweep(std::span<const double> ratios, double level, double sweepSeconds = SweepSeconds);
 
 } // namespace radovezu::model

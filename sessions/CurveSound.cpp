@@ -1,7 +1,7 @@
 #include "CurveSound.h"
 
-#include "model/CurveTone.h"
 #include "model/Dating.h"
+#include "toolkit/Announcements.h"
 #include "toolkit/Application.h"
 #include "toolkit/SoundOutput.h"
 
@@ -16,6 +16,11 @@ namespace {
 
 // Points along the time axis the whole curve is heard at; the tone glides between them.
 constexpr int CurveSteps = 200;
+// How long F8 waits for the sound system to say whether it plays before it says "on"
+// anyway: one that hangs must not leave the student with no answer.
+constexpr int AnswerWaitMilliseconds = 1000;
+
+using Availability = toolkit::SoundOutput::Availability;
 
 double panAt(double x)
 {
@@ -26,32 +31,72 @@ double panAt(double x)
 
 CurveSound::CurveSound(QObject *parent)
     : QObject(parent)
-    , m_output(new toolkit::SoundOutput(model::ToneSampleRate, this))
-    , m_on(toolkit::assistiveTechnologyActive())
+    , m_output(new toolkit::SoundOutput(this))
 {
-    if (m_on)
-        m_output->prepare();
+    m_answerWait.setSingleShot(true);
+    m_answerWait.setInterval(AnswerWaitMilliseconds);
+    connect(&m_answerWait, &QTimer::timeout, this, [this] { tellState(true); });
+    connect(m_output, &toolkit::SoundOutput::availabilityFound, this,
+            [this](Availability availability) {
+                if (m_answerWait.isActive())
+                    tellState(availability == Availability::Available);
+                emit canPlayChanged();
+            });
 }
 
-void CurveSound::toggle()
+void CurveSound::sessionOpened()
 {
-    m_on = !m_on;
+    if (!m_on)
+        m_on = toolkit::assistiveTechnologyActive();
     // A stream opened now has started by the time the student moves a cursor.
-    if (m_on)
+    if (*m_on)
         m_output->prepare();
-    else
-        stop();
 }
 
-QString CurveSound::stateText() const
+bool CurveSound::isOn() const
 {
-    return m_on ? QCoreApplication::translate("CurveSound", "curve sound on")
-                : QCoreApplication::translate("CurveSound", "curve sound off");
+    return m_on.value_or(false);
+}
+
+bool CurveSound::canPlay() const
+{
+    return toolkit::SoundOutput::isInstalled() &&
+           m_output->availability() != Availability::Unavailable;
+}
+
+void CurveSound::toggle(QWidget *speaker)
+{
+    m_on = !isOn();
+    m_switchedIn = speaker;
+    if (!*m_on) {
+        stop();
+        m_answerWait.stop();
+        toolkit::announce(speaker, QCoreApplication::translate("CurveSound", "curve sound off"));
+    } else if (!toolkit::SoundOutput::isInstalled()) {
+        tellState(false);
+    } else {
+        // Asks the sound system again, so that one that came back since is found.
+        m_answerWait.start();
+        m_output->prepare();
+    }
+}
+
+void CurveSound::tellState(bool available)
+{
+    m_answerWait.stop();
+    if (!m_switchedIn)
+        return;
+    toolkit::announce(m_switchedIn,
+                      available ? QCoreApplication::translate("CurveSound", "curve sound on")
+                                //: Said when the sound is switched on where it cannot play
+                                : QCoreApplication::translate(
+                                      "CurveSound", "curve sound unavailable on this computer"));
+    m_switchedIn = nullptr;
 }
 
 void CurveSound::timeCursorMoved(std::span<const model::DrawnPoint> curve, double x, bool meet)
 {
-    if (!m_on)
+    if (!isOn())
         return;
     stopListeningForKeys();
     const double pan = panAt(x);
@@ -70,7 +115,7 @@ void CurveSound::timeCursorMoved(std::span<const model::DrawnPoint> curve, doubl
 
 void CurveSound::ratioCursorMoved(double y, double timeX, bool meet)
 {
-    if (!m_on)
+    if (!isOn())
         return;
     stopListeningForKeys();
     const double pan = panAt(timeX);
@@ -83,7 +128,7 @@ void CurveSound::ratioCursorMoved(double y, double timeX, bool meet)
 
 void CurveSound::playCurve(std::span<const model::DrawnPoint> curve, double levelY)
 {
-    if (!m_on)
+    if (!isOn())
         return;
     if (curve.empty()) {
         m_output->play(model::renderClick(0));
@@ -103,9 +148,9 @@ void CurveSound::playCurve(std::span<const model::DrawnPoint> curve, double leve
     playCurveSound(model::renderSweep(ratios, model::ratioAtHeight(levelY)));
 }
 
-void CurveSound::playCurveSound(std::vector<std::int16_t> samples)
+void CurveSound::playCurveSound(model::Sound sound)
 {
-    m_output->play(std::move(samples));
+    m_output->play(std::move(sound));
     if (!m_listening && m_output->isPlaying()) {
         QCoreApplication::instance()->installEventFilter(this);
         m_listening = true;
@@ -116,6 +161,12 @@ void CurveSound::stop()
 {
     stopListeningForKeys();
     m_output->stop();
+}
+
+bool CurveSound::finish()
+{
+    stop();
+    return m_output->finish();
 }
 
 void CurveSound::stopListeningForKeys()

@@ -91,8 +91,8 @@ std::vector<ControlSpec> controls()
 
 } // namespace
 
-DemonstrationWindow::DemonstrationWindow(model::DatingModel &model)
-    : PlotWindow(Design, graph::Variant::Demonstration, controls(), model)
+DemonstrationWindow::DemonstrationWindow(model::DatingModel &model, CurveSound &sound)
+    : PlotWindow(Design, graph::Variant::Demonstration, controls(), model, sound)
 {
     setSessionFocusChain({plotButton(), clearButton()},
                          {box(model::Box::RatioReadout), box(model::Box::TimeReadout),

@@ -9,7 +9,7 @@ namespace radovezu::sessions {
 class DemonstrationWindow : public PlotWindow {
     Q_OBJECT
 public:
-    explicit DemonstrationWindow(model::DatingModel &model);
+    DemonstrationWindow(model::DatingModel &model, CurveSound &sound);
 
     void load() override;
 

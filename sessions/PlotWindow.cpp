@@ -49,9 +49,11 @@ QString fromModel(std::string_view text)
 } // namespace
 
 PlotWindow::PlotWindow(const FormDesign &design, graph::Variant variant,
-                       std::span<const ControlSpec> ownControls, model::DatingModel &model)
+                       std::span<const ControlSpec> ownControls, model::DatingModel &model,
+                       CurveSound &sound)
     : Form(design)
     , m_model(model)
+    , m_sound(sound)
     , m_variant(variant)
 {
     build(graph::graphControls(variant), graph::graphLines(variant));
@@ -87,7 +89,11 @@ PlotWindow::PlotWindow(const FormDesign &design, graph::Variant variant,
     m_timeScrollBar->setAccessibleName(spoken::timeCursorName(selectedIsotope()));
     describeCursors();
 
-    m_sound = new CurveSound(this);
+    m_sound.sessionOpened();
+    // The keys the cursors' descriptions name follow what this computer can play.
+    connect(&m_sound, &CurveSound::canPlayChanged, this, &PlotWindow::describeCursors);
+    // A curve still sounding stops with the window that played it.
+    connect(this, &QObject::destroyed, &m_sound, &CurveSound::stop);
     connect(m_ratioScrollBar, &ScrollBar::valueChanged, this, &PlotWindow::moveRatioCursor);
     connect(m_timeScrollBar, &ScrollBar::valueChanged, this, &PlotWindow::moveTimeCursor);
     connect(m_clearButton, &CommandButton::clicked, this, &PlotWindow::clearPlot);
@@ -231,7 +237,7 @@ void PlotWindow::moveRatioCursor(int value)
     const bool meet = describeCursors();
     if (meet)
         announce(this, spoken::cursorsMeet());
-    m_sound->ratioCursorMoved(value, m_timeCursor->x1(), meet);
+    m_sound.ratioCursorMoved(value, m_timeCursor->x1(), meet);
 }
 
 void PlotWindow::moveTimeCursor(int value)
@@ -247,7 +253,7 @@ void PlotWindow::moveTimeCursor(int value)
     const bool meet = describeCursors();
     if (meet)
         announce(this, spoken::cursorsMeet());
-    m_sound->timeCursorMoved(plottedCurve(), value, meet);
+    m_sound.timeCursorMoved(plottedCurve(), value, meet);
 }
 
 std::span<const model::DrawnPoint> PlotWindow::plottedCurve() const
@@ -259,18 +265,17 @@ std::span<const model::DrawnPoint> PlotWindow::plottedCurve() const
 
 void PlotWindow::playCurve()
 {
-    m_sound->playCurve(plottedCurve(), m_ratioCursor->y1());
+    m_sound.playCurve(plottedCurve(), m_ratioCursor->y1());
 }
 
 void PlotWindow::switchSound()
 {
-    m_sound->toggle();
-    announce(this, m_sound->stateText());
+    m_sound.toggle(this);
 }
 
 void PlotWindow::clearPlot()
 {
-    m_sound->stop();
+    m_sound.stop();
     refresh();
     m_drawn.clear();
     m_plotted = nullptr;
@@ -293,7 +298,10 @@ bool PlotWindow::describeCursors()
         meet = crossing && std::fabs(*crossing - x) <= CurvePointRadius;
     }
     // The time cursor is the one whose moves are heard.
-    onTime = spoken::withKeys(onTime, spoken::timeCursorKeys() + u' ' + spoken::soundKeys());
+    QString timeKeys = spoken::timeCursorKeys();
+    if (m_sound.canPlay())
+        timeKeys += u' ' + spoken::soundKeys();
+    onTime = spoken::withKeys(onTime, timeKeys);
     onRatio = spoken::withKeys(onRatio, spoken::ratioCursorKeys());
     if (m_timeScrollBar->accessibleDescription() != onTime)
         m_timeScrollBar->setAccessibleDescription(onTime);

@@ -52,8 +52,10 @@ public:
     static constexpr char PlayCurveKey[] = "F7";
     static constexpr char SoundKey[] = "F8";
 
+    // The curve's sound is the program's, shared by every session window.
     PlotWindow(const toolkit::FormDesign &design, graph::Variant variant,
-               std::span<const toolkit::ControlSpec> ownControls, model::DatingModel &model);
+               std::span<const toolkit::ControlSpec> ownControls, model::DatingModel &model,
+               CurveSound &sound);
 
     model::Column isotopeColumn() const override;
     const model::Isotope *selectedIsotope() const override;
@@ -101,6 +103,7 @@ private:
     bool describeCursors();
 
     model::DatingModel &m_model;
+    CurveSound &m_sound;
     graph::Variant m_variant;
     toolkit::Label *m_timeAxisTitle = nullptr;
     toolkit::LineShape *m_ratioCursor = nullptr;
@@ -118,7 +121,6 @@ private:
     std::array<QRadioButton *, model::Isotopes.size()> m_isotopeButtons{};
     // The curve the window shows, as drawn, and whose it is; empty once cleared.
     std::vector<model::DrawnPoint> m_drawn;
-    CurveSound *m_sound = nullptr;
     const model::Isotope *m_plotted = nullptr;
     bool m_cursorsMeet = false;
 };

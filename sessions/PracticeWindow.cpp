@@ -100,8 +100,8 @@ std::vector<ControlSpec> controls()
 
 } // namespace
 
-PracticeWindow::PracticeWindow(model::DatingModel &model)
-    : PlotWindow(Design, graph::Variant::Practice, controls(), model)
+PracticeWindow::PracticeWindow(model::DatingModel &model, CurveSound &sound)
+    : PlotWindow(Design, graph::Variant::Practice, controls(), model, sound)
     , m_sampleButton(bind<CommandButton>(SampleButton))
     , m_checkButton(bind<CommandButton>(CheckButton))
 {

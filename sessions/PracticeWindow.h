@@ -15,7 +15,7 @@ public:
     static constexpr char PercentErrorBox[] = "Text3";
     static constexpr char PercentErrorCaption[] = "Label11";
 
-    explicit PracticeWindow(model::DatingModel &model);
+    PracticeWindow(model::DatingModel &model, CurveSound &sound);
 
     void load() override;
 

@@ -7,6 +7,7 @@
 #include "PracticeHelpPage.h"
 #include "VersionLine.h"
 #include "WelcomePage.h"
+#include "sessions/CurveSound.h"
 #include "sessions/DemonstrationWindow.h"
 #include "sessions/KeyTexts.h"
 #include "sessions/PracticeWindow.h"
@@ -29,6 +30,7 @@ MainWindow::MainWindow(model::DatingModel &model, DesktopServices &desktop, QWid
     : FrameWindow(parent)
     , m_model(model)
     , m_desktop(desktop)
+    , m_sound(new sessions::CurveSound(this))
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setProgramTitle(QStringLiteral("Radovezu"));
@@ -99,9 +101,10 @@ Form *MainWindow::create(Window which)
     case Window::Welcome:
         return new WelcomePage;
     case Window::Demonstration:
-        return session(new sessions::DemonstrationWindow(m_model), Window::DemonstrationHelp);
+        return session(new sessions::DemonstrationWindow(m_model, *m_sound),
+                       Window::DemonstrationHelp);
     case Window::Practice:
-        return session(new sessions::PracticeWindow(m_model), Window::PracticeHelp);
+        return session(new sessions::PracticeWindow(m_model, *m_sound), Window::PracticeHelp);
     case Window::GeneralHelp:
         return helpPage(new GeneralHelpPage(m_desktop));
     case Window::DemonstrationHelp:
@@ -116,6 +119,11 @@ Form *MainWindow::create(Window which)
     auto *about = new AboutBox(m_desktop);
     connect(about, &Form::exitRequested, this, [this, about] { returnToWelcome(about); });
     return about;
+}
+
+bool MainWindow::finishSound()
+{
+    return m_sound->finish();
 }
 
 void MainWindow::returnToWelcome(Form *leaving)

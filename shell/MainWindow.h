@@ -14,6 +14,10 @@ namespace radovezu::toolkit {
 class Form;
 }
 
+namespace radovezu::sessions {
+class CurveSound;
+}
+
 namespace radovezu::shell {
 
 class DesktopServices;
@@ -47,6 +51,9 @@ public:
     // The window while it is open; null once it is closing.
     toolkit::Form *openWindow(Window which) const;
     void close(Window which);
+    // Ends the curve's sound as the program ends; false where the sound system holds on to
+    // it, and the process must end without the sound system's own cleanup.
+    bool finishSound();
 
 private:
     toolkit::Form *create(Window which);
@@ -57,6 +64,9 @@ private:
 
     model::DatingModel &m_model;
     DesktopServices &m_desktop;
+    // The program's one curve sound: switched on in one session window, it is on in every
+    // one, until the program ends.
+    sessions::CurveSound *m_sound;
     std::array<QPointer<toolkit::Form>, static_cast<std::size_t>(Window::Keyboard) + 1> m_windows;
 };
 

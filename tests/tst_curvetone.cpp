@@ -13,15 +13,15 @@ using namespace radovezu::model;
 
 namespace {
 
-using Samples = std::vector<std::int16_t>;
+using Samples = Sound;
 
 // One channel (0 left, 1 right) of frames [from, to).
 std::vector<double> channel(const Samples &samples, int which, std::size_t from = 0,
                             std::size_t to = SIZE_MAX)
 {
     std::vector<double> values;
-    for (std::size_t frame = from; frame < std::min(to, samples.size() / 2); ++frame)
-        values.push_back(samples[2 * frame + which]);
+    for (std::size_t frame = from; frame < std::min(to, samples.size()); ++frame)
+        values.push_back(which == 0 ? samples[frame].left : samples[frame].right);
     return values;
 }
 
@@ -168,7 +168,7 @@ private slots:
             decay.push_back(std::pow(0.5, i * TimeCursorReach / 300 / 5.0));
         const double level = 0.5; // crossed at time 5, a quarter of the way
         const Samples sweep = renderSweep(decay, level);
-        const std::size_t frames = sweep.size() / 2;
+        const std::size_t frames = sweep.size();
         QVERIFY(std::abs(double(frames) / ToneSampleRate - SweepSeconds) < 0.01);
         const std::size_t tenth = frames / 10;
         // The pitch of the first and last tenth is the curve's in their middle.
@@ -195,6 +195,28 @@ private slots:
     }
 
     void aCurveOfNothingIsSilent() { QVERIFY(renderSweep({}, 0.5).empty()); }
+
+    // A device that takes floating point (Wine's, for one) hears the same sound: the same
+    // loudness and shape, left and right in their places, nothing clipped.
+    void floatingPointSamplesKeepTheSound()
+    {
+        const Sound frames{{.left = 32767, .right = -32768}, {.left = 0, .right = 16384}};
+        const std::vector<float> samples = floatSamples(frames);
+        const std::vector<float> expected{32767 / 32768.0f, -1, 0, 0.5f};
+        QCOMPARE(samples, expected);
+
+        const Sound tone = renderTone({.frequency = 440, .pan = -0.4});
+        const std::vector<float> heard = floatSamples(tone);
+        QCOMPARE(heard.size(), 2 * tone.size());
+        for (int side : {0, 1}) {
+            std::vector<double> values;
+            for (std::size_t i = side; i < heard.size(); i += 2)
+                values.push_back(heard[i]);
+            const std::vector<double> original = channel(tone, side);
+            QVERIFY(std::abs(rms(values) * 32768 - rms(original)) < 1);
+            QVERIFY(*std::max_element(values.begin(), values.end()) < 1);
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(CurveToneTest)

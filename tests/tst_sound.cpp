@@ -6,6 +6,7 @@
 #include "model/Isotopes.h"
 #include "sessions/PlotWindow.h"
 #include "sessions/PracticeWindow.h"
+#include "toolkit/SoundOutput.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -61,6 +62,15 @@ std::optional<bool> multimediaLoaded()
     return maps.readAll().contains("libQt6Multimedia");
 }
 
+// What F8 says where the sound cannot play.
+const QString Unavailable = QStringLiteral("curve sound unavailable on this computer");
+
+void skipWithoutTheSoundModule()
+{
+    if (!toolkit::SoundOutput::isInstalled())
+        QSKIP("this build has no sound module (no Qt Multimedia): the program is silent");
+}
+
 } // namespace
 
 class SoundTest : public QObject {
@@ -73,6 +83,7 @@ private slots:
     {
         if (!multimediaLoaded())
             QSKIP("this system does not say what a process has loaded");
+        skipWithoutTheSoundModule();
         WorkingDirectory directory;
         ShellFixture program;
         toolkit::Form *practice = program.frame.open(Window::Practice);
@@ -83,18 +94,20 @@ private slots:
         QTest::keyClick(time, Qt::Key_Right);
         QCOMPARE(multimediaLoaded(), false);
         QTest::keySequence(time, keyOf(PlotWindow::SoundKey));
-        QCOMPARE(multimediaLoaded(), true);
+        // Loaded on the sound's own thread, as the window goes on.
+        QTRY_COMPARE(multimediaLoaded(), true);
     }
 
     // Run with no sound system to reach (CTest points PulseAudio at nothing): every sound
-    // key and cursor works, the window says what was switched, and nothing shows.
+    // key and cursor works, the window says that this computer has no sound for the curve
+    // and what was switched, and nothing shows.
     void withoutASoundSystemTheProgramGoesOnSilently()
     {
         WorkingDirectory directory;
         MessageBoxWatcher messages;
         ShellFixture program;
         toolkit::Form *practice = practiceWithSound(program);
-        QCOMPARE(announcement(practice), "curve sound on");
+        QTRY_COMPARE(announcement(practice), Unavailable);
         auto *time = control<QScrollBar>(practice, graph::names::TimeScrollBar);
         auto *ratio = control<QScrollBar>(practice, graph::names::RatioScrollBar);
         QTest::keyClick(time, Qt::Key_Right);
@@ -109,17 +122,67 @@ private slots:
         QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join('\n')));
     }
 
+    // The sound is the program's, not a window's: switched in one session window, it
+    // stays so in the next one opened, and every window plays through one stream.
+    void theSoundChoiceLastsAcrossWindows()
+    {
+        WorkingDirectory directory;
+        ShellFixture program;
+        toolkit::Form *practice = practiceWithSound(program);
+        QTRY_COMPARE(announcement(practice), Unavailable);
+        program.frame.close(Window::Practice);
+        QTRY_VERIFY(!program.frame.openWindow(Window::Practice));
+
+        for (const Window which : {Window::Practice, Window::Demonstration}) {
+            toolkit::Form *window = program.frame.open(which);
+            auto *time = control<QScrollBar>(window, graph::names::TimeScrollBar);
+            time->setFocus();
+            // Each press switches what the last one left: on, off, on again.
+            QTest::keySequence(time, keyOf(PlotWindow::SoundKey));
+            QTRY_COMPARE(announcement(window), which == Window::Practice
+                                                   ? QStringLiteral("curve sound off")
+                                                   : Unavailable);
+        }
+        QCOMPARE(program.frame.findChildren<toolkit::SoundOutput *>().size(), 1);
+    }
+
+    // A program that finds no sound module where it was installed plays nothing and says
+    // so, though a module lies on Qt's library paths and in the working folder
+    // (tests/sound/module_outside_installation.sh copies this test out of the build tree
+    // and lays the module there).
+    void aModuleOutsideTheInstallationIsNeverLoaded()
+    {
+        const QByteArray planted = qgetenv("RADOVEZU_PLANTED_SOUND_MODULE");
+        if (planted.isEmpty())
+            QSKIP("no module was laid outside an installation for this run");
+        if (!multimediaLoaded())
+            QSKIP("this system does not say what a process has loaded");
+        QVERIFY(QFile::exists(QString::fromLocal8Bit(planted)));
+        QVERIFY(!toolkit::SoundOutput::isInstalled());
+        ShellFixture program;
+        toolkit::Form *practice = practiceWithSound(program);
+        QTRY_COMPARE(announcement(practice), Unavailable);
+        auto *time = control<QScrollBar>(practice, graph::names::TimeScrollBar);
+        QTest::keyClick(time, Qt::Key_Right);
+        QTest::keySequence(time, keyOf(PlotWindow::PlayCurveKey));
+        QTest::qWait(200);
+        QCOMPARE(multimediaLoaded(), false);
+        // The keys of a sound that cannot play are not offered.
+        QVERIFY(!time->accessibleDescription().contains(QLatin1String("F8")));
+    }
+
     // The whole curve played through the sound system, for a recording made around this
     // run (tests/sound/curve_through_pulse.sh); skipped where nothing records.
     void playsTheWholeCurve()
     {
         if (qEnvironmentVariableIsEmpty("RADOVEZU_SOUND_RECORDED"))
             QSKIP("nothing records the sound here");
+        skipWithoutTheSoundModule();
         WorkingDirectory directory;
         MessageBoxWatcher messages;
         ShellFixture program;
         toolkit::Form *practice = practiceWithSound(program);
-        QCOMPARE(announcement(practice), "curve sound on");
+        QTRY_COMPARE(announcement(practice), "curve sound on");
         // The recording's null sink, idle until now, runs about 1.7 s ahead and takes sound
         // only when its clock has caught up; Wine's audio drops what waits that long. A
         // student hears "curve sound on" first, on a device that starts at once.

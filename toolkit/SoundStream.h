@@ -1,27 +1,39 @@
 #pragma once
 
+#include "model/CurveTone.h"
+
 #include <QtPlugin>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace radovezu::toolkit {
 
-// One audio stream of short sounds, kept open between them. Samples are interleaved stereo,
-// 16 bits, left first.
+// One audio stream of short sounds, kept open between them. Every call comes from the one
+// thread the stream was opened on, and may wait there for the sound system as long as it
+// takes: that thread is never the interface's.
 class SoundStream {
 public:
     virtual ~SoundStream() = default;
 
-    // Replaces whatever of the last sound has not been handed to the device.
-    virtual void play(std::vector<std::int16_t> samples) = 0;
+    // Replaces whatever of the last sound has not been handed to the device; false where
+    // no device takes it now.
+    virtual bool play(model::Sound sound) = 0;
     // Opens the stream and keeps it running for a while without a sound, so that the next
-    // sound starts at once.
-    virtual void prepare() = 0;
+    // sound starts at once; false where no device takes it now.
+    virtual bool prepare() = 0;
     virtual void stop() = 0;
-    virtual bool isPlaying() const = 0;
+};
+
+// What a stream tells as it plays, on the thread it was opened on.
+struct SoundEvents {
+    // The first part of a sound has been handed to the device.
+    std::function<void()> started;
+    // The last part of a sound has been handed over, or it was dropped.
+    std::function<void()> finished;
+    // The device went away (a sound server that ended, say); the next sound opens the
+    // stream again on whatever device there is then.
+    std::function<void()> lost;
 };
 
 // What the sound module offers: the program loads it only when it first has something to
@@ -30,12 +42,10 @@ class SoundDevice {
 public:
     virtual ~SoundDevice() = default;
 
-    // started is called whenever the first part of a sound has been handed to the device.
-    virtual std::unique_ptr<SoundStream> openStream(int sampleRate,
-                                                    std::function<void()> started) = 0;
+    virtual std::unique_ptr<SoundStream> openStream(SoundEvents events) = 0;
 };
 
 } // namespace radovezu::toolkit
 
-#define RADOVEZU_SOUND_DEVICE_IID "example.radovezu.SoundDevice/1"
+#define RADOVEZU_SOUND_DEVICE_IID "example.radovezu.SoundDevice/2"
 Q_DECLARE_INTERFACE(radovezu::toolkit::SoundDevice, RADOVEZU_SOUND_DEVICE_IID)

@@ -1,5 +1,6 @@
 // The sound module: the one part of the program that links Qt Multimedia, loaded the first
-// time there is a sound to play.
+// time there is a sound to play. It runs on the sound's own thread, where waiting for the
+// sound system holds up nothing else.
 #include "toolkit/SoundStream.h"
 
 #include <QAudioDevice>
@@ -15,6 +16,9 @@ namespace radovezu::toolkit {
 
 namespace {
 
+// The device takes a frame as the tones are made, in 16 bits.
+static_assert(sizeof(model::StereoFrame) == 2 * sizeof(std::int16_t));
+
 // The device's buffer: a new sound waits behind no more than this of the one before it.
 constexpr int BufferMilliseconds = 50;
 // How often the device is asked what it takes: well inside the buffer.
@@ -27,75 +31,78 @@ constexpr int KeepRunningMilliseconds = 3000;
 // The sink and what is still to be handed to it.
 class SinkStream final : public SoundStream {
 public:
-    SinkStream(int sampleRate, std::function<void()> started)
-        : m_sampleRate(sampleRate)
-        , m_started(std::move(started))
+    explicit SinkStream(SoundEvents events)
+        : m_events(std::move(events))
     {
         m_feed.setInterval(FeedMilliseconds);
         m_feed.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_feed, &QTimer::timeout, &m_feed, [this] { feed(); });
     }
 
-    ~SinkStream() override
-    {
-        if (m_sink)
-            m_sink->stop();
-    }
+    ~SinkStream() override { close(); }
 
-    void play(std::vector<std::int16_t> samples) override
+    bool play(model::Sound sound) override
     {
-        if (!open())
-            return;
-        m_pending = inStreamFormat(samples);
+        if (!open()) {
+            m_events.finished();
+            return false;
+        }
+        m_pending = inStreamFormat(sound);
         m_soundStarted = false;
         feed();
+        return true;
     }
 
-    void prepare() override
+    bool prepare() override
     {
         if (!open())
-            return;
+            return false;
         m_silence = 0;
         if (!m_running)
             feed();
+        return true;
     }
 
-    void stop() override { m_pending.clear(); }
-
-    bool isPlaying() const override { return !m_pending.isEmpty(); }
+    void stop() override
+    {
+        if (!m_pending.isEmpty()) {
+            m_pending.clear();
+            m_events.finished();
+        }
+    }
 
 private:
-    // Opens the stream on first use; false where there is none to open.
+    // Opens the stream where it is not open; false where there is no device to open it
+    // on. A stream that failed is opened afresh, on the device that is the default now.
     bool open()
     {
-        if (m_failed)
-            return false;
         if (m_device)
             return true;
+        close();
         const QAudioDevice output = QMediaDevices::defaultAudioOutput();
         if (output.isNull())
-            return fail();
+            return false;
         // The samples as they are made; where the system cannot convert them for its mixer
         // (Wine has no converter of Windows' own), the same in floating point, which
         // mixers take as they are.
         for (const QAudioFormat::SampleFormat sampleFormat :
              {QAudioFormat::Int16, QAudioFormat::Float}) {
             if (start(output, sampleFormat)) {
-                QObject::connect(m_sink.get(), &QAudioSink::stateChanged, m_sink.get(), [this] {
+                QObject::connect(m_sink.get(), &QAudioSink::stateChanged, &m_feed, [this] {
                     if (m_sink->error() == QAudio::OpenError ||
                         m_sink->error() == QAudio::FatalError)
-                        fail();
+                        lose();
                 });
                 return true;
             }
         }
-        return fail();
+        return false;
     }
 
     bool start(const QAudioDevice &output, QAudioFormat::SampleFormat sampleFormat)
     {
         QAudioFormat format;
-        format.setSampleRate(m_sampleRate);
+        format.setSampleRate(model::ToneSampleRate);
         format.setChannelCount(2);
         format.setSampleFormat(sampleFormat);
         if (!output.isFormatSupported(format))
@@ -113,25 +120,42 @@ private:
         return true;
     }
 
-    QByteArray inStreamFormat(const std::vector<std::int16_t> &samples) const
+    QByteArray inStreamFormat(const model::Sound &sound) const
     {
         if (m_format.sampleFormat() == QAudioFormat::Int16)
-            return QByteArray(reinterpret_cast<const char *>(samples.data()),
-                              static_cast<qsizetype>(samples.size() * sizeof(std::int16_t)));
-        std::vector<float> converted(samples.size());
-        std::transform(samples.begin(), samples.end(), converted.begin(),
-                       [](std::int16_t sample) { return static_cast<float>(sample) / 32768.0f; });
-        return QByteArray(reinterpret_cast<const char *>(converted.data()),
-                          static_cast<qsizetype>(converted.size() * sizeof(float)));
+            return QByteArray(reinterpret_cast<const char *>(sound.data()),
+                              static_cast<qsizetype>(sound.size() * sizeof(model::StereoFrame)));
+        const std::vector<float> samples = model::floatSamples(sound);
+        return QByteArray(reinterpret_cast<const char *>(samples.data()),
+                          static_cast<qsizetype>(samples.size() * sizeof(float)));
     }
 
-    bool fail()
+    // The device is gone: what waited is dropped, and the next sound opens the stream
+    // again. The sink itself goes only then, not inside its own signal.
+    void lose()
     {
-        m_failed = true;
+        if (!m_device)
+            return;
         m_device = nullptr;
-        m_pending.clear();
+        m_running = false;
         m_feed.stop();
-        return false;
+        const bool wasPlaying = !m_pending.isEmpty();
+        m_pending.clear();
+        if (wasPlaying)
+            m_events.finished();
+        m_events.lost();
+    }
+
+    void close()
+    {
+        m_device = nullptr;
+        m_running = false;
+        m_feed.stop();
+        if (m_sink) {
+            m_sink->disconnect();
+            m_sink->stop();
+            m_sink.reset();
+        }
     }
 
     // Hands the device all it takes now, in whole frames: the sound waiting, and silence
@@ -158,7 +182,7 @@ private:
         chunk.append(QByteArray(room - sound, '\0'));
         const qint64 written = m_device->write(chunk);
         if (written < 0) {
-            fail();
+            lose();
             return;
         }
         const qint64 soundWritten = std::min(written, sound);
@@ -170,12 +194,13 @@ private:
         }
         if (soundWritten > 0 && !m_soundStarted) {
             m_soundStarted = true;
-            m_started();
+            m_events.started();
         }
+        if (soundWritten > 0 && m_pending.isEmpty())
+            m_events.finished();
     }
 
-    const int m_sampleRate;
-    const std::function<void()> m_started;
+    const SoundEvents m_events;
     std::unique_ptr<QAudioSink> m_sink;
     QAudioFormat m_format;         // the sink's
     QIODevice *m_device = nullptr; // the sink's, while it is open
@@ -185,7 +210,6 @@ private:
     qint64 m_silence = 0;        // bytes of silence handed over since the last sound
     bool m_running = false;      // the stream is being kept fed
     bool m_soundStarted = false; // some of the current sound has been handed over
-    bool m_failed = false;
 };
 
 } // namespace
@@ -195,9 +219,9 @@ class QtSoundDevice : public QObject, public SoundDevice {
     Q_PLUGIN_METADATA(IID RADOVEZU_SOUND_DEVICE_IID)
     Q_INTERFACES(radovezu::toolkit::SoundDevice)
 public:
-    std::unique_ptr<SoundStream> openStream(int sampleRate, std::function<void()> started) override
+    std::unique_ptr<SoundStream> openStream(SoundEvents events) override
     {
-        return std::make_unique<SinkStream>(sampleRate, std::move(started));
+        return std::make_unique<SinkStream>(std::move(events));
     }
 };
 
