@@ -228,13 +228,14 @@ enum class AtName {
 // What happens to the plot on its way.
 enum class Meddle {
     None,
-    WriteLimit,          // writes fail beyond 4 KiB, as on a full disk
-    CutOffAfterWrite,    // through the plot's own descriptor, between writing and reading
-    EmptyAfterWrite,     //
-    FarPointsAfterWrite, // a curve of its own, far off the plot
-    ClassmateInPlace,    // the same, but only into the curve file rewritten in place
-    TooLargeAfterWrite,  //
-    NoLocks,             // the file system keeps no locks
+    WriteLimit,               // writes fail beyond 4 KiB, as on a full disk
+    WriteLimitPastPhosphorus, // beyond 8 KiB: past Phosphorus 32's curve, short of the new one
+    CutOffAfterWrite,         // through the plot's own descriptor, between writing and reading
+    EmptyAfterWrite,          //
+    FarPointsAfterWrite,      // a curve of its own, far off the plot
+    ClassmateInPlace,         // the same, but only into the curve file rewritten in place
+    TooLargeAfterWrite,       //
+    NoLocks,                  // the file system keeps no locks
 };
 
 // What plot.dat holds afterwards.
@@ -363,8 +364,8 @@ QByteArray plotInFolder(Folder folder, AtName atName, Meddle meddle)
         if (meddle == Meddle::NoLocks && !fixture::withoutLocks())
             return "SKIP this system cannot take the locks away";
         std::optional<fixture::WriteLimit> writeLimit;
-        if (meddle == Meddle::WriteLimit) {
-            writeLimit.emplace(4096);
+        if (meddle == Meddle::WriteLimit || meddle == Meddle::WriteLimitPastPhosphorus) {
+            writeLimit.emplace(meddle == Meddle::WriteLimit ? 4096 : 8192);
             if (!writeLimit->effective())
                 return "SKIP this system cannot limit a write";
         }
@@ -691,38 +692,47 @@ private slots:
     {
         QTest::addColumn<Folder>("folder");
         QTest::addColumn<AtName>("atName");
+        QTest::addColumn<Meddle>("meddle");
         QTest::addColumn<Expected>("expected");
         QTest::newRow("read-only folder, nothing")
-            << Folder::ReadOnly << AtName::Nothing << Expected{Step::Create, Reason::System, -1};
+            << Folder::ReadOnly << AtName::Nothing << Meddle::None
+            << Expected{Step::Create, Reason::System, -1};
         QTest::newRow("read-only folder, named pipe")
-            << Folder::ReadOnly << AtName::Pipe << Expected{Step::Read, Reason::NotRegularFile};
+            << Folder::ReadOnly << AtName::Pipe << Meddle::None
+            << Expected{Step::Read, Reason::NotRegularFile};
         QTest::newRow("read-only folder, link outside")
-            << Folder::ReadOnly << AtName::LinkOutside
+            << Folder::ReadOnly << AtName::LinkOutside << Meddle::None
             << Expected{Step::Create, Reason::System, -1};
         QTest::newRow("read-only folder, hard link to a thesis")
-            << Folder::ReadOnly << AtName::HardLinkedThesis
+            << Folder::ReadOnly << AtName::HardLinkedThesis << Meddle::None
             << Expected{Step::Write, Reason::HardLinked, 0, true};
         QTest::newRow("full disk, hard link to a thesis")
-            << Folder::FullDisk << AtName::HardLinkedThesis
+            << Folder::FullDisk << AtName::HardLinkedThesis << Meddle::None
             << Expected{Step::Write, Reason::HardLinked, 0, true};
         QTest::newRow("shared folder, another student's read-only curve")
-            << Folder::Shared << AtName::OthersCurve
+            << Folder::Shared << AtName::OthersCurve << Meddle::None
             << Expected{Step::Create, Reason::AnotherUsersFile, EPERM, true};
-        QTest::newRow("full disk, nothing")
-            << Folder::FullDisk << AtName::Nothing << Expected{Step::Write, Reason::System, ENOSPC};
+        QTest::newRow("full disk, nothing") << Folder::FullDisk << AtName::Nothing << Meddle::None
+                                            << Expected{Step::Write, Reason::System, ENOSPC};
         QTest::newRow("full disk, Phosphorus 32's curve in two blocks")
-            << Folder::FullDisk << AtName::Phosphorus
+            << Folder::FullDisk << AtName::Phosphorus << Meddle::None
             << Expected{Step::Write, Reason::System, ENOSPC, true};
         QTest::newRow("full disk, a sparse 4 GB file")
-            << Folder::FullDisk << AtName::Sparse
+            << Folder::FullDisk << AtName::Sparse << Meddle::None
             << Expected{Step::Write, Reason::System, ENOSPC, true};
+        // Room is reserved, yet the write of a longer curve fails past the old file's end:
+        // the old bytes are put back and the file cut to its old length.
+        QTest::newRow("read-only folder, writes fail past Phosphorus 32's shorter curve")
+            << Folder::ReadOnly << AtName::Phosphorus << Meddle::WriteLimitPastPhosphorus
+            << Expected{Step::Write, Reason::System, EFBIG, true};
     }
     void neverRewrittenInPlace()
     {
         QFETCH(Folder, folder);
         QFETCH(AtName, atName);
+        QFETCH(Meddle, meddle);
         QFETCH(Expected, expected);
-        const auto outcome = outcomeOf(folder, atName, Meddle::None);
+        const auto outcome = outcomeOf(folder, atName, meddle);
         if (!outcome)
             return;
         QVERIFY2(matches(outcome->error, expected), qPrintable(describe(outcome->error)));
@@ -743,6 +753,7 @@ private slots:
             QCOMPARE(outcome->thesis, Thesis);
             break;
         case AtName::Phosphorus:
+            QCOMPARE(outcome->size, qint64(curveBytes(Phosphorus32).size()));
             QCOMPARE(outcome->bytes, curveBytes(Phosphorus32));
             break;
         case AtName::Sparse:
