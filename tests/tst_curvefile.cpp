@@ -446,7 +446,15 @@ bool matches(const std::optional<CurveFileError> &error, const Expected &expecte
 }
 
 // What a killed copy's leftover or a user's file holds, for the sweep's table.
-enum class Held { StartOfCurve, WholeCurve, Nothing, Notes };
+enum class Held {
+    StartOfCurve,     // cut within a line's time
+    CutInARatio,      //
+    WholeCurve,       //
+    Nothing,          //
+    Notes,            // a student's, nothing of a curve
+    CurveThenNotes,   // whole lines of a curve, then a student's notes
+    CurveThenNumbers, // whole lines of a curve, then pairs of a student's own numbers
+};
 
 } // namespace
 
@@ -1011,6 +1019,11 @@ private slots:
         row("a second name of a student's file", Leftover, "hard link", Held::StartOfCurve, false);
         // The mark and the name are the program's, but no curve of it was ever in it.
         row("a student's notes under the mark", Leftover, "file", Held::Notes, false);
+        row("a killed copy's, cut in a ratio", Leftover, "file", Held::CutInARatio, true);
+        // Under the mark, what starts like a curve and goes on otherwise is someone's.
+        row("the start of a curve, then notes", Leftover, "file", Held::CurveThenNotes, false);
+        row("the start of a curve, then other numbers", Leftover, "file", Held::CurveThenNumbers,
+            false);
         row("five letters", "plot.dat.~radovezu~Xy3kQ", "file", Held::StartOfCurve, false);
         row("seven letters", "plot.dat.~radovezu~Xy3kQ9a", "file", Held::StartOfCurve, false);
         row("not a letter", "plot.dat.~radovezu~Xy3-Q9", "file", Held::StartOfCurve, false);
@@ -1038,10 +1051,15 @@ private slots:
         const QString path = directory.filePath(name);
         const QString notes = outside.filePath("target");
         QVERIFY(writeBytes(notes, "a student's notes\n"));
-        const QByteArray content = held == Held::StartOfCurve ? curveBytes(2.45).left(4100)
-                                   : held == Held::WholeCurve ? curveBytes(2.45)
-                                   : held == Held::Notes      ? QByteArray("a student's notes\n")
-                                                              : QByteArray();
+        // The first 4100 bytes end in a time, the first 4085 in a ratio; 3 lines are whole.
+        const QByteArray lines = curveBytes(2.45).left(curveBytes(2.45).indexOf("0.3 "));
+        const QByteArray content = held == Held::StartOfCurve  ? curveBytes(2.45).left(4100)
+                                   : held == Held::CutInARatio ? curveBytes(2.45).left(4085)
+                                   : held == Held::WholeCurve  ? curveBytes(2.45)
+                                   : held == Held::Notes       ? QByteArray("a student's notes\n")
+                                   : held == Held::CurveThenNotes   ? lines + "a student's notes\n"
+                                   : held == Held::CurveThenNumbers ? lines + "0.3 1\r\n2 40\r\n"
+                                                                    : QByteArray();
         if (kind == "link") {
             QVERIFY(fixture::makeLink(notes, path));
         } else if (kind == "folder") {
