@@ -796,18 +796,45 @@ private slots:
     }
 
     // After the rename, the folder that holds the new name goes to the disk too, or a
-    // power loss may bring back the old curve file, or none.
+    // power loss may bring back the old curve file, or none. The step is told once the
+    // system has flushed the folder; where that flush fails, the curve stands all the same.
+    void theFolderIsFlushedAfterTheRename_data()
+    {
+        QTest::addColumn<bool>("flushFails");
+        QTest::newRow("flushed") << false;
+        QTest::newRow("the folder's flush fails") << true;
+    }
     void theFolderIsFlushedAfterTheRename()
     {
+        QFETCH(bool, flushFails);
         WorkingDirectory directory;
-        QList<int> steps;
-        const CurveRead read = writeAndReadBackCurveFile(
-            curvePath(directory), 8, {}, {}, [&](CurveFileStep step) { steps << int(step); });
-        QVERIFY2(!read.error, qPrintable(describe(read.error)));
-        QList<int> expected{int(CurveFileStep::FileFlushed), int(CurveFileStep::MovedIntoPlace)};
-        if (fixture::foldersAreFlushed())
-            expected << int(CurveFileStep::FolderFlushed);
-        QCOMPARE(steps, expected);
+        const std::filesystem::path file = curvePath(directory);
+        const QByteArray report = fixture::inChild([&]() -> QByteArray {
+            QByteArrayList steps;
+            bool failing = false;
+            const CurveRead read =
+                writeAndReadBackCurveFile(file, 8, {}, {}, [&](CurveFileStep step) {
+                    const char *const names[] = {"file flushed", "moved into place",
+                                                 "folder flushed"};
+                    steps << names[int(step)];
+                    // The new file is on the disk now: only the folder's flush is still to come.
+                    if (step == CurveFileStep::FileFlushed && flushFails)
+                        failing = fixture::failFlushes();
+                });
+            if (flushFails && !failing)
+                return "SKIP this system cannot make a flush fail";
+            if (read.error)
+                return describe(read.error).toUtf8();
+            return sameCurve(read.points, decayCurve(8)) ? steps.join(", ") : "another curve";
+        });
+        if (report.startsWith("SKIP "))
+            QSKIP(report.sliced(5).constData());
+        QByteArrayList expected{"file flushed", "moved into place"};
+        if (fixture::foldersAreFlushed() && !flushFails)
+            expected << "folder flushed";
+        QCOMPARE(report, expected.join(", "));
+        QCOMPARE(sha256(fileBytes(directory.filePath("plot.dat"))), HalfLife8Sha256);
+        QCOMPARE(strayFiles(directory), QStringList());
     }
 
     void twoCopiesInOneFolderKeepTheirOwnCurves_data()
