@@ -1,8 +1,10 @@
 #include "CurveFile.h"
 
 #include "FileSystem.h"
+#include "NumberText.h"
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <random>
 #include <string>
@@ -125,15 +127,46 @@ std::filesystem::path folderOf(const std::filesystem::path &file)
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
+// Whether a line's ratio is a number as the curve writes it: read and written again in
+// the general form, the same text.
+bool isWrittenRatio(std::string_view text)
+{
+    double ratio = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ratio);
+    if (error != std::errc() || end != text.data() + text.size())
+        return false;
+    std::string again;
+    appendGeneralNumberText(again, ratio);
+    return again == text;
+}
+
 // What a killed copy's new file can hold: nothing, or the start of a curve as this program
-// writes it. A file holding anything else was not made by this program.
+// writes it, of any half-life and cut anywhere. Line by line that is the line's time (every
+// curve has the same), a blank, a ratio in the general form and CR LF. A file holding
+// anything else, after the start of a curve too, was not made by this program.
 bool holdsStartOfCurve(std::string_view bytes)
 {
-    constexpr std::string_view FirstLine = "0 5\r\n";
-    if (bytes.size() > MaxLeftoverBytes ||
-        bytes.substr(0, FirstLine.size()) != FirstLine.substr(0, bytes.size()))
+    if (bytes.size() > MaxLeftoverBytes)
         return false;
-    return bytes.find_first_not_of("0123456789.eE+- \r\n") == std::string_view::npos;
+    for (const CurvePoint &point : decayCurve(1)) {
+        std::string time;
+        appendGeneralNumberText(time, point.t);
+        time += ' ';
+        if (!bytes.starts_with(time))
+            return std::string_view(time).starts_with(bytes); // cut within the time
+        bytes.remove_prefix(time.size());
+        const std::size_t end = bytes.find("\r\n");
+        if (end == std::string_view::npos) {
+            // Cut within the ratio, or between its line end's two characters.
+            if (bytes.ends_with('\r'))
+                bytes.remove_suffix(1);
+            return bytes.find_first_not_of("0123456789.E+-") == std::string_view::npos;
+        }
+        if (!isWrittenRatio(bytes.substr(0, end)))
+            return false;
+        bytes.remove_prefix(end + 2);
+    }
+    return bytes.empty();
 }
 
 // New files of copies killed while they plotted; a copy still writing holds its lock.

@@ -75,8 +75,9 @@ private:
 int replaceFile(const std::filesystem::path &from, const std::filesystem::path &to);
 
 // Makes the names in the folder that holds file durable on disk, after a rename. Returns
-// whether the system was asked to (where names are made durable by the rename itself,
-// as on Windows, it is not); a failure changes nothing the user can act on.
+// whether this call made them so: not where the folder cannot be flushed, nor where names
+// are made durable by the rename itself, as on Windows. A failure changes nothing the
+// user can act on.
 bool flushFolderOf(const std::filesystem::path &file);
 
 // Removes a file by name; the error is ignored by callers that only clean up.

@@ -161,9 +161,9 @@ bool flushFolderOf(const std::filesystem::path &file)
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         return false; // the curve is in place; a folder that cannot be opened cannot be synced
-    ::fsync(descriptor);
+    const bool flushed = ::fsync(descriptor) == 0;
     ::close(descriptor);
-    return true;
+    return flushed;
 }
 
 int removeFile(const std::filesystem::path &path)

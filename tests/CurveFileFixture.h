@@ -61,6 +61,10 @@ void fillUp(const QString &folder, Small what);
 // service does not answer (ENOLCK). Call it in a child.
 bool withoutLocks();
 
+// From now on, in this process, every flush to the disk fails (EIO), as on a disk that
+// reports a write error only then. Call it in a child.
+bool failFlushes();
+
 // The writes of this process fail beyond this many bytes of a file, as on a full disk.
 class WriteLimit {
 public:

@@ -11,6 +11,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 #include <fcntl.h>
 #include <linux/filter.h>
@@ -208,19 +211,35 @@ void fillUp(const QString &folder, Small what)
     }
 }
 
-bool withoutLocks()
+namespace {
+
+// A filter on the system calls of this process: these answer the error and do nothing;
+// everything else runs as ever.
+bool failSystemCalls(std::initializer_list<long> numbers, int error)
 {
-    // A filter on the system calls of this process: flock answers ENOLCK, as it does on
-    // an NFS mount whose lock service is gone; everything else runs as ever.
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (ENOLCK & SECCOMP_RET_DATA)),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    sock_fprog program = {static_cast<unsigned short>(std::size(filter)), filter};
+    std::vector<sock_filter> filter = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    for (const long number : numbers) {
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, std::uint32_t(number), 0, 1));
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (error & SECCOMP_RET_DATA)));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    sock_fprog program = {static_cast<unsigned short>(filter.size()), filter.data()};
     return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+} // namespace
+
+bool withoutLocks()
+{
+    // flock answers ENOLCK, as it does on an NFS mount whose lock service is gone.
+    return failSystemCalls({__NR_flock}, ENOLCK);
+}
+
+bool failFlushes()
+{
+    return failSystemCalls({__NR_fsync, __NR_fdatasync, __NR_syncfs}, EIO);
 }
 
 struct WriteLimit::State {

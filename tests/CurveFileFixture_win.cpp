@@ -157,6 +157,11 @@ bool withoutLocks()
     return false;
 }
 
+bool failFlushes()
+{
+    return false;
+}
+
 struct WriteLimit::State {};
 
 WriteLimit::WriteLimit(qint64)

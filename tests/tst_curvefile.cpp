@@ -228,13 +228,14 @@ enum class AtName {
 // What happens to the plot on its way.
 enum class Meddle {
     None,
-    WriteLimit,          // writes fail beyond 4 KiB, as on a full disk
-    CutOffAfterWrite,    // through the plot's own descriptor, between writing and reading
-    EmptyAfterWrite,     //
-    FarPointsAfterWrite, // a curve of its own, far off the plot
-    ClassmateInPlace,    // the same, but only into the curve file rewritten in place
-    TooLargeAfterWrite,  //
-    NoLocks,             // the file system keeps no locks
+    WriteLimit,               // writes fail beyond 4 KiB, as on a full disk
+    WriteLimitPastPhosphorus, // beyond 8 KiB: past Phosphorus 32's curve, short of the new one
+    CutOffAfterWrite,         // through the plot's own descriptor, between writing and reading
+    EmptyAfterWrite,          //
+    FarPointsAfterWrite,      // a curve of its own, far off the plot
+    ClassmateInPlace,         // the same, but only into the curve file rewritten in place
+    TooLargeAfterWrite,       //
+    NoLocks,                  // the file system keeps no locks
 };
 
 // What plot.dat holds afterwards.
@@ -363,8 +364,8 @@ QByteArray plotInFolder(Folder folder, AtName atName, Meddle meddle)
         if (meddle == Meddle::NoLocks && !fixture::withoutLocks())
             return "SKIP this system cannot take the locks away";
         std::optional<fixture::WriteLimit> writeLimit;
-        if (meddle == Meddle::WriteLimit) {
-            writeLimit.emplace(4096);
+        if (meddle == Meddle::WriteLimit || meddle == Meddle::WriteLimitPastPhosphorus) {
+            writeLimit.emplace(meddle == Meddle::WriteLimit ? 4096 : 8192);
             if (!writeLimit->effective())
                 return "SKIP this system cannot limit a write";
         }
@@ -445,7 +446,15 @@ bool matches(const std::optional<CurveFileError> &error, const Expected &expecte
 }
 
 // What a killed copy's leftover or a user's file holds, for the sweep's table.
-enum class Held { StartOfCurve, WholeCurve, Nothing, Notes };
+enum class Held {
+    StartOfCurve,     // cut within a line's time
+    CutInARatio,      //
+    WholeCurve,       //
+    Nothing,          //
+    Notes,            // a student's, nothing of a curve
+    CurveThenNotes,   // whole lines of a curve, then a student's notes
+    CurveThenNumbers, // whole lines of a curve, then pairs of a student's own numbers
+};
 
 } // namespace
 
@@ -691,38 +700,47 @@ private slots:
     {
         QTest::addColumn<Folder>("folder");
         QTest::addColumn<AtName>("atName");
+        QTest::addColumn<Meddle>("meddle");
         QTest::addColumn<Expected>("expected");
         QTest::newRow("read-only folder, nothing")
-            << Folder::ReadOnly << AtName::Nothing << Expected{Step::Create, Reason::System, -1};
+            << Folder::ReadOnly << AtName::Nothing << Meddle::None
+            << Expected{Step::Create, Reason::System, -1};
         QTest::newRow("read-only folder, named pipe")
-            << Folder::ReadOnly << AtName::Pipe << Expected{Step::Read, Reason::NotRegularFile};
+            << Folder::ReadOnly << AtName::Pipe << Meddle::None
+            << Expected{Step::Read, Reason::NotRegularFile};
         QTest::newRow("read-only folder, link outside")
-            << Folder::ReadOnly << AtName::LinkOutside
+            << Folder::ReadOnly << AtName::LinkOutside << Meddle::None
             << Expected{Step::Create, Reason::System, -1};
         QTest::newRow("read-only folder, hard link to a thesis")
-            << Folder::ReadOnly << AtName::HardLinkedThesis
+            << Folder::ReadOnly << AtName::HardLinkedThesis << Meddle::None
             << Expected{Step::Write, Reason::HardLinked, 0, true};
         QTest::newRow("full disk, hard link to a thesis")
-            << Folder::FullDisk << AtName::HardLinkedThesis
+            << Folder::FullDisk << AtName::HardLinkedThesis << Meddle::None
             << Expected{Step::Write, Reason::HardLinked, 0, true};
         QTest::newRow("shared folder, another student's read-only curve")
-            << Folder::Shared << AtName::OthersCurve
+            << Folder::Shared << AtName::OthersCurve << Meddle::None
             << Expected{Step::Create, Reason::AnotherUsersFile, EPERM, true};
-        QTest::newRow("full disk, nothing")
-            << Folder::FullDisk << AtName::Nothing << Expected{Step::Write, Reason::System, ENOSPC};
+        QTest::newRow("full disk, nothing") << Folder::FullDisk << AtName::Nothing << Meddle::None
+                                            << Expected{Step::Write, Reason::System, ENOSPC};
         QTest::newRow("full disk, Phosphorus 32's curve in two blocks")
-            << Folder::FullDisk << AtName::Phosphorus
+            << Folder::FullDisk << AtName::Phosphorus << Meddle::None
             << Expected{Step::Write, Reason::System, ENOSPC, true};
         QTest::newRow("full disk, a sparse 4 GB file")
-            << Folder::FullDisk << AtName::Sparse
+            << Folder::FullDisk << AtName::Sparse << Meddle::None
             << Expected{Step::Write, Reason::System, ENOSPC, true};
+        // Room is reserved, yet the write of a longer curve fails past the old file's end:
+        // the old bytes are put back and the file cut to its old length.
+        QTest::newRow("read-only folder, writes fail past Phosphorus 32's shorter curve")
+            << Folder::ReadOnly << AtName::Phosphorus << Meddle::WriteLimitPastPhosphorus
+            << Expected{Step::Write, Reason::System, EFBIG, true};
     }
     void neverRewrittenInPlace()
     {
         QFETCH(Folder, folder);
         QFETCH(AtName, atName);
+        QFETCH(Meddle, meddle);
         QFETCH(Expected, expected);
-        const auto outcome = outcomeOf(folder, atName, Meddle::None);
+        const auto outcome = outcomeOf(folder, atName, meddle);
         if (!outcome)
             return;
         QVERIFY2(matches(outcome->error, expected), qPrintable(describe(outcome->error)));
@@ -743,6 +761,7 @@ private slots:
             QCOMPARE(outcome->thesis, Thesis);
             break;
         case AtName::Phosphorus:
+            QCOMPARE(outcome->size, qint64(curveBytes(Phosphorus32).size()));
             QCOMPARE(outcome->bytes, curveBytes(Phosphorus32));
             break;
         case AtName::Sparse:
@@ -777,18 +796,45 @@ private slots:
     }
 
     // After the rename, the folder that holds the new name goes to the disk too, or a
-    // power loss may bring back the old curve file, or none.
+    // power loss may bring back the old curve file, or none. The step is told once the
+    // system has flushed the folder; where that flush fails, the curve stands all the same.
+    void theFolderIsFlushedAfterTheRename_data()
+    {
+        QTest::addColumn<bool>("flushFails");
+        QTest::newRow("flushed") << false;
+        QTest::newRow("the folder's flush fails") << true;
+    }
     void theFolderIsFlushedAfterTheRename()
     {
+        QFETCH(bool, flushFails);
         WorkingDirectory directory;
-        QList<int> steps;
-        const CurveRead read = writeAndReadBackCurveFile(
-            curvePath(directory), 8, {}, {}, [&](CurveFileStep step) { steps << int(step); });
-        QVERIFY2(!read.error, qPrintable(describe(read.error)));
-        QList<int> expected{int(CurveFileStep::FileFlushed), int(CurveFileStep::MovedIntoPlace)};
-        if (fixture::foldersAreFlushed())
-            expected << int(CurveFileStep::FolderFlushed);
-        QCOMPARE(steps, expected);
+        const std::filesystem::path file = curvePath(directory);
+        const QByteArray report = fixture::inChild([&]() -> QByteArray {
+            QByteArrayList steps;
+            bool failing = false;
+            const CurveRead read =
+                writeAndReadBackCurveFile(file, 8, {}, {}, [&](CurveFileStep step) {
+                    const char *const names[] = {"file flushed", "moved into place",
+                                                 "folder flushed"};
+                    steps << names[int(step)];
+                    // The new file is on the disk now: only the folder's flush is still to come.
+                    if (step == CurveFileStep::FileFlushed && flushFails)
+                        failing = fixture::failFlushes();
+                });
+            if (flushFails && !failing)
+                return "SKIP this system cannot make a flush fail";
+            if (read.error)
+                return describe(read.error).toUtf8();
+            return sameCurve(read.points, decayCurve(8)) ? steps.join(", ") : "another curve";
+        });
+        if (report.startsWith("SKIP "))
+            QSKIP(report.sliced(5).constData());
+        QByteArrayList expected{"file flushed", "moved into place"};
+        if (fixture::foldersAreFlushed() && !flushFails)
+            expected << "folder flushed";
+        QCOMPARE(report, expected.join(", "));
+        QCOMPARE(sha256(fileBytes(directory.filePath("plot.dat"))), HalfLife8Sha256);
+        QCOMPARE(strayFiles(directory), QStringList());
     }
 
     void twoCopiesInOneFolderKeepTheirOwnCurves_data()
@@ -1000,6 +1046,11 @@ private slots:
         row("a second name of a student's file", Leftover, "hard link", Held::StartOfCurve, false);
         // The mark and the name are the program's, but no curve of it was ever in it.
         row("a student's notes under the mark", Leftover, "file", Held::Notes, false);
+        row("a killed copy's, cut in a ratio", Leftover, "file", Held::CutInARatio, true);
+        // Under the mark, what starts like a curve and goes on otherwise is someone's.
+        row("the start of a curve, then notes", Leftover, "file", Held::CurveThenNotes, false);
+        row("the start of a curve, then other numbers", Leftover, "file", Held::CurveThenNumbers,
+            false);
         row("five letters", "plot.dat.~radovezu~Xy3kQ", "file", Held::StartOfCurve, false);
         row("seven letters", "plot.dat.~radovezu~Xy3kQ9a", "file", Held::StartOfCurve, false);
         row("not a letter", "plot.dat.~radovezu~Xy3-Q9", "file", Held::StartOfCurve, false);
@@ -1027,10 +1078,15 @@ private slots:
         const QString path = directory.filePath(name);
         const QString notes = outside.filePath("target");
         QVERIFY(writeBytes(notes, "a student's notes\n"));
-        const QByteArray content = held == Held::StartOfCurve ? curveBytes(2.45).left(4100)
-                                   : held == Held::WholeCurve ? curveBytes(2.45)
-                                   : held == Held::Notes      ? QByteArray("a student's notes\n")
-                                                              : QByteArray();
+        // The first 4100 bytes end in a time, the first 4085 in a ratio; 3 lines are whole.
+        const QByteArray lines = curveBytes(2.45).left(curveBytes(2.45).indexOf("0.3 "));
+        const QByteArray content = held == Held::StartOfCurve  ? curveBytes(2.45).left(4100)
+                                   : held == Held::CutInARatio ? curveBytes(2.45).left(4085)
+                                   : held == Held::WholeCurve  ? curveBytes(2.45)
+                                   : held == Held::Notes       ? QByteArray("a student's notes\n")
+                                   : held == Held::CurveThenNotes   ? lines + "a student's notes\n"
+                                   : held == Held::CurveThenNumbers ? lines + "0.3 1\r\n2 40\r\n"
+                                                                    : QByteArray();
         if (kind == "link") {
             QVERIFY(fixture::makeLink(notes, path));
         } else if (kind == "folder") {
