@@ -5,6 +5,7 @@
 #include "graph/GraphNames.h"
 #include "model/DatingModel.h"
 #include "model/Isotopes.h"
+#include "sessions/IsotopeOptions.h"
 #include "sessions/PracticeWindow.h"
 #include "shell/DesktopServices.h"
 #include "shell/MainWindow.h"
@@ -74,7 +75,7 @@ int main(int argc, char *argv[])
 
     // The demonstration: Carbon 14 and its fixed sample.
     toolkit::Form *demo = frame.open(shell::MainWindow::Window::Demonstration);
-    click(demo, model::isotope(model::Isotope::Carbon14).buttonName);
+    click(demo, sessions::isotopeButtonName(model::Isotope::Carbon14));
     placeCursors(demo, 0.25, 11.42);
     settle();
     click(demo, sessions::PlotWindow::PlotButton);
@@ -84,7 +85,7 @@ int main(int argc, char *argv[])
     // The practice: a drawn Carbon 14 sample, dated on the curve and checked.
     demo->closeForm();
     toolkit::Form *practice = frame.open(shell::MainWindow::Window::Practice);
-    click(practice, model::isotope(model::Isotope::Carbon14).buttonName);
+    click(practice, sessions::isotopeButtonName(model::Isotope::Carbon14));
     click(practice, sessions::PracticeWindow::SampleButton);
     const double ratio = textOf(practice, sessions::PlotWindow::SampleRatioBox).toDouble();
     placeCursors(practice, ratio, std::log(ratio) * 5.715 / std::log(0.5));

@@ -17,6 +17,7 @@
 #include "model/Isotopes.h"
 #include "model/NumberText.h"
 #include "sessions/CurveSound.h"
+#include "sessions/IsotopeOptions.h"
 #include "sessions/PlotWindow.h"
 #include "sessions/PracticeWindow.h"
 #include "toolkit/Controls.h"
@@ -160,7 +161,8 @@ int main(int argc, char **argv)
     Tally all;
     bool everyDated = true;
     for (const model::Isotope &isotope : model::Isotopes) {
-        window.findChild<QRadioButton *>(QLatin1String(isotope.buttonName))->click();
+        window.findChild<QRadioButton *>(QLatin1String(sessions::isotopeButtonName(isotope.id)))
+            ->click();
         model.applyIsotopeSelection(window);
         // The answer the time box gives at each position: the readout, read back as Check
         // Answer reads it.

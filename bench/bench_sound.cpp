@@ -7,6 +7,7 @@
 #include "graph/GraphNames.h"
 #include "model/DatingModel.h"
 #include "model/Isotopes.h"
+#include "sessions/IsotopeOptions.h"
 #include "sessions/PlotWindow.h"
 #include "shell/DesktopServices.h"
 #include "shell/MainWindow.h"
@@ -64,7 +65,8 @@ int main(int argc, char *argv[])
     shell::MainWindow frame(model, *desktop);
     frame.start();
     toolkit::Form *practice = frame.open(shell::MainWindow::Window::Practice);
-    child<QAbstractButton>(practice, model::isotope(model::Isotope::Carbon14).buttonName)->click();
+    child<QAbstractButton>(practice, sessions::isotopeButtonName(model::Isotope::Carbon14))
+        ->click();
     child<QAbstractButton>(practice, sessions::PlotWindow::PlotButton)->click();
     auto *time = child<QScrollBar>(practice, graph::names::TimeScrollBar);
     time->setFocus();

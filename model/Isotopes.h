@@ -14,14 +14,6 @@ enum class Column { Demonstration, Practice };
 // The unit an age of the isotope is told in.
 enum class AgeUnit { Days, Years };
 
-// Where an isotope's option button stands from the top-left corner of its frame, in twips.
-struct ButtonPlace {
-    int x;
-    int y;
-    int width;
-    int height;
-};
-
 // The English texts are the windows' own; they show them in the user's language, as the
 // catalogue keeps them under the context each text is marked with.
 struct Isotope {
@@ -29,9 +21,6 @@ struct Isotope {
 
     Id id;
     std::string_view caption;
-    // The design name of the option button that picks the isotope, and where it stands.
-    const char *buttonName;
-    ButtonPlace buttonPlace;
     double demoHalfLife;
     double practiceHalfLife;
     // The demonstration's fixed sample of this isotope.
@@ -65,12 +54,10 @@ inline constexpr std::string_view HundredThousandsOfYears =
     RADOVEZU_TRANSLATABLE("Isotopes", "Time x 100000 (years)");
 } // namespace isotopeTexts
 
-// In the order a window's option buttons are tested and shown, top to bottom.
+// In the order a student is offered them, top to bottom.
 inline constexpr std::array Isotopes{
     Isotope{.id = Isotope::Iodine131,
             .caption = RADOVEZU_TRANSLATABLE("Isotopes", "Iodine 131 (8.04 days)"),
-            .buttonName = "Option4",
-            .buttonPlace = {360, 240, 2055, 375},
             .demoHalfLife = 8,
             .practiceHalfLife = 8.04,
             .demoRatio = 0.68,
@@ -81,8 +68,6 @@ inline constexpr std::array Isotopes{
             .spokenAxisUnit = RADOVEZU_TRANSLATABLE("SpokenTexts", "days")},
     Isotope{.id = Isotope::Phosphorus32,
             .caption = RADOVEZU_TRANSLATABLE("Isotopes", "Phosphorus 32 (14.28 days)"),
-            .buttonName = "Option3",
-            .buttonPlace = {360, 600, 2295, 360},
             .demoHalfLife = 14.28,
             .practiceHalfLife = 14.28,
             .demoRatio = 0.55,
@@ -93,8 +78,6 @@ inline constexpr std::array Isotopes{
             .spokenAxisUnit = RADOVEZU_TRANSLATABLE("SpokenTexts", "days")},
     Isotope{.id = Isotope::Strontium90,
             .caption = RADOVEZU_TRANSLATABLE("Isotopes", "Strontium 90 (29.1 yrs.)"),
-            .buttonName = "Option2",
-            .buttonPlace = {360, 960, 2295, 360},
             .demoHalfLife = 2.9,
             .practiceHalfLife = 2.91,
             .demoRatio = 0.31,
@@ -105,8 +88,6 @@ inline constexpr std::array Isotopes{
             .spokenAxisUnit = RADOVEZU_TRANSLATABLE("SpokenTexts", "tens of years")},
     Isotope{.id = Isotope::Carbon14,
             .caption = RADOVEZU_TRANSLATABLE("Isotopes", "Carbon 14 (5715 yrs)"),
-            .buttonName = "Option1",
-            .buttonPlace = {360, 1320, 1935, 360},
             .demoHalfLife = 5.71,
             .practiceHalfLife = 5.715,
             .demoRatio = 0.25,
@@ -117,8 +98,6 @@ inline constexpr std::array Isotopes{
             .spokenAxisUnit = RADOVEZU_TRANSLATABLE("SpokenTexts", "thousands of years")},
     Isotope{.id = Isotope::Cobalt60,
             .caption = RADOVEZU_TRANSLATABLE("Isotopes", "Cobalt  60 (5.27 yrs)"),
-            .buttonName = "Option5",
-            .buttonPlace = {360, 1680, 2295, 255},
             .demoHalfLife = 5.27,
             .practiceHalfLife = 5.27,
             .demoRatio = 0.82,
@@ -129,8 +108,6 @@ inline constexpr std::array Isotopes{
             .spokenAxisUnit = RADOVEZU_TRANSLATABLE("SpokenTexts", "years")},
     Isotope{.id = Isotope::Uranium234,
             .caption = RADOVEZU_TRANSLATABLE("Isotopes", "Uranium 234  (245000 yrs)"),
-            .buttonName = "Option6",
-            .buttonPlace = {360, 2040, 2295, 255},
             .demoHalfLife = 2.45,
             .practiceHalfLife = 2.45,
             .demoRatio = 0.71,

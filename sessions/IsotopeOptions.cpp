@@ -15,8 +15,8 @@ std::array<toolkit::ControlSpec, model::Isotopes.size() + 1> isotopeOptions(int 
                    .context = model::IsotopeTextContext};
     for (std::size_t i = 0; i < model::Isotopes.size(); ++i) {
         const model::Isotope &isotope = model::Isotopes[i];
-        const model::ButtonPlace &place = isotope.buttonPlace;
-        controls[i + 1] = {.name = isotope.buttonName,
+        const TwipRect &place = IsotopeButtons[i].place;
+        controls[i + 1] = {.name = IsotopeButtons[i].name,
                            .kind = ControlKind::OptionButton,
                            .text = isotope.caption.data(),
                            .rect = {frameX + place.x, frameY + place.y, place.width, place.height},

@@ -1,7 +1,5 @@
 #include "KeyTexts.h"
 
-#include "PlotWindow.h"
-
 #include <QCoreApplication>
 #include <QKeySequence>
 
@@ -47,7 +45,7 @@ QString soundKeys()
     //: %1 and %2 are keys
     return QCoreApplication::translate(
                "KeyTexts", "%1 plays the whole curve as sound; %2 switches the sound on or off.")
-        .arg(keyName(PlotWindow::PlayCurveKey), keyName(PlotWindow::SoundKey));
+        .arg(keyName(PlayCurveKey), keyName(SoundKey));
 }
 
 QString withKeys(const QString &description, const QString &keys)

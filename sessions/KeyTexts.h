@@ -8,6 +8,9 @@ namespace radovezu::sessions::spoken {
 
 // The one key that opens the list of every key of the program, from any window.
 inline constexpr char KeyboardPageKey[] = "Shift+F1";
+// The keys of the curve's sound, anywhere in a session window.
+inline constexpr char PlayCurveKey[] = "F7";
+inline constexpr char SoundKey[] = "F8";
 
 // A key as the keyboard of the user's language names it: "Maj+F1".
 QString keyName(const char *key);

@@ -4,6 +4,7 @@
 
 #include "CurveFileMessage.h"
 #include "CurveSound.h"
+#include "IsotopeOptions.h"
 #include "KeyTexts.h"
 #include "SpokenTexts.h"
 #include "model/Dating.h"
@@ -69,7 +70,7 @@ PlotWindow::PlotWindow(const FormDesign &design, graph::Variant variant,
     m_plotButton = bind<CommandButton>(PlotButton);
     m_clearButton = bind<CommandButton>(ClearButton);
     for (std::size_t i = 0; i < m_isotopeButtons.size(); ++i)
-        m_isotopeButtons[i] = bind<QRadioButton>(model::Isotopes[i].buttonName);
+        m_isotopeButtons[i] = bind<QRadioButton>(IsotopeButtons[i].name);
     m_ratioCursor = bindLine(graph::names::RatioCursor);
     m_timeCursor = bindLine(graph::names::TimeCursor);
 

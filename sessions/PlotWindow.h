@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeyTexts.h"
 #include "graph/GraphPanel.h"
 #include "model/CurveReading.h"
 #include "model/SessionWindow.h"
@@ -49,8 +50,8 @@ public:
     static constexpr char HelpMenu[] = "mnuHelp";
     static constexpr char ExitMenu[] = "mnuExit";
     // Keys of the curve's sound, anywhere in the window.
-    static constexpr char PlayCurveKey[] = "F7";
-    static constexpr char SoundKey[] = "F8";
+    static constexpr auto &PlayCurveKey = spoken::PlayCurveKey;
+    static constexpr auto &SoundKey = spoken::SoundKey;
 
     // The curve's sound is the program's, shared by every session window.
     PlotWindow(const toolkit::FormDesign &design, graph::Variant variant,

@@ -1,7 +1,6 @@
 // The desktop routines of a system without a registry.
 #include "PortableDesktopServices.h"
 
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -9,28 +8,19 @@ namespace radovezu::shell {
 
 namespace {
 
-// The two system information keys are answered from the first system information
-// program found on PATH; nothing else is.
-class RegistryStandIn final : public PortableDesktopServices {
+// The system information tool is the first of the desktops' own found on PATH.
+class UnixDesktopServices final : public PortableDesktopServices {
 public:
-    std::optional<std::string> machineRegistryValue(const std::string &keyName,
-                                                    const std::string &valueName) override
+    std::optional<QString> systemInformationTool() override
     {
         static const QStringList programs{QStringLiteral("kinfocenter"),
                                           QStringLiteral("hardinfo2"), QStringLiteral("hardinfo"),
                                           QStringLiteral("xfce4-about")};
-        QString found;
         for (const QString &program : programs) {
-            found = QStandardPaths::findExecutable(program);
+            const QString found = QStandardPaths::findExecutable(program);
             if (!found.isEmpty())
-                break;
+                return found;
         }
-        if (found.isEmpty())
-            return std::nullopt;
-        if (keyName == R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)" && valueName == "PATH")
-            return found.toStdString();
-        if (keyName == R"(SOFTWARE\Microsoft\Shared Tools Location)" && valueName == "MSINFO")
-            return QFileInfo(found).absolutePath().toStdString();
         return std::nullopt;
     }
 };
@@ -39,7 +29,7 @@ public:
 
 std::unique_ptr<DesktopServices> createDesktopServices()
 {
-    return std::make_unique<RegistryStandIn>();
+    return std::make_unique<UnixDesktopServices>();
 }
 
 } // namespace radovezu::shell

@@ -1,7 +1,6 @@
 #include "PortableDesktopServices.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
 
@@ -10,11 +9,6 @@ namespace radovezu::shell {
 void PortableDesktopServices::openLink(const QString &address)
 {
     QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
-}
-
-bool PortableDesktopServices::fileExists(const QString &path)
-{
-    return QFileInfo(path).isFile();
 }
 
 bool PortableDesktopServices::startProgram(const QString &path)

@@ -5,11 +5,10 @@
 namespace radovezu::shell {
 
 // What every desktop does alike: links through the desktop's handler, programs started
-// directly, files tested on disk. The registry is each system's own.
+// directly. Where the system information tool is, each system answers its own way.
 class PortableDesktopServices : public DesktopServices {
 public:
     void openLink(const QString &address) override;
-    bool fileExists(const QString &path) override;
     bool startProgram(const QString &path) override;
 };
 

@@ -4,7 +4,7 @@ namespace radovezu::shell {
 
 class DesktopServices;
 
-// Starts the system information tool, as the registry names it; false when it cannot.
+// Starts the system information tool, where the system says it is; false when it cannot.
 bool startSystemInformationTool(DesktopServices &desktop);
 
 } // namespace radovezu::shell

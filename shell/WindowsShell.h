@@ -2,6 +2,9 @@
 
 #include "DesktopServices.h"
 
+#include <optional>
+#include <string>
+
 namespace radovezu::shell {
 
 // What the Windows desktop asks of the shell to open a link, in plain types, so that a
@@ -19,5 +22,11 @@ using ShellExecuteSeam = void (*)(const ShellExecuteCall &call);
 // The Windows desktop with its shell routine replaced; createDesktopServices() hands
 // links to the real one.
 std::unique_ptr<DesktopServices> createWindowsDesktopServices(ShellExecuteSeam shellExecute);
+
+// One value of a key under the machine's part of the registry, opened for reading only, in
+// the system's code page: a text up to its first NUL, a number as its decimal digits, any
+// other type as an empty text; nothing when the key or the value cannot be read.
+std::optional<std::string> machineRegistryValue(const std::string &keyName,
+                                                const std::string &valueName);
 
 } // namespace radovezu::shell

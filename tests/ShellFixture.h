@@ -5,6 +5,7 @@
 #include "FindControl.h"
 #include "model/DatingModel.h"
 #include "model/Isotopes.h"
+#include "sessions/IsotopeOptions.h"
 #include "shell/MainWindow.h"
 #include "toolkit/Form.h"
 
@@ -20,7 +21,7 @@
 // Picks an isotope in a session window the way a student does, by its button.
 inline void chooseIsotope(const QWidget *window, radovezu::model::Isotope::Id isotope)
 {
-    click(window, radovezu::model::isotope(isotope).buttonName);
+    click(window, radovezu::sessions::isotopeButtonName(isotope));
 }
 
 // The whole program as it starts: a fresh working record and the frame, shown.

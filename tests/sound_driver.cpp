@@ -7,6 +7,7 @@
 #include "app/Program.h"
 #include "graph/GraphNames.h"
 #include "model/Isotopes.h"
+#include "sessions/IsotopeOptions.h"
 #include "sessions/PlotWindow.h"
 #include "shell/MainWindow.h"
 #include "toolkit/Form.h"
@@ -46,7 +47,7 @@ int main(int argc, char *argv[])
     return radovezu::app::runProgram(argc, argv, [](MainWindow &frame) {
         QWidget *practice = frame.open(MainWindow::Window::Practice);
         child<QAbstractButton>(
-            practice, radovezu::model::isotope(radovezu::model::Isotope::Carbon14).buttonName)
+            practice, radovezu::sessions::isotopeButtonName(radovezu::model::Isotope::Carbon14))
             ->click();
         child<QAbstractButton>(practice, PlotWindow::PlotButton)->click();
         auto *time = child<QScrollBar>(practice, radovezu::graph::names::TimeScrollBar);

@@ -689,13 +689,13 @@ private slots:
         QCOMPARE(frame->text(QAccessible::Name), "Select Isotope");
         QCOMPARE(frame->childCount(), 6);
         QAccessibleInterface *carbon = accessibleOf(
-            control<QWidget>(practice, model::isotope(model::Isotope::Carbon14).buttonName));
+            control<QWidget>(practice, sessions::isotopeButtonName(model::Isotope::Carbon14)));
         QCOMPARE(carbon->parent(), frame);
         QCOMPARE(frame->child(frame->indexOfChild(carbon)), carbon);
         QCOMPARE(carbon->role(), QAccessible::RadioButton);
         QVERIFY(carbon->state().checkable && !carbon->state().checked);
-        QVERIFY(accessibleOf(control<QWidget>(practice,
-                                              model::isotope(model::Isotope::Iodine131).buttonName))
+        QVERIFY(accessibleOf(control<QWidget>(
+                                 practice, sessions::isotopeButtonName(model::Isotope::Iodine131)))
                     ->state()
                     .checked);
         // The window lists the frame, not the buttons again.

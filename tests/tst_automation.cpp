@@ -160,7 +160,7 @@ std::vector<std::pair<const char *, Expected>> practiceControls()
     };
     for (const model::Isotope &isotope : model::Isotopes)
         rows.push_back(
-            {isotope.buttonName,
+            {sessions::isotopeButtonName(isotope.id),
              {ControlType::RadioButton, QString::fromUtf8(isotope.caption.data()), true}});
     return rows;
 }
@@ -263,9 +263,10 @@ private slots:
         const auto element = [practice](const char *name) {
             return uia::element(control(practice, name));
         };
-        QAccessibleInterface *carbon = element(model::isotope(model::Isotope::Carbon14).buttonName);
+        QAccessibleInterface *carbon =
+            element(sessions::isotopeButtonName(model::Isotope::Carbon14));
         QAccessibleInterface *iodine =
-            element(model::isotope(model::Isotope::Iodine131).buttonName);
+            element(sessions::isotopeButtonName(model::Isotope::Iodine131));
         QVERIFY(uia::isSelected(iodine));
         QVERIFY(uia::invoke(carbon));
         QVERIFY(uia::isSelected(carbon));

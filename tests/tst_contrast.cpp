@@ -4,6 +4,7 @@
 #include "TestMain.h"
 #include "WorkingDirectory.h"
 #include "graph/GraphNames.h"
+#include "sessions/IsotopeOptions.h"
 #include "sessions/PracticeWindow.h"
 #include "shell/GeneralHelpPage.h"
 #include "toolkit/Controls.h"
@@ -546,7 +547,7 @@ private slots:
                 << scheme << QString::fromLatin1(sessions::PracticeWindow::CheckButton);
             QTest::addRow("%s, isotope", name)
                 << scheme
-                << QString::fromLatin1(model::isotope(model::Isotope::Iodine131).buttonName);
+                << QString::fromLatin1(sessions::isotopeButtonName(model::Isotope::Iodine131));
             QTest::addRow("%s, answer box", name)
                 << scheme << QString::fromLatin1(sessions::PlotWindow::TimeReadoutBox);
         }

@@ -74,8 +74,9 @@ private slots:
         QCOMPARE(f.demo->windowTitle(), "Radovezu Demonstration");
         QVERIFY(f.demo->parentWidget()->isMaximized());
         QCOMPARE(f.program.menuTexts(), QStringList({"Help", "Exit"}));
-        QVERIFY(control<QRadioButton>(f.demo, model::isotope(model::Isotope::Iodine131).buttonName)
-                    ->isChecked());
+        QVERIFY(
+            control<QRadioButton>(f.demo, sessions::isotopeButtonName(model::Isotope::Iodine131))
+                ->isChecked());
         QCOMPARE(textOf(f.demo, graph::names::TimeAxisTitle), "Time (days)");
         QCOMPARE(textOf(f.demo, sessions::PlotWindow::RatioReadoutBox), "0.99");
         QVERIFY(textOf(f.demo, sessions::PlotWindow::SampleRatioBox).isEmpty());
@@ -225,7 +226,7 @@ private slots:
     {
         Fixture f;
         // Chosen without the focus, so that nothing but the drawing may change the frame.
-        control<QRadioButton>(f.demo, model::isotope(model::Isotope::Phosphorus32).buttonName)
+        control<QRadioButton>(f.demo, sessions::isotopeButtonName(model::Isotope::Phosphorus32))
             ->setChecked(true);
         settle();
         const QRect frame = control(f.demo, sessions::IsotopeFrame)->geometry();

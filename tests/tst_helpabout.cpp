@@ -25,13 +25,6 @@
 using namespace radovezu;
 using namespace radovezu::shell;
 
-namespace {
-
-const std::string ToolKey = R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)";
-const std::string FolderKey = R"(SOFTWARE\Microsoft\Shared Tools Location)";
-
-} // namespace
-
 class HelpAboutTest : public QObject {
     Q_OBJECT
 
@@ -147,37 +140,28 @@ private slots:
         QCOMPARE(program.desktop.openedLinks, QStringList({maker::HomePage}));
     }
 
+    // Where the system keeps the tool is the desktop's answer (tst_windowsdesktop reads it
+    // from the registry); the box starts what it is told, or says that it cannot.
     void systemInformation_data()
     {
-        QTest::addColumn<bool>("toolKey");
-        QTest::addColumn<bool>("folderKey");
-        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<QString>("tool");
         QTest::addColumn<bool>("starts");
         QTest::addColumn<QString>("started");
         QTest::addColumn<bool>("message");
         const QString tool = R"(C:\Tools\msinfo32.exe)";
-        const QString inFolder = R"(C:\Shared\MSINFO32.EXE)";
-        QTest::newRow("first key") << true << true << true << true << tool << false;
-        QTest::newRow("second key") << false << true << true << true << inFolder << false;
-        QTest::newRow("folder without the tool") << false << true << false << true << "" << true;
-        QTest::newRow("neither key") << false << false << false << true << "" << true;
-        QTest::newRow("start fails") << true << false << false << false << tool << true;
+        QTest::newRow("the tool found") << tool << true << tool << false;
+        QTest::newRow("no tool") << QString() << true << "" << true;
+        QTest::newRow("start fails") << tool << false << tool << true;
     }
     void systemInformation()
     {
-        QFETCH(bool, toolKey);
-        QFETCH(bool, folderKey);
-        QFETCH(bool, fileThere);
+        QFETCH(QString, tool);
         QFETCH(bool, starts);
         QFETCH(QString, started);
         QFETCH(bool, message);
         ShellFixture program;
-        if (toolKey)
-            program.desktop.registry[{ToolKey, "PATH"}] = R"(C:\Tools\msinfo32.exe)";
-        if (folderKey)
-            program.desktop.registry[{FolderKey, "MSINFO"}] = R"(C:\Shared)";
-        if (fileThere)
-            program.desktop.files << R"(C:\Shared\MSINFO32.EXE)";
+        if (!tool.isEmpty())
+            program.desktop.informationTool = tool;
         program.desktop.programsStart = starts;
         program.choose("About");
         auto *about = program.window<AboutBox>(Window::About);

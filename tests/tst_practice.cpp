@@ -62,12 +62,12 @@ const DesignedRect PracticeControls[] = {
 };
 // Option buttons keep their place and height; their width grows with a wider font.
 const DesignedRect PracticeOptions[] = {
-    {model::isotope(model::Isotope::Iodine131).buttonName, 7800, 360, 2055, 375},
-    {model::isotope(model::Isotope::Phosphorus32).buttonName, 7800, 720, 2295, 360},
-    {model::isotope(model::Isotope::Strontium90).buttonName, 7800, 1080, 2295, 360},
-    {model::isotope(model::Isotope::Carbon14).buttonName, 7800, 1440, 1935, 360},
-    {model::isotope(model::Isotope::Cobalt60).buttonName, 7800, 1800, 2295, 255},
-    {model::isotope(model::Isotope::Uranium234).buttonName, 7800, 2160, 2295, 255},
+    {sessions::isotopeButtonName(model::Isotope::Iodine131), 7800, 360, 2055, 375},
+    {sessions::isotopeButtonName(model::Isotope::Phosphorus32), 7800, 720, 2295, 360},
+    {sessions::isotopeButtonName(model::Isotope::Strontium90), 7800, 1080, 2295, 360},
+    {sessions::isotopeButtonName(model::Isotope::Carbon14), 7800, 1440, 1935, 360},
+    {sessions::isotopeButtonName(model::Isotope::Cobalt60), 7800, 1800, 2295, 255},
+    {sessions::isotopeButtonName(model::Isotope::Uranium234), 7800, 2160, 2295, 255},
 };
 struct DesignedLine {
     const char *name;
@@ -128,9 +128,9 @@ private slots:
         QCOMPARE(textOf(f.practice, sessions::PlotWindow::SampleRatioBox), "0.5");
         QCOMPARE(textOf(f.practice, sessions::PlotWindow::RatioReadoutBox), "0.99");
         QCOMPARE(f.practice->bindLine(graph::names::RatioCursor)->y1(), 100);
-        QVERIFY(
-            control<QRadioButton>(f.practice, model::isotope(model::Isotope::Iodine131).buttonName)
-                ->isChecked());
+        QVERIFY(control<QRadioButton>(f.practice,
+                                      sessions::isotopeButtonName(model::Isotope::Iodine131))
+                    ->isChecked());
         QCOMPARE(textOf(f.practice, graph::names::TimeAxisTitle), "Time (days)");
     }
 
@@ -186,7 +186,7 @@ private slots:
         f.program.frame.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.program.frame));
         const auto option = [&f](model::Isotope::Id id) {
-            return control<QRadioButton>(f.practice, model::isotope(id).buttonName);
+            return control<QRadioButton>(f.practice, sessions::isotopeButtonName(id));
         };
         auto *plot = control<QPushButton>(f.practice, sessions::PlotWindow::PlotButton);
         auto *before = control<QLineEdit>(f.practice, sessions::PracticeWindow::PercentErrorBox);
@@ -290,8 +290,8 @@ private slots:
     void typicalExercise()
     {
         Fixture f;
-        f.click(
-            control<QRadioButton>(f.practice, model::isotope(model::Isotope::Carbon14).buttonName));
+        f.click(control<QRadioButton>(f.practice,
+                                      sessions::isotopeButtonName(model::Isotope::Carbon14)));
         f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::SampleButton));
         QCOMPARE(textOf(f.practice, graph::names::TimeAxisTitle), "Time x 1000 (years)");
         const double ratio = f.sample();
@@ -319,8 +319,8 @@ private slots:
     void checkingRightAfterThePlotKeepsTheCurve()
     {
         Fixture f;
-        f.click(
-            control<QRadioButton>(f.practice, model::isotope(model::Isotope::Carbon14).buttonName));
+        f.click(control<QRadioButton>(f.practice,
+                                      sessions::isotopeButtonName(model::Isotope::Carbon14)));
         f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::SampleButton));
         const double ratio = f.sample();
         const double exact = practiceAgeOf(ratio, model::Isotope::Carbon14);
@@ -363,7 +363,7 @@ private slots:
         f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::SampleButton));
         const QString sample = textOf(f.practice, sessions::PlotWindow::SampleRatioBox);
         f.click(control<QRadioButton>(f.practice,
-                                      model::isotope(model::Isotope::Uranium234).buttonName));
+                                      sessions::isotopeButtonName(model::Isotope::Uranium234)));
         f.click(control<QPushButton>(f.practice, sessions::PlotWindow::PlotButton));
         QCOMPARE(textOf(f.practice, sessions::PlotWindow::SampleRatioBox), sample);
         QCOMPARE(textOf(f.practice, graph::names::TimeAxisTitle), "Time x 100000 (years)");

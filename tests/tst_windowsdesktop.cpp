@@ -1,5 +1,6 @@
 // The Windows routines for real: the shell asked to open a link, and the registry read
-// for the system information tool, its keys set and removed by the test.
+// for the system information tool, its keys set and removed by the test. The registry's
+// keys are Windows' own and stand only here and in the Windows desktop.
 #include "TestMain.h"
 #include "shell/SystemInfo.h"
 #include "shell/WindowsShell.h"
@@ -36,6 +37,9 @@ void recordShellCall(const ShellExecuteCall &call)
                           call.folder != nullptr, call.show});
 }
 
+// Which key a test expects the tool's path to come from.
+enum class Answer { None, ToolKey, InFolder };
+
 constexpr const char *ToolKey = R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)";
 constexpr const char *ToolFolderKey = R"(SOFTWARE\Microsoft\Shared Tools Location)";
 constexpr const char *TestKey = R"(SOFTWARE\Radovezu test values)";
@@ -68,6 +72,8 @@ void removeKeys()
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Answer)
 
 class WindowsDesktopTest : public QObject {
     Q_OBJECT
@@ -126,13 +132,55 @@ private slots:
         QVERIFY(setText(TestKey, "Other", "other"));
         if (!name.isEmpty())
             QVERIFY(setValue(TestKey, name.constData(), DWORD(type), bytes));
-        const auto desktop = createDesktopServices();
         const auto value =
-            desktop->machineRegistryValue(TestKey, name.isEmpty() ? "Missing" : name.toStdString());
+            machineRegistryValue(TestKey, name.isEmpty() ? "Missing" : name.toStdString());
         QCOMPARE(value.has_value(), read);
         if (read)
             QCOMPARE(QString::fromStdString(*value), text);
-        QVERIFY(!desktop->machineRegistryValue(R"(SOFTWARE\Radovezu no such key)", "Text"));
+        QVERIFY(!machineRegistryValue(R"(SOFTWARE\Radovezu no such key)", "Text"));
+    }
+
+    // Where the registry says the tool is: the tool's own key before the folder's, whose
+    // folder must hold the tool; a path in the system's code page read back as it was set.
+    void systemInformationToolFromTheRegistry_data()
+    {
+        QTest::addColumn<QString>("toolPath");
+        QTest::addColumn<bool>("folderKey");
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<Answer>("answer");
+        const QString tool = R"(C:\Tools\msinfo32.exe)";
+        QTest::newRow("both keys, the tool's own first") << tool << true << true << Answer::ToolKey;
+        QTest::newRow("the folder's key") << QString() << true << true << Answer::InFolder;
+        QTest::newRow("the folder's key, no file in it")
+            << QString() << true << false << Answer::None;
+        QTest::newRow("neither key") << QString() << false << true << Answer::None;
+        QTest::newRow("a path in the system's code page")
+            << QStringLiteral(u"C:\\Outils partag\u00e9s\\msinfo32.exe") << false << false
+            << Answer::ToolKey;
+    }
+    void systemInformationToolFromTheRegistry()
+    {
+        QFETCH(QString, toolPath);
+        QFETCH(bool, folderKey);
+        QFETCH(bool, fileThere);
+        QFETCH(Answer, answer);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString inFolder = QDir::toNativeSeparators(folder.filePath("MSINFO32.EXE"));
+        if (fileThere)
+            QVERIFY(QFile::copy(QStringLiteral(STANDIN_PROGRAM), inFolder));
+        removeKeys();
+        if (!toolPath.isEmpty())
+            QVERIFY(setText(ToolKey, "PATH", toolPath));
+        if (folderKey)
+            QVERIFY(setText(ToolFolderKey, "MSINFO", folder.path()));
+
+        const auto tool = createDesktopServices()->systemInformationTool();
+        QCOMPARE(tool.has_value(), answer != Answer::None);
+        if (answer == Answer::ToolKey)
+            QCOMPARE(*tool, toolPath);
+        if (answer == Answer::InFolder)
+            QCOMPARE(*tool, inFolder);
     }
 
     // Each way the registry may stand: the tool found and started from the first key, from

@@ -1,7 +1,6 @@
 #include "Controls.h"
 
 #include "Application.h"
-#include "Form.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -397,8 +396,8 @@ void ScrollBar::stepFromHeld(int action)
     m_held.reset();
 }
 
-LineShape::LineShape(Form &form, const LineSpec &row)
-    : m_form(form)
+LineShape::LineShape(LineHost &host, const LineSpec &row)
+    : m_host(host)
     , m_spec(row)
 {
 }
@@ -410,14 +409,14 @@ void LineShape::move(int x1, int y1, int x2, int y2)
     m_spec.y1 = y1;
     m_spec.x2 = x2;
     m_spec.y2 = y2;
-    m_form.repaintArea(before);
-    m_form.repaintArea(pixelBounds());
+    m_host.repaintArea(before);
+    m_host.repaintArea(pixelBounds());
 }
 
 QRect LineShape::pixelBounds() const
 {
-    const QPointF from = m_form.toPixels(m_spec.x1, m_spec.y1);
-    const QPointF to = m_form.toPixels(m_spec.x2, m_spec.y2);
+    const QPointF from = m_host.toPixels(m_spec.x1, m_spec.y1);
+    const QPointF to = m_host.toPixels(m_spec.x2, m_spec.y2);
     const int margin = m_spec.width + 1;
     return QRectF(from, to).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin);
 }

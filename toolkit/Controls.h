@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QPointF>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
@@ -18,8 +19,6 @@
 class QAction;
 
 namespace radovezu::toolkit {
-
-class Form;
 
 // A window's menu: one entry of the menu bar each, owned by the window, its captions
 // translated in the window's catalogue context.
@@ -204,11 +203,22 @@ private:
     bool m_autoSize = false;
 };
 
+// What a line shape needs of the window that draws it: where a point in twips falls in
+// pixels, and a repaint of the pixels it leaves or covers.
+class LineHost {
+public:
+    virtual QPointF toPixels(double x, double y) const = 0;
+    virtual void repaintArea(const QRect &area) = 0;
+
+protected:
+    ~LineHost() = default;
+};
+
 // A line the window draws itself, under its controls. Moving an end repaints what the
 // line leaves and what it now covers.
 class LineShape {
 public:
-    LineShape(Form &form, const LineSpec &row);
+    LineShape(LineHost &host, const LineSpec &row);
 
     int x1() const { return m_spec.x1; }
     int y1() const { return m_spec.y1; }
@@ -225,7 +235,7 @@ public:
     QRect pixelBounds() const;
 
 private:
-    Form &m_form;
+    LineHost &m_host;
     LineSpec m_spec;
 };
 

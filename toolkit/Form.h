@@ -24,7 +24,7 @@ class Surface;
 // A child window of the frame, built from its layout table. Each control carries the
 // name the table gives it as its object name. The window's background, its line shapes
 // and the circles drawn on it make one surface that lies under every control.
-class Form : public QWidget {
+class Form : public QWidget, public LineHost {
     Q_OBJECT
 public:
     explicit Form(const FormDesign &design, QWidget *parent = nullptr);
@@ -71,10 +71,10 @@ public:
     // Repaints the whole window, which removes every drawn circle.
     void refresh();
     // Repaints part of the window, in pixels, removing the circles there.
-    void repaintArea(const QRect &area);
+    void repaintArea(const QRect &area) override;
 
     double dpi() const;
-    QPointF toPixels(double x, double y) const;
+    QPointF toPixels(double x, double y) const override;
     QRect toPixels(const TwipRect &rect) const;
     // The client size the design asks for, in pixels.
     QSize designSize() const;

@@ -1,5 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
-# Checks the include lines of every source file against the layers each folder may see:
+# Checks the include lines of every source file against the layers each folder may see,
+# and that the files inside each folder stand in an order no include runs back up:
 #   cmake -DROOT=<source tree> -P check_layers.cmake
 # The layers form a graph, not a stack: the graph panel needs the toolkit alone, not the
 # dating model below the session windows; the toolkit writes spoken numbers as the model
@@ -13,8 +14,83 @@ set(allowed_app "shell;sessions;graph;toolkit;model")
 set(layers model toolkit graph sessions shell app)
 
 set(problems "")
+
+# The file an include names inside the tree, beside the including file or from the root
+# (a header made at configure time stands as its .in); empty for Qt's and the system's.
+function(resolve_include source header result)
+    get_filename_component(folder ${source} DIRECTORY)
+    set(found "")
+    foreach(candidate ${folder}/${header} ${ROOT}/${header} ${folder}/${header}.in
+                      ${ROOT}/${header}.in)
+        if(EXISTS ${candidate} AND NOT IS_DIRECTORY ${candidate})
+            set(found ${candidate})
+            break()
+        endif()
+    endforeach()
+    set(${result} "${found}" PARENT_SCOPE)
+endfunction()
+
+# A header and its source make one unit of a folder: "toolkit/Form" for Form.h and
+# Form.cpp. A system's implementation (Name_unix.cpp) stands on its own, above the neutral
+# header it implements.
+function(unit_of file result)
+    file(RELATIVE_PATH relative ${ROOT} ${file})
+    string(REGEX REPLACE "\\.(h|cpp|h\\.in)$" "" unit "${relative}")
+    set(${result} "${unit}" PARENT_SCOPE)
+endfunction()
+
+# Includes between the units of one folder, as "unit|included unit|file|header" rows,
+# checked once the folder is read: units that reach themselves through their includes
+# have no order, and each include between two of them is named.
+function(check_order layer rows)
+    set(units "")
+    foreach(row IN LISTS rows)
+        string(REPLACE "|" ";" fields "${row}")
+        list(GET fields 0 from)
+        list(GET fields 1 to)
+        list(APPEND units ${from} ${to})
+        list(APPEND uses_${from} ${to})
+    endforeach()
+    list(REMOVE_DUPLICATES units)
+    # Peel off the units that include none of those left, and those none of those left
+    # includes, until only units on a loop, or between loops, remain.
+    set(changed TRUE)
+    while(changed)
+        set(changed FALSE)
+        foreach(unit IN LISTS units)
+            set(leads FALSE)
+            set(led FALSE)
+            foreach(other IN LISTS units)
+                if(other IN_LIST uses_${unit})
+                    set(leads TRUE)
+                endif()
+                if(unit IN_LIST uses_${other})
+                    set(led TRUE)
+                endif()
+            endforeach()
+            if(NOT leads OR NOT led)
+                list(REMOVE_ITEM units ${unit})
+                set(changed TRUE)
+            endif()
+        endforeach()
+    endwhile()
+    set(found "")
+    foreach(row IN LISTS rows)
+        string(REPLACE "|" ";" fields "${row}")
+        list(GET fields 0 from)
+        list(GET fields 1 to)
+        list(GET fields 2 where)
+        list(GET fields 3 header)
+        if(from IN_LIST units AND to IN_LIST units)
+            list(APPEND found
+                 "${where}: ${header} runs back up inside ${layer}: ${to} leads back to ${from}")
+        endif()
+    endforeach()
+    set(order_problems "${found}" PARENT_SCOPE)
+endfunction()
 foreach(layer IN LISTS layers)
     file(GLOB_RECURSE sources ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp ${ROOT}/${layer}/*.in)
+    set(inside "")
     foreach(source IN LISTS sources)
         file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
         foreach(line IN LISTS includes)
@@ -24,6 +100,15 @@ foreach(layer IN LISTS layers)
             if(header MATCHES "\\.\\./")
                 list(APPEND problems "${where}: ${header} reaches out of its folder")
                 continue()
+            endif()
+            resolve_include(${source} ${header} included)
+            if(included)
+                file(RELATIVE_PATH included_where ${ROOT} ${included})
+                unit_of(${source} from)
+                unit_of(${included} to)
+                if(included_where MATCHES "^${layer}/" AND NOT from STREQUAL to)
+                    list(APPEND inside "${from}|${to}|${where}|${header}")
+                endif()
             endif()
             if(layer STREQUAL "model" AND header MATCHES "^Q")
                 list(APPEND problems "${where}: ${header} is Qt, which the model does without")
@@ -41,6 +126,8 @@ foreach(layer IN LISTS layers)
             endif()
         endforeach()
     endforeach()
+    check_order(${layer} "${inside}")
+    list(APPEND problems ${order_problems})
 endforeach()
 
 if(problems)
