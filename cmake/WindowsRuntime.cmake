@@ -37,7 +37,7 @@ foreach(library IN LISTS RADOVEZU_MINGW_RUNTIME)
 endforeach()
 
 # Qt's own texts in the program's languages, from Debian's qt6-translations-l10n.
-foreach(language de fr es)
+foreach(language IN LISTS RADOVEZU_LANGUAGES)
     set(catalogue /usr/share/qt6/translations/qtbase_${language}.qm)
     if(EXISTS ${catalogue})
         file(COPY ${catalogue} DESTINATION ${RADOVEZU_WINDOWS_RUNTIME}/translations)
