@@ -36,8 +36,8 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${d
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${RADOVEZU_PACKAGE})
-set(CPACK_PACKAGE_VENDOR "Radovezu Project")
-set(CPACK_PACKAGE_CONTACT "Radovezu Project <maintainers@radovezu.example>")
+set(CPACK_PACKAGE_VENDOR ${RADOVEZU_MAKER})
+set(CPACK_PACKAGE_CONTACT "${RADOVEZU_MAKER} <maintainers@radovezu.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Radioactive dating, taught with decay curves")
 set(CPACK_PACKAGE_DESCRIPTION
     "Radovezu teaches how the age of a sample follows from the fraction of a

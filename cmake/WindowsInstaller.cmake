@@ -1,9 +1,8 @@
 # The program's icon and version in the executable, and the installers made from what bin/
 # holds: one with NSIS (makensis) for a user or a machine, and an MSI package (Debian's
-# wixl) for deployment by a school's IT, both of one folder of shipped files. The icon is made from the program's own PNG with
-# icotool (Debian package icoutils).
-set(RADOVEZU_PUBLISHER "Radovezu Project")
-set(RADOVEZU_COPYRIGHT "Copyright (c) 2026 Radovezu Project")
+# wixl) for deployment by a school's IT, both of one folder of shipped files, with the
+# maker's name and copyright the build gives the program. The icon is made from the
+# program's own PNG with icotool (Debian package icoutils).
 set(RADOVEZU_ICO ${PROJECT_BINARY_DIR}/radovezu.ico)
 add_custom_command(OUTPUT ${RADOVEZU_ICO}
                    COMMAND icotool -c -o ${RADOVEZU_ICO} ${PROJECT_SOURCE_DIR}/shell/icons/radovezu.png
@@ -26,16 +25,19 @@ if(TARGET radovezu_sound)
     list(APPEND shippedFiles $<TARGET_FILE_NAME:radovezu_sound>)
     list(APPEND shippedTargets radovezu_sound)
 endif()
-list(TRANSFORM RADOVEZU_QT_PLUGINS PREPEND plugins/ OUTPUT_VARIABLE qtPlugins)
-list(APPEND shippedFiles ${qtPlugins})
+list(APPEND shippedFiles ${RADOVEZU_SHIPPED_QT_PLUGINS})
 add_custom_command(
     OUTPUT ${RADOVEZU_INSTALLER} ${RADOVEZU_MSI}
     COMMAND bash ${PROJECT_SOURCE_DIR}/packaging/windows/make-installer.sh
             ${RADOVEZU_WINDOWS_RUNTIME} ${PROJECT_SOURCE_DIR}/packaging/windows/radovezu.nsi
-            ${RADOVEZU_MSI_SOURCE} ${RADOVEZU_ICO} ${PROJECT_VERSION} ${RADOVEZU_PUBLISHER}
-            ${RADOVEZU_INSTALLER} ${RADOVEZU_MSI} ${RADOVEZU_SHIPPED} ${shippedFiles}
-    DEPENDS ${shippedTargets} radovezu_icon ${PROJECT_SOURCE_DIR}/packaging/windows/radovezu.nsi
+            ${RADOVEZU_MSI_SOURCE} ${RADOVEZU_ICO} ${PROJECT_VERSION} ${RADOVEZU_MAKER}
+            ${RADOVEZU_COPYRIGHT} ${RADOVEZU_INSTALLER} ${RADOVEZU_MSI} ${RADOVEZU_SHIPPED} ${shippedFiles}
+    DEPENDS ${shippedTargets} radovezu_icon ${RADOVEZU_RUNTIME_STAMP}
+            ${PROJECT_SOURCE_DIR}/packaging/windows/radovezu.nsi
             ${RADOVEZU_MSI_SOURCE} ${PROJECT_SOURCE_DIR}/packaging/windows/make-installer.sh
             ${PROJECT_SOURCE_DIR}/packaging/windows/make-msi.sh
+            ${PROJECT_SOURCE_DIR}/packaging/windows/copy-imports.sh
     VERBATIM)
 add_custom_target(windows_installer ALL DEPENDS ${RADOVEZU_INSTALLER} ${RADOVEZU_MSI})
+# bin/ holds every DLL the shipped files import once the runtime is copied.
+add_dependencies(windows_installer windows_runtime)

@@ -34,6 +34,14 @@ ensure_locale() {
     "${sudo[@]}" localedef -i "${name%%.*}" -f UTF-8 "$name"
 }
 
+# restart_wine_server: ends the Wine server of WINEPREFIX, and the programs it serves, and
+# waits until it has gone, so that the next Wine program starts a server of its own in the
+# environment it is given: a server started without a display makes its windows nowhere.
+restart_wine_server() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+}
+
 # build_project [DIR [CMAKE OPTIONS...]]: configures and builds into DIR (build/).
 build_project() {
     local dir=${1:-build}

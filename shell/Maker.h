@@ -2,10 +2,11 @@
 
 #include <QtGlobal>
 
-// Who made the program, as the welcome page, the help and the About box show it.
+// Who made the program, as the welcome page, the help and the About box show it; the name
+// and the copyright line come from the build, which gives them to the installers too.
 namespace radovezu::shell::maker {
-inline constexpr const char *Name = "Radovezu Project";
-inline constexpr const char *Copyright = "Copyright (c) 2026 Radovezu Project";
+inline constexpr const char *Name = RADOVEZU_MAKER;
+inline constexpr const char *Copyright = RADOVEZU_COPYRIGHT;
 inline constexpr const char *Street = "1 Isotope Lane";
 inline constexpr const char *City = "Halfway HL";
 inline constexpr const char *Telephone = "555-0100";

@@ -1,5 +1,7 @@
 #include "Translations.h"
 
+#include "toolkit/SpokenNumbers.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -11,8 +13,10 @@ namespace radovezu::shell {
 
 namespace {
 
-// Marks the translators this file installed, so that the next call finds them.
-constexpr QLatin1String TranslatorName("radovezu-translation");
+// The names of the translators this file installs, so that the next call finds them: the
+// program's catalogue under the name the spoken numbers look for, and Qt's own.
+constexpr QLatin1String ProgramCatalogue(toolkit::ProgramCatalogueName);
+constexpr QLatin1String QtCatalogue("radovezu-qt-catalogue");
 
 // Where the build puts the compiled catalogues among the program's resources.
 constexpr QLatin1String CatalogueFolder(":/i18n");
@@ -32,9 +36,10 @@ bool isEnglish(const QString &language)
            primary == u"POSIX";
 }
 
-void install(QCoreApplication &application, std::unique_ptr<QTranslator> translator)
+void install(QCoreApplication &application, std::unique_ptr<QTranslator> translator,
+             QLatin1String name)
 {
-    translator->setObjectName(TranslatorName);
+    translator->setObjectName(name);
     translator->setParent(&application);
     QCoreApplication::installTranslator(translator.release());
 }
@@ -43,9 +48,11 @@ void install(QCoreApplication &application, std::unique_ptr<QTranslator> transla
 
 QString installTranslations(QCoreApplication &application, const QStringList &languages)
 {
-    const auto earlier =
-        application.findChildren<QTranslator *>(TranslatorName, Qt::FindDirectChildrenOnly);
-    qDeleteAll(earlier); // a translator leaves the application as it goes
+    for (const QLatin1String name : {ProgramCatalogue, QtCatalogue}) {
+        const auto earlier =
+            application.findChildren<QTranslator *>(name, Qt::FindDirectChildrenOnly);
+        qDeleteAll(earlier); // a translator leaves the application as it goes
+    }
 
     for (const QString &named : languages) {
         const QString language = withoutModifier(named);
@@ -62,9 +69,9 @@ QString installTranslations(QCoreApplication &application, const QStringList &la
         auto qt = std::make_unique<QTranslator>();
         if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            install(application, std::move(qt));
+            install(application, std::move(qt), QtCatalogue);
         const QString chosen = QLocale(program->language()).bcp47Name();
-        install(application, std::move(program));
+        install(application, std::move(program), ProgramCatalogue);
         return chosen;
     }
     return {};

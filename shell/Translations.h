@@ -17,8 +17,9 @@ QStringList userLanguages();
 // Shows the program's texts, and Qt's own, in the first of the user's languages that the
 // program speaks; English, the language the texts are written in, ends the search, as
 // does the C locale. A language unknown to Qt is passed over. A later call replaces what
-// an earlier one installed. Returns the language chosen, such as "de", or nothing for
-// English.
+// an earlier one installed; the spoken numbers follow the language the program's catalogue
+// names (toolkit/SpokenNumbers.h). Returns the language chosen, such as "de", or nothing
+// for English.
 QString installTranslations(QCoreApplication &application,
                             const QStringList &languages = userLanguages());
 

@@ -4,6 +4,14 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
+
+// The languages the program speaks besides English, the one its texts are written in: one
+// for each catalogue in translations/, as the build found them.
+inline QStringList translatedLanguages()
+{
+    return QStringLiteral(RADOVEZU_TRANSLATED_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
+}
 
 // Shows the program's texts in a language from now on: "en" for the texts as written.
 // False when the program does not speak it.

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs the program into a temporary prefix and validates what a desktop reads of it,
 # asks the installed program for its usage and version without any display, and checks
-# the Debian package that cpack makes with lintian.
+# the Debian package that cpack makes with lintian:
+#   check_install.sh BUILD APP_ID LANGUAGE...
+# with the languages the program speaks besides English.
 # A missing validator fails the check: it never passes without having validated.
 set -euo pipefail
 build=$1
 id=$2
+shift 2
+languages=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -45,10 +49,10 @@ require lintian lintian
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 appstreamcli validate --no-net "$metainfo"
-# A software centre in German, French or Spanish shows none of the English texts.
+# A software centre in any of the program's languages shows none of the English texts.
 for element in summary p li caption; do
     english=$(grep -c "<$element>" "$metainfo")
-    for language in de fr es; do
+    for language in "${languages[@]}"; do
         translated=$(grep -c "<$element xml:lang=\"$language\">" "$metainfo" || true)
         [ "$translated" -eq "$english" ] ||
             fail "the metainfo has $english <$element> in English and $translated in $language"

@@ -275,7 +275,7 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("error");
-        for (const char *language : {"en", "de", "fr", "es"}) {
+        for (const QString &language : QStringList{"en"} + translatedLanguages()) {
             for (const int error : KnownSystemReasons) {
 #ifndef Q_OS_UNIX
                 // A reason only POSIX systems give; the C runtime of Windows has no words
@@ -283,8 +283,8 @@ private slots:
                 if (cLibraryEnglish(error) == u"Unknown error")
                     continue;
 #endif
-                QTest::addRow("%s, %s", language, qPrintable(cLibraryEnglish(error)))
-                    << QString::fromLatin1(language) << error;
+                QTest::addRow("%s, %s", qPrintable(language), qPrintable(cLibraryEnglish(error)))
+                    << language << error;
             }
         }
     }
@@ -324,10 +324,10 @@ private slots:
             QStringLiteral("/home/\u05d3\u05e0\u05d4"),   // a Hebrew name
             QStringLiteral("/home/\u0645\u0631\u064a\u0645 1"), // an Arabic name and a digit
         };
-        for (const char *language : {"en", "de", "fr", "es"}) {
+        for (const QString &language : QStringList{"en"} + translatedLanguages()) {
             for (qsizetype i = 0; i < folders.size(); ++i)
-                QTest::addRow("%s, folder %d", language, int(i))
-                    << QString::fromLatin1(language) << folders[i];
+                QTest::addRow("%s, folder %d", qPrintable(language), int(i))
+                    << language << folders[i];
         }
     }
     void noNameReordersTheSentence()

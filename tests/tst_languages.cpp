@@ -8,6 +8,7 @@
 #include "sessions/PlotWindow.h"
 #include "sessions/PracticeWindow.h"
 #include "shell/Translations.h"
+#include "toolkit/SpokenNumbers.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,8 +30,7 @@ using namespace radovezu;
 
 namespace {
 
-// The languages the program speaks besides English, the one its texts are written in.
-const QStringList Translated{"de", "fr", "es"};
+const QStringList Translated = translatedLanguages();
 
 QString sizeText(const QSize &size)
 {
@@ -280,6 +280,14 @@ QStringList crowdedTexts(const TextGaps &english, const TextGaps &translated)
     return problems;
 }
 
+// A row for each language the program speaks besides English.
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Translated)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 void addLanguageWindowRows(const QStringList &languages)
 {
     QTest::addColumn<QString>("language");
@@ -443,12 +451,7 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
-    void numbersAreTheSameInEveryLanguage_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const QString &language : Translated)
-            QTest::newRow(qPrintable(language)) << language;
-    }
+    void numbersAreTheSameInEveryLanguage_data() { addLanguageRows(); }
     void numbersAreTheSameInEveryLanguage()
     {
         QFETCH(QString, language);
@@ -458,6 +461,24 @@ private slots:
         // graded, and the curve file byte for byte.
         QCOMPARE(numbersShown(language), english);
         QVERIFY2(english.join(u'\n').contains(u'.'), qPrintable(english.join(u'\n')));
+    }
+
+    // What is only spoken is written as the language of the program's catalogue writes
+    // it, the language the catalogue names itself: a catalogue that names none, or
+    // another, would leave a listener hearing a point, or another language's numbers.
+    void spokenNumbersLearnEachCataloguesLanguage_data() { addLanguageRows(); }
+    void spokenNumbersLearnEachCataloguesLanguage()
+    {
+        QFETCH(QString, language);
+        shell::installTranslations(*qApp, {language});
+        const QLocale catalogues(language);
+        QCOMPARE(toolkit::spokenLanguage().language(), catalogues.language());
+        QCOMPARE(toolkit::spokenNumber(0.588, 3),
+                 u'0' + catalogues.decimalPoint() + QStringLiteral("588"));
+        // Without a catalogue, English again.
+        QVERIFY(speak(QStringLiteral("en")));
+        QCOMPARE(toolkit::spokenLanguage().language(), QLocale::English);
+        QCOMPARE(toolkit::spokenNumber(0.588, 3), QStringLiteral("0.588"));
     }
 
     // The environments a user's desktop may start the program in, and the language each

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cmath>
@@ -66,22 +67,13 @@ int decimalsFor(double value, int digits)
     return point < 0 ? 0 : static_cast<int>(shown.size() - point - 1);
 }
 
-// The language the program speaks, as its catalogue names it: the locale's own settings
-// are not the language the user hears.
-QLocale speechLocale()
-{
-    //: The code of this catalogue's language, such as "de": numbers that are only spoken
-    //: are written as this language writes them
-    return QLocale(QCoreApplication::translate("SpokenNumbers", "en"));
-}
-
 // A number written with "." and "-", as the language writes it to be read aloud.
 QString said(QString number)
 {
     number = number.trimmed();
     if (number == QLatin1String("-0"))
         number = QStringLiteral("0");
-    number.replace(QLatin1Char('.'), speechLocale().decimalPoint());
+    number.replace(QLatin1Char('.'), spokenLanguage().decimalPoint());
     if (!number.startsWith(QLatin1Char('-')))
         return number;
     //: A negative number said aloud; %1 is the number without its sign
@@ -89,6 +81,18 @@ QString said(QString number)
 }
 
 } // namespace
+
+QLocale spokenLanguage()
+{
+    // The language the program shows is the one spoken, whatever the locale's own
+    // settings are.
+    const QCoreApplication *application = QCoreApplication::instance();
+    const auto *catalogue =
+        application ? application->findChild<QTranslator *>(QLatin1String(ProgramCatalogueName),
+                                                            Qt::FindDirectChildrenOnly)
+                    : nullptr;
+    return catalogue ? QLocale(catalogue->language()) : QLocale(QLocale::English);
+}
 
 QString spokenNumber(double value, int decimals)
 {
@@ -102,7 +106,7 @@ QString spokenShownNumber(const QString &shown)
 
 bool readersMiswrite(const QString &reading)
 {
-    const QString point = speechLocale().decimalPoint();
+    const QString point = spokenLanguage().decimalPoint();
     return point != QLatin1String(".") && reading.contains(point);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 // Every number assistive technology hears is written here, as the language the program
@@ -8,6 +9,14 @@
 // word, which some voices leave out; and no longer than a listener can follow. What the
 // boxes and pages show keeps the design's point.
 namespace radovezu::toolkit {
+
+// The name the translator of the program's own catalogue carries among the application's
+// children: numbers are spoken in the language that catalogue translates into.
+inline constexpr char ProgramCatalogueName[] = "radovezu-catalogue";
+
+// The language numbers are spoken in: that of the program's catalogue installed, as the
+// catalogue names it; English, the language of the texts as written, without one.
+QLocale spokenLanguage();
 
 // A number rounded to a count of decimals, trailing zeros dropped: "4378.3", "0,588",
 // "minus 0.49".

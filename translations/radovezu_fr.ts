@@ -37,7 +37,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="+126"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="+130"/>
         <source>about %1</source>
         <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
         <translation>environ %1</translation>
@@ -280,7 +280,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>CurveSound</name>
     <message>
-        <location filename="../sessions/CurveSound.cpp" line="+43"/>
+        <location filename="../sessions/CurveSound.cpp" line="+48"/>
         <source>curve sound on</source>
         <translation>son de la courbe activé</translation>
     </message>
@@ -906,13 +906,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>SpokenNumbers</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="-51"/>
-        <source>en</source>
-        <extracomment>The code of this catalogue&apos;s language, such as &quot;de&quot;: numbers that are only spoken are written as this language writes them</extracomment>
-        <translation>fr</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="-50"/>
         <source>minus %1</source>
         <extracomment>A negative number said aloud; %1 is the number without its sign</extracomment>
         <translation>moins %1</translation>

@@ -1,40 +1,30 @@
 #!/usr/bin/env bash
 # Makes the Windows installers from a Windows build's bin/ folder, the NSIS installer and
 # the MSI package, from one folder of the files to ship:
-#   make-installer.sh BIN SCRIPT WXS ICON VERSION PUBLISHER OUTFILE MSIFILE SHIP FILE...
+#   make-installer.sh BIN SCRIPT WXS ICON VERSION PUBLISHER COPYRIGHT OUTFILE MSIFILE SHIP FILE...
 # SHIP is made anew and kept, so that a test can make another MSI of the same files.
 # It ships the FILEs, as BIN names them (radovezu.exe, the program's sound module, the
-# plugins Qt loads, e.g. plugins/platforms/qwindows.dll), and every DLL of bin/ that one of those
-# imports, directly or through another (read with objdump, as windeployqt would); DLLs
-# of Windows itself are not shipped. Then Qt's translations, qt.conf, and makensis.
+# plugins Qt loads, e.g. plugins/platforms/qwindows.dll), and every DLL of bin/ that one of
+# those imports, directly or through another (copy-imports.sh); DLLs of Windows itself are
+# not shipped. Then Qt's translations, qt.conf, and makensis.
 set -euo pipefail
-bin=$1 script=$2 wxs=$3 icon=$4 version=$5 publisher=$6 outfile=$7 msifile=$8 ship=$9
-shift 9
-readonly OBJDUMP=x86_64-w64-mingw32-objdump
+bin=$1 script=$2 wxs=$3 icon=$4 version=$5 publisher=$6 copyright=$7 outfile=$8 msifile=$9
+ship=${10}
+shift 10
+here=$(dirname "$0")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rm -rf "$ship"
 mkdir -p "$ship"
 
-imports() {
-    "$OBJDUMP" -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'
-}
-
-# Breadth first through the imports; a DLL not in bin/ is the system's.
-queue=("$@")
-declare -A shipped=()
-while [ ${#queue[@]} -gt 0 ]; do
-    file=${queue[0]}
-    queue=("${queue[@]:1}")
-    [ -n "${shipped[$file]:-}" ] && continue
-    shipped[$file]=1
+shipped=()
+for file in "$@"; do
     mkdir -p "$ship/$(dirname "$file")"
     cp "$bin/$file" "$ship/$file"
-    while read -r dll; do
-        [ -f "$bin/$dll" ] && queue+=("$dll")
-    done < <(imports "$bin/$file")
+    shipped+=("$ship/$file")
 done
+"$here/copy-imports.sh" "$ship" "$bin" "${shipped[@]}"
 # The build's debugging information stays with the build.
 find "$ship" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
 cp "$bin/qt.conf" "$ship/"
@@ -63,7 +53,7 @@ fi
         echo "RMDir \"\$INSTDIR\\${rel//\//\\}\""
     done >>"$work/unfiles.nsh"
 )
-echo "Shipping ${#shipped[@]} programs and libraries:" $(printf '%s\n' "${!shipped[@]}" | sort)
-makensis -V2 -DVERSION="$version" -DPUBLISHER="$publisher" -DICON="$icon" \
+echo "Shipping" $(cd "$ship" && find . -name '*.exe' -o -name '*.dll' | sed 's|^\./||' | sort)
+makensis -V2 -DVERSION="$version" -DPUBLISHER="$publisher" -DCOPYRIGHT="$copyright" -DICON="$icon" \
     -DFILES="$work/files.nsh" -DUNFILES="$work/unfiles.nsh" -DOUTFILE="$outfile" "$script"
-"$(dirname "$0")/make-msi.sh" "$ship" "$wxs" "$icon" "$version" "$publisher" "$msifile"
+"$here/make-msi.sh" "$ship" "$wxs" "$icon" "$version" "$publisher" "$msifile"

@@ -4,8 +4,8 @@
 ; asks with /CurrentUser, installs for themselves alone, into their own programs folder
 ; (FOLDERID_UserProgramFiles), with their own Start-menu entry and Add/Remove Programs
 ; entry. makensis gets from the build:
-;   VERSION, PUBLISHER, FILES and UNFILES (the install and remove lines for exactly the
-;   files shipped), ICON, OUTFILE.
+;   VERSION, PUBLISHER, COPYRIGHT, FILES and UNFILES (the install and remove lines for
+;   exactly the files shipped), ICON, OUTFILE.
 Unicode true
 ; A 64-bit installer for a 64-bit program; it also runs where only 64-bit Windows code can.
 Target amd64-unicode
@@ -30,7 +30,7 @@ UninstallIcon "${ICON}"
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey "ProductName" "${NAME}"
 VIAddVersionKey "CompanyName" "${PUBLISHER}"
-VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}"
+VIAddVersionKey "LegalCopyright" "${COPYRIGHT}"
 VIAddVersionKey "FileDescription" "${NAME} ${VERSION} Setup"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "ProductVersion" "${VERSION}"

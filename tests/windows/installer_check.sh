@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # The installers as a Windows user and a school's IT meet them, under Wine:
-#   installer_check.sh SETUP MSI SHIP WXS ICON VERSION
+#   installer_check.sh SETUP MSI SHIP WXS ICON VERSION PUBLISHER
 # The NSIS installer for every user: installs silently, finds the program, its Start-menu
 # entry and its Add/Remove Programs entry; starts the installed program on a virtual
 # display and waits for its window; uninstalls silently and checks that the folder, the
 # entry and the shortcut are gone. Then the same installer for the current user alone,
 # and the MSI package: installed silently, upgraded in place by a newer package made from
-# the same files (SHIP, with WXS and ICON), and uninstalled without a trace.
+# the same files (SHIP, with WXS, ICON and PUBLISHER), and uninstalled without a trace.
 set -euo pipefail
-setup=$1 msi=$2 ship=$3 wxs=$4 icon=$5 version=$6
+setup=$1 msi=$2 ship=$3 wxs=$4 icon=$5 version=$6 publisher=$7
 readonly KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Radovezu'
 readonly USER_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Radovezu'
 readonly UNINSTALL='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/common.sh" # restart_wine_server
 export WINEDEBUG=-all
 
 fail() {
@@ -41,8 +42,7 @@ echo "installed: $(find "$folder" -type f | wc -l) files, $(du -sk "$folder" | c
 
 # The installed program shows its frame on a virtual display, from its own folder's DLLs.
 # Wine's processes started so far know no display: they end first.
-wineserver -k || true
-wineserver -w
+restart_wine_server
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     (cd "$1" && WINEQT_QPA_PLATFORM= wine radovezu.exe) &
     for _ in $(seq 90); do
@@ -107,7 +107,7 @@ machine_menu=$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs
 newer=${version%.*}.$((${version##*.} + 1))
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-bash "$here/../../packaging/windows/make-msi.sh" "$ship" "$wxs" "$icon" "$newer" "Radovezu Project" \
+bash "$here/../../packaging/windows/make-msi.sh" "$ship" "$wxs" "$icon" "$newer" "$publisher" \
     "$work/newer.msi"
 wine msiexec /i "$(winepath -w "$work/newer.msi")" /qn || fail "msiexec could not upgrade"
 [ "$(products Radovezu)" = "$newer" ] || fail "after the upgrade Add/Remove Programs lists $(products Radovezu)"
