@@ -902,6 +902,11 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <source>Write the number with a point, without commas, for example 8726.7</source>
         <translation>Schreibe die Zahl mit Punkt und ohne Komma, zum Beispiel 8726.7</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Write the number with the digits 0 to 9, for example 8726.7</source>
+        <translation>Schreibe die Zahl mit den Ziffern 0 bis 9, zum Beispiel 8726.7</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNumbers</name>

@@ -902,6 +902,11 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <source>Write the number with a point, without commas, for example 8726.7</source>
         <translation>Escribe el número con punto, sin comas, por ejemplo 8726.7</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Write the number with the digits 0 to 9, for example 8726.7</source>
+        <translation>Escribe el número con las cifras del 0 al 9, por ejemplo 8726.7</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNumbers</name>

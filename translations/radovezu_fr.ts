@@ -902,6 +902,11 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <source>Write the number with a point, without commas, for example 8726.7</source>
         <translation>Écrivez le nombre avec un point, sans virgule, par exemple 8726.7</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Write the number with the digits 0 to 9, for example 8726.7</source>
+        <translation>Écrivez le nombre avec les chiffres 0 à 9, par exemple 8726.7</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNumbers</name>
