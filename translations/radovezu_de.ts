@@ -52,7 +52,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/WindowSystemStart.cpp" line="+65"/>
+        <location filename="../app/WindowSystemStart.cpp" line="+69"/>
         <source>no display is set: DISPLAY names none</source>
         <translation>keine Anzeige gesetzt: DISPLAY nennt keine</translation>
     </message>
@@ -67,7 +67,7 @@
         <translation>kann das Fenstersystem-Plugin „%1“ nicht laden</translation>
     </message>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+72"/>
+        <location filename="../app/CommandLine.cpp" line="+73"/>
         <source>cannot write the output: %1</source>
         <translation>kann die Ausgabe nicht schreiben: %1</translation>
     </message>
@@ -97,6 +97,11 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <location line="+6"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the style sheet &apos;%1&apos; is not a regular file</source>
+        <translation>das Stylesheet „%1“ ist keine reguläre Datei</translation>
     </message>
 </context>
 <context>
