@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cerrno>
@@ -118,6 +119,21 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
         return printed(parser.helpText());
     if (parser.isSet(version))
         return printed(QStringLiteral("radovezu %1\n").arg(QLatin1String(VersionText)));
+    // QApplication reads a style sheet named on the command line to its end before the
+    // first window opens: a device or a pipe (-stylesheet /dev/zero) would hold the start
+    // for ever. A missing file Qt reports itself, and starts.
+    const QStringList sheets = parser.values(QStringLiteral("stylesheet"));
+    for (const QString &sheet : sheets) {
+        const QFileInfo file(sheet);
+        if (file.exists() && !file.isFile()) {
+            QTextStream(stderr) << "radovezu: "
+                                << QCoreApplication::translate(
+                                       "CommandLine", "the style sheet '%1' is not a regular file")
+                                       .arg(sheet)
+                                << '\n';
+            return UsageError;
+        }
+    }
     return std::nullopt;
 }
 

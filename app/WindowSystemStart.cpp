@@ -27,6 +27,10 @@ struct Attempt {
     QtMessageHandler previous = nullptr;
     QByteArray display; // as the command line or DISPLAY names it
     QList<Held> held;
+    // Asked to (QT_FATAL_WARNINGS, QT_FATAL_CRITICALS), Qt ends the program at a warning
+    // as soon as the handler returns: held back, it would end the program with nothing
+    // said. Then every message is shown as it comes.
+    bool showAsTheyCome = false;
 };
 
 // Qt's message handler is a plain function: what it needs lives here while the attempt
@@ -76,8 +80,21 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext &context, const QString 
 {
     if (type == QtFatalMsg)
         endWithOneLine();
+    if (attempt->showAsTheyCome) {
+        attempt->previous(type, context, text);
+        return;
+    }
     attempt->held.append(
         {type, context.file, context.line, context.function, context.category, text});
+}
+
+// Whether Qt ends the program at the messages a variable names: at the first when it
+// holds a word, at the counted one when it holds a number other than 0, as Qt reads it.
+bool messagesEnd(const char *variable)
+{
+    bool number = false;
+    const int count = qEnvironmentVariableIntValue(variable, &number);
+    return number ? count != 0 : !qEnvironmentVariableIsEmpty(variable);
 }
 
 } // namespace
@@ -85,6 +102,7 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext &context, const QString 
 WindowSystemStart::WindowSystemStart(int argc, char *argv[])
 {
     attempt = new Attempt;
+    attempt->showAsTheyCome = messagesEnd("QT_FATAL_WARNINGS") || messagesEnd("QT_FATAL_CRITICALS");
     attempt->display = qgetenv("DISPLAY");
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "-display") == 0 || qstrcmp(argv[i], "--display") == 0)

@@ -89,8 +89,13 @@ void DatingModel::drawPracticeSample()
 std::optional<Grade> DatingModel::checkAnswer(SessionWindow &window) const
 {
     const std::string typed = window.boxText(Box::TimeReadout);
-    // The number reader stops at a comma and would grade another number than the student
-    // meant: no grade, every box as it is, and the student learns how to write it.
+    // The number reader stops at a comma, and at a digit of another script, and would
+    // grade another number than the student meant: no grade, every box as it is, and the
+    // student learns how to write it.
+    if (hasDigitOfAnotherScript(typed)) {
+        window.showAnswerProblem(AnswerProblem::DigitOfAnotherScript);
+        return std::nullopt;
+    }
     if (hasCommaBetweenDigits(typed)) {
         window.showAnswerProblem(AnswerProblem::CommaInNumber);
         return std::nullopt;

@@ -44,8 +44,8 @@ public:
     void showPracticeAge(SessionWindow &window);
     void drawPracticeSample();
     // Grades the answer against the practice sample's exact age: the percent error and the
-    // age in their boxes, and what was graded. An answer with a comma between digits is
-    // not graded.
+    // age in their boxes, and what was graded. An answer with a comma between digits, or
+    // with a digit of another script than 0 to 9, is not graded.
     std::optional<Grade> checkAnswer(SessionWindow &window) const;
 
     // The readouts the scroll bars show, as text.

@@ -31,13 +31,18 @@ std::string roundedNumberText(double value, int decimals);
 // The general form with one blank in front of a value that is not negative.
 std::string signedNumberText(double value);
 
-// The number at the start of a text; blanks, tabs and line feeds are skipped wherever
-// they stand. A text with no leading number reads as 0; a number too large for a double
-// reads as an infinity of its sign.
+// The number at the start of a text, read from UTF-8; blanks, tabs and line feeds are
+// skipped wherever they stand, and so are Unicode's other spaces and its invisible format
+// characters (a right-to-left mark, a byte order mark). A text with no leading number
+// reads as 0; a number too large for a double reads as an infinity of its sign.
 double leadingNumber(std::string_view text);
 
 // Whether a comma stands between two digits, blanks aside, as in "8,5" or "11,420": a
 // decimal comma or a digit group, where leadingNumber stops and reads another number.
 bool hasCommaBetweenDigits(std::string_view text);
+
+// Whether the text holds a decimal digit of another script than 0 to 9 (Arabic-Indic "١٢",
+// full-width "１２", Devanagari "१२"), which leadingNumber does not read as a digit.
+bool hasDigitOfAnotherScript(std::string_view text);
 
 } // namespace radovezu::model

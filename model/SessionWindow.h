@@ -19,7 +19,8 @@ enum class Box {
 
 // Why Check Answer graded nothing.
 enum class AnswerProblem {
-    CommaInNumber, // "8,5" or "11,420": the number must be written with a point, no commas
+    CommaInNumber,        // "8,5" or "11,420": the number must be written with a point, no commas
+    DigitOfAnotherScript, // "١٢" or "１２": the number must be written with the digits 0 to 9
 };
 
 // What the dating procedures need of the session window they serve. The windows

@@ -165,6 +165,11 @@ void PlotWindow::showAnswerProblem(model::AnswerProblem problem)
                            "PracticeWindow",
                            "Write the number with a point, without commas, for example 8726.7"));
         break;
+    case model::AnswerProblem::DigitOfAnotherScript:
+        showMessageBox(this, QCoreApplication::translate(
+                                 "PracticeWindow",
+                                 "Write the number with the digits 0 to 9, for example 8726.7"));
+        break;
     }
 }
 

@@ -521,6 +521,8 @@ private slots:
             QCoreApplication::translate(
                 "PracticeWindow",
                 "Write the number with a point, without commas, for example 8726.7"),
+            QCoreApplication::translate(
+                "PracticeWindow", "Write the number with the digits 0 to 9, for example 8726.7"),
         };
         QVERIFY2(said[0].endsWith(' ' + ratio), qPrintable(said[0]));
         QVERIFY2(said[1].contains("4378" + decimal + "33") && said[1].contains(negative) &&

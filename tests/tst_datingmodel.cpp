@@ -10,6 +10,7 @@
 
 using namespace radovezu::model;
 
+Q_DECLARE_METATYPE(radovezu::model::AnswerProblem)
 Q_DECLARE_METATYPE(radovezu::model::Column)
 Q_DECLARE_METATYPE(radovezu::model::Isotope::Id)
 
@@ -189,6 +190,17 @@ private slots:
                                             << "Infinity";
         QTest::newRow("error overflows") << "1.7e308"
                                          << "-Infinity";
+        // Unseen around the number, as a right-to-left keyboard or a paste leaves them.
+        QTest::newRow("right-to-left mark before") << "\u200F8"
+                                                   << "0.497512437810935";
+        QTest::newRow("right-to-left override before") << "\u202E8.04"
+                                                       << "0";
+        QTest::newRow("isolate around") << "\u20669\u2069"
+                                        << "-11.9402985074627";
+        QTest::newRow("byte order mark before") << "\uFEFF8"
+                                                << "0.497512437810935";
+        QTest::newRow("no-break space before") << "\u00A08.04"
+                                               << "0";
     }
     void checkAnswer()
     {
@@ -204,17 +216,27 @@ private slots:
         QVERIFY(window.answerProblems.empty());
     }
 
-    void commaBetweenDigitsIsNotGraded_data()
+    void unreadableAnswerIsNotGraded_data()
     {
         QTest::addColumn<QString>("answer");
-        QTest::newRow("decimal comma") << "8,04";
-        QTest::newRow("digit group") << "11,420";
-        QTest::newRow("blanks around the comma") << "8 , 5";
-        QTest::newRow("number then word") << "8,5 days";
+        QTest::addColumn<AnswerProblem>("problem");
+        QTest::newRow("decimal comma") << "8,04" << AnswerProblem::CommaInNumber;
+        QTest::newRow("digit group") << "11,420" << AnswerProblem::CommaInNumber;
+        QTest::newRow("blanks around the comma") << "8 , 5" << AnswerProblem::CommaInNumber;
+        QTest::newRow("number then word") << "8,5 days" << AnswerProblem::CommaInNumber;
+        QTest::newRow("mark before the comma") << "8\u200F,04" << AnswerProblem::CommaInNumber;
+        QTest::newRow("Arabic-Indic digits") << "٨٫٠٤" << AnswerProblem::DigitOfAnotherScript;
+        QTest::newRow("Persian digits") << "۸.۰۴" << AnswerProblem::DigitOfAnotherScript;
+        QTest::newRow("full-width digits") << "８.０４" << AnswerProblem::DigitOfAnotherScript;
+        QTest::newRow("Devanagari digits") << "८.०४" << AnswerProblem::DigitOfAnotherScript;
+        QTest::newRow("after a mark") << "\u200F٨" << AnswerProblem::DigitOfAnotherScript;
+        QTest::newRow("after ASCII digits") << "8.0٤" << AnswerProblem::DigitOfAnotherScript;
+        QTest::newRow("with a comma") << "٨,٠٤" << AnswerProblem::DigitOfAnotherScript;
     }
-    void commaBetweenDigitsIsNotGraded()
+    void unreadableAnswerIsNotGraded()
     {
         QFETCH(QString, answer);
+        QFETCH(AnswerProblem, problem);
         DatingModel model;
         model.loadPracticeSample();
         FakeSessionWindow window(Column::Practice);
@@ -222,13 +244,13 @@ private slots:
         model.checkAnswer(window); // an earlier grade stands until the next one
         const auto graded = window.boxes;
         window.setBoxText(Box::TimeReadout, answer.toStdString());
-        model.checkAnswer(window);
+        QVERIFY(!model.checkAnswer(window));
         QCOMPARE(window.answerProblems.size(), std::size_t{1});
-        QVERIFY(window.answerProblems.front() == AnswerProblem::CommaInNumber);
+        QVERIFY(window.answerProblems.front() == problem);
         auto expected = graded;
         expected[Box::TimeReadout] = answer.toStdString(); // the answer stays as typed
         QVERIFY(window.boxes == expected);
-        // Written with a point, the same answer is graded.
+        // Written with a point and the digits 0 to 9, the same answer is graded.
         window.setBoxText(Box::TimeReadout, "8.04");
         model.checkAnswer(window);
         QCOMPARE(window.boxText(Box::PercentError), "0");

@@ -129,12 +129,73 @@ private slots:
         QTest::newRow("long digits") << QString(5000, QChar('9')) << Inf;
         QTest::newRow("long fraction") << "0." + QString(400, QChar('0')) + "1" << 0.0;
         QTest::newRow("infinity word") << "inf" << 0.0;
+        // What a right-to-left keyboard, an input method or a paste puts around a number
+        // unseen reads as a blank, wherever it stands.
+        QTest::newRow("right-to-left mark before") << "\u200F12" << 12.0;
+        QTest::newRow("right-to-left override before") << "\u202E8.04" << 8.04;
+        QTest::newRow("left-to-right mark after") << "12\u200E" << 12.0;
+        QTest::newRow("isolate around") << "\u206612.5\u2069" << 12.5;
+        QTest::newRow("first strong isolate around") << "\u2068 7 \u2069" << 7.0;
+        QTest::newRow("byte order mark before") << "\uFEFF9" << 9.0;
+        QTest::newRow("marks before the sign") << "\u200E\u200F-8" << -8.0;
+        QTest::newRow("mark after the sign") << "-\u200F8" << -8.0;
+        QTest::newRow("zero width space inside") << "1\u200B2" << 12.0;
+        QTest::newRow("mark before the point") << "1\u200E.5" << 1.5;
+        QTest::newRow("mark inside the exponent") << "1e\u200F3" << 1000.0;
+        QTest::newRow("no-break space before") << "\u00A04" << 4.0;
+        QTest::newRow("narrow no-break space in a group") << "11\u202F420" << 11420.0;
+        QTest::newRow("ideographic space before") << "\u300012" << 12.0;
+        // Digits of other scripts are no digits to the reader; Check Answer says so.
+        QTest::newRow("Arabic-Indic digits") << "١٢" << 0.0;
+        QTest::newRow("full-width digits") << "１２" << 0.0;
+        QTest::newRow("other digits stop") << "1٢" << 1.0;
+        QTest::newRow("full-width point stops") << "1．5" << 1.0;
+        QTest::newRow("visible format character stops") << "1\u06002" << 1.0;
     }
     void leadingNumber()
     {
         QFETCH(QString, text);
         QFETCH(double, value);
         QCOMPARE(radovezu::model::leadingNumber(text.toStdString()), value);
+    }
+
+    // Bytes that are no UTF-8 end the number like any other character; none is read as a
+    // blank it would spell in a longer or broken form.
+    void malformedTextEndsTheNumber_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("stray byte") << QByteArray("1\xFF"
+                                                  "2")
+                                    << 1.0;
+        QTest::newRow("overlong blank") << QByteArray("\xC0\xA0"
+                                                      "5")
+                                        << 0.0;
+        QTest::newRow("overlong no-break space") << QByteArray("\xE0\x82\xA0"
+                                                               "5")
+                                                 << 0.0;
+        QTest::newRow("mark cut short") << QByteArray("\xE2\x80"
+                                                      "5")
+                                        << 0.0;
+        QTest::newRow("mark cut at the end") << QByteArray("5\xE2\x80") << 5.0;
+        QTest::newRow("continuation byte first") << QByteArray("\x8F"
+                                                               "5")
+                                                 << 0.0;
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80"
+                                                 "5")
+                                   << 0.0;
+        QTest::newRow("beyond Unicode") << QByteArray("\xF4\x90\x80\x80"
+                                                      "5")
+                                        << 0.0;
+        QTest::newRow("tag character") << QByteArray("\xF3\xA0\x80\xA0"
+                                                     "5")
+                                       << 5.0;
+    }
+    void malformedTextEndsTheNumber()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(double, value);
+        QCOMPARE(radovezu::model::leadingNumber(std::string_view(text.data(), text.size())), value);
     }
 
     // A German, French or Spanish system writes a decimal comma; the numbers the program
@@ -182,12 +243,47 @@ private slots:
         QTest::newRow("two commas") << "8,,5" << false;
         QTest::newRow("comma between words") << "years,days" << false;
         QTest::newRow("carriage return is no blank") << "8\r,5" << false;
+        QTest::newRow("marks around the comma") << "8\u200F,\u200E5" << true;
+        QTest::newRow("no-break space after the comma") << "8,\u00A05" << true;
     }
     void commaBetweenDigits()
     {
         QFETCH(QString, text);
         QFETCH(bool, between);
         QCOMPARE(hasCommaBetweenDigits(text.toStdString()), between);
+    }
+
+    void digitOfAnotherScript_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("Arabic-Indic") << "١٢" << true;
+        QTest::newRow("Persian") << "۸.۰۴" << true;
+        QTest::newRow("full-width") << "１２" << true;
+        QTest::newRow("Devanagari") << "१२" << true;
+        QTest::newRow("Bengali") << "১২" << true;
+        QTest::newRow("Thai") << "๑๒" << true;
+        QTest::newRow("mathematical bold, beyond 16 bits") << "𝟏𝟐" << true;
+        QTest::newRow("after a mark") << "\u200F١٢" << true;
+        QTest::newRow("after ASCII digits") << "8 ٤" << true;
+        QTest::newRow("after words") << "about ٨" << true;
+        QTest::newRow("first of its range") << "٠" << true;
+        QTest::newRow("last of its range") << "９" << true;
+        QTest::newRow("ASCII digits") << "8726.7" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("marks and ASCII digits") << "\u200F12\u200E" << false;
+        QTest::newRow("just past a range") << "٪" << false;
+        QTest::newRow("just before a range") << "／" << false;
+        QTest::newRow("superscript") << "12²" << false;
+        QTest::newRow("fraction") << "½" << false;
+        QTest::newRow("circled") << "①" << false;
+        QTest::newRow("letters") << "twelve" << false;
+    }
+    void digitOfAnotherScript()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, found);
+        QCOMPARE(hasDigitOfAnotherScript(text.toStdString()), found);
     }
 
     void roundedText_data()

@@ -16,9 +16,11 @@
 #include "toolkit/Controls.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace radovezu;
@@ -101,11 +103,18 @@ private:
             QTest::mouseClick(button, Qt::LeftButton);
             settle();
         }
+        // Typed; what the test's keys cannot type (a direction mark, a digit of another
+        // script) is pasted, as a student brings it from elsewhere.
         void answer(const QString &text)
         {
-            control<QLineEdit>(practice, sessions::PlotWindow::TimeReadoutBox)->clear();
-            QTest::keyClicks(control<QLineEdit>(practice, sessions::PlotWindow::TimeReadoutBox),
-                             text);
+            auto *box = control<QLineEdit>(practice, sessions::PlotWindow::TimeReadoutBox);
+            box->clear();
+            if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+                QTest::keyClicks(box, text);
+            } else {
+                QGuiApplication::clipboard()->setText(text);
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            }
         }
         double sample() const
         {
@@ -222,6 +231,9 @@ private slots:
         QTest::newRow("nothing") << "" << false << "100";
         QTest::newRow("close below") << "8" << false << "0.497512437810935";
         QTest::newRow("close below, Enter") << "8" << true << "0.497512437810935";
+        // The box's text reaches the model as it was typed, marks and all.
+        QTest::newRow("right-to-left mark before") << "\u200F8" << false << "0.497512437810935";
+        QTest::newRow("isolate around, Enter") << "\u20668\u2069" << true << "0.497512437810935";
     }
     void checkAnswer()
     {
@@ -241,20 +253,30 @@ private slots:
                  typed); // the answer stays
     }
 
-    void commaBetweenDigitsAsksForAPoint()
+    void unreadableAnswerSaysHowToWriteIt_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString point = "Write the number with a point, without commas, for example 8726.7";
+        const QString digits = "Write the number with the digits 0 to 9, for example 8726.7";
+        QTest::newRow("comma") << "8,04" << point;
+        QTest::newRow("Arabic-Indic digits") << "٨٫٠٤" << digits;
+        QTest::newRow("full-width digits") << "８.０４" << digits;
+    }
+    void unreadableAnswerSaysHowToWriteIt()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
         Fixture f;
-        f.answer("8,04");
+        f.answer(typed);
         MessageBoxWatcher messages;
         f.click(control<QPushButton>(f.practice, sessions::PracticeWindow::CheckButton));
-        QTRY_COMPARE(
-            messages.texts,
-            QStringList{"Write the number with a point, without commas, for example 8726.7"});
+        QTRY_COMPARE(messages.texts, QStringList{message});
         QCOMPARE(messages.captions, QStringList{"Radovezu"});
         QVERIFY(textOf(f.practice, sessions::PracticeWindow::PercentErrorBox)
                     .isEmpty()); // nothing graded
         QVERIFY(textOf(f.practice, sessions::PlotWindow::ExactAgeBox).isEmpty());
-        QCOMPARE(textOf(f.practice, sessions::PlotWindow::TimeReadoutBox), "8,04");
+        QCOMPARE(textOf(f.practice, sessions::PlotWindow::TimeReadoutBox), typed);
     }
 
     void getASampleEmptiesTheAnswerBoxes()

@@ -12,6 +12,7 @@
 
 #ifdef Q_OS_UNIX
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -140,6 +141,97 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 1);
         // Windows ends a text line with CR LF.
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()).replace("\r\n", "\n"),
+                 line);
+        QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    }
+
+    // Asked to end at Qt's first warning (QT_FATAL_WARNINGS), the program says the warning
+    // it ends at, even while it holds Qt's messages back to see whether a display answers.
+    void askedToEndAtAWarningItSaysWhich_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("no runtime folder")
+            << QStringList{"QT_QPA_PLATFORM=offscreen"} << "XDG_RUNTIME_DIR not set";
+        QTest::newRow("no display") << QStringList{"QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR="}
+                                    << "could not connect to display";
+    }
+    void askedToEndAtAWarningItSaysWhich()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, warning);
+#ifndef Q_OS_UNIX
+        QSKIP("Qt's warnings of an X11 display and of a runtime folder are Unix's");
+#endif
+        WorkingDirectory directory;
+        QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+        for (const char *name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"})
+            system.remove(name);
+        system.insert("QT_FATAL_WARNINGS", "1");
+        for (const QString &setting : environment) {
+            // A runtime folder of the test's own, where the row wants one, so that Qt's
+            // first warning is the display's.
+            const QString value =
+                setting.endsWith('=') ? directory.path() : setting.section('=', 1);
+            system.insert(setting.section('=', 0, 0), value);
+        }
+        QProcess program;
+        program.setProcessEnvironment(system);
+        program.setWorkingDirectory(directory.path());
+        program.start(PROGRAM, {});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::CrashExit); // Qt's abort, as asked
+        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(error.count('\n') == 1 && error.contains(warning), qPrintable(error));
+    }
+
+    // A style sheet that is no regular file is refused before Qt reads it without end;
+    // any other goes on to Qt, which here finds no window system plugin.
+    void styleSheetThatIsNoFileIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("status");
+        const QString plugin = "radovezu: cannot load the window system plugin \"nosuch\"\n";
+#ifdef Q_OS_UNIX
+        QTest::newRow("a device") << QStringList{"-stylesheet", "/dev/zero"}
+                                  << "radovezu: the style sheet '/dev/zero' is not a regular file\n"
+                                  << 2;
+        QTest::newRow("a device, after =")
+            << QStringList{"-stylesheet=/dev/zero"}
+            << "radovezu: the style sheet '/dev/zero' is not a regular file\n"
+            << 2;
+        QTest::newRow("a pipe") << QStringList{"--stylesheet", "pipe"}
+                                << "radovezu: the style sheet 'pipe' is not a regular file\n"
+                                << 2;
+#endif
+        QTest::newRow("a folder") << QStringList{"-stylesheet", "."}
+                                  << "radovezu: the style sheet '.' is not a regular file\n"
+                                  << 2;
+        QTest::newRow("a file") << QStringList{"-stylesheet", "sheet.qss"} << plugin << 1;
+        QTest::newRow("no file") << QStringList{"-stylesheet", "missing.qss"} << plugin << 1;
+    }
+    void styleSheetThatIsNoFileIsRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, line);
+        QFETCH(int, status);
+        WorkingDirectory directory;
+        QFile sheet(directory.filePath("sheet.qss"));
+        QVERIFY(sheet.open(QIODevice::WriteOnly));
+        sheet.write("QWidget { }\n");
+        sheet.close();
+#ifdef Q_OS_UNIX
+        QCOMPARE(::mkfifo(qPrintable(directory.filePath("pipe")), 0600), 0);
+#endif
+        QProcess program;
+        program.setWorkingDirectory(directory.path());
+        program.start(PROGRAM, arguments + QStringList{"-platform", "nosuch"});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), status);
         QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()).replace("\r\n", "\n"),
                  line);
         QCOMPARE(program.readAllStandardOutput(), QByteArray());

@@ -52,7 +52,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/WindowSystemStart.cpp" line="+65"/>
+        <location filename="../app/WindowSystemStart.cpp" line="+69"/>
         <source>no display is set: DISPLAY names none</source>
         <translation>keine Anzeige gesetzt: DISPLAY nennt keine</translation>
     </message>
@@ -67,7 +67,7 @@
         <translation>kann das Fenstersystem-Plugin „%1“ nicht laden</translation>
     </message>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+72"/>
+        <location filename="../app/CommandLine.cpp" line="+73"/>
         <source>cannot write the output: %1</source>
         <translation>kann die Ausgabe nicht schreiben: %1</translation>
     </message>
@@ -97,6 +97,11 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <location line="+6"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the style sheet &apos;%1&apos; is not a regular file</source>
+        <translation>das Stylesheet „%1“ ist keine reguläre Datei</translation>
     </message>
 </context>
 <context>
@@ -901,6 +906,11 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <location filename="../sessions/PlotWindow.cpp" line="+82"/>
         <source>Write the number with a point, without commas, for example 8726.7</source>
         <translation>Schreibe die Zahl mit Punkt und ohne Komma, zum Beispiel 8726.7</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Write the number with the digits 0 to 9, for example 8726.7</source>
+        <translation>Schreibe die Zahl mit den Ziffern 0 bis 9, zum Beispiel 8726.7</translation>
     </message>
 </context>
 <context>

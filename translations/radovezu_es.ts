@@ -52,7 +52,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/WindowSystemStart.cpp" line="+65"/>
+        <location filename="../app/WindowSystemStart.cpp" line="+69"/>
         <source>no display is set: DISPLAY names none</source>
         <translation>no hay ninguna pantalla definida: DISPLAY no nombra ninguna</translation>
     </message>
@@ -67,7 +67,7 @@
         <translation>no se puede cargar el complemento del sistema de ventanas «%1»</translation>
     </message>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+72"/>
+        <location filename="../app/CommandLine.cpp" line="+73"/>
         <source>cannot write the output: %1</source>
         <translation>no se puede escribir la salida: %1</translation>
     </message>
@@ -97,6 +97,11 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <location line="+6"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the style sheet &apos;%1&apos; is not a regular file</source>
+        <translation>la hoja de estilo «%1» no es un archivo regular</translation>
     </message>
 </context>
 <context>
@@ -901,6 +906,11 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <location filename="../sessions/PlotWindow.cpp" line="+82"/>
         <source>Write the number with a point, without commas, for example 8726.7</source>
         <translation>Escribe el número con punto, sin comas, por ejemplo 8726.7</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Write the number with the digits 0 to 9, for example 8726.7</source>
+        <translation>Escribe el número con las cifras del 0 al 9, por ejemplo 8726.7</translation>
     </message>
 </context>
 <context>

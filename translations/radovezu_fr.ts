@@ -52,7 +52,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/WindowSystemStart.cpp" line="+65"/>
+        <location filename="../app/WindowSystemStart.cpp" line="+69"/>
         <source>no display is set: DISPLAY names none</source>
         <translation>aucun affichage n’est défini&#xa0;: DISPLAY n’en nomme aucun</translation>
     </message>
@@ -67,7 +67,7 @@
         <translation>impossible de charger le module de système de fenêtres «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+72"/>
+        <location filename="../app/CommandLine.cpp" line="+73"/>
         <source>cannot write the output: %1</source>
         <translation>impossible d’écrire la sortie&#xa0;: %1</translation>
     </message>
@@ -97,6 +97,11 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <location line="+6"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the style sheet &apos;%1&apos; is not a regular file</source>
+        <translation>la feuille de style «&#xa0;%1&#xa0;» n’est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -901,6 +906,11 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <location filename="../sessions/PlotWindow.cpp" line="+82"/>
         <source>Write the number with a point, without commas, for example 8726.7</source>
         <translation>Écrivez le nombre avec un point, sans virgule, par exemple 8726.7</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Write the number with the digits 0 to 9, for example 8726.7</source>
+        <translation>Écrivez le nombre avec les chiffres 0 à 9, par exemple 8726.7</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,12 @@
-// Any text at all: leadingNumber never crashes and never reads a NaN, and a number it
-// reads comes back the same (to 15 digits) through the general form.
+// Any text at all: leadingNumber never crashes and never reads a NaN, a number it reads
+// comes back the same (to 15 digits) through the general form, and an invisible mark in
+// front changes nothing. The checks Check Answer makes first never crash either.
 #include "model/NumberText.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -21,5 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (signedNumberText(value).empty())
         std::abort();
+    if (leadingNumber("\u200F" + std::string(text)) != value)
+        std::abort();
+    hasCommaBetweenDigits(text);
+    hasDigitOfAnotherScript(text);
     return 0;
 }
