@@ -24,7 +24,7 @@
         <translation>Die Systeminformationen sind zurzeit nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../shell/Maker.h" line="+15"/>
+        <location filename="../shell/Maker.h" line="+16"/>
         <source>Warning: this program is protected by copyright and may not be redistributed.</source>
         <translation>Warnung: Dieses Programm ist urheberrechtlich geschützt und darf nicht weitergegeben werden.</translation>
     </message>
@@ -285,12 +285,17 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>CurveSound</name>
     <message>
-        <location filename="../sessions/CurveSound.cpp" line="+48"/>
+        <location filename="../sessions/CurveSound.cpp" line="+90"/>
         <source>curve sound on</source>
         <translation>Kurventon an</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>curve sound unavailable on this computer</source>
+        <translation>Kurventon auf diesem Computer nicht verfügbar</translation>
+    </message>
+    <message>
+        <location line="-18"/>
         <source>curve sound off</source>
         <translation>Kurventon aus</translation>
     </message>
@@ -477,7 +482,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Cursor für die Zeit</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+74"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+77"/>
         <source>Decay curve graph</source>
         <translation>Diagramm der Zerfallskurve</translation>
     </message>
@@ -495,37 +500,37 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Isotop wählen</translation>
     </message>
     <message>
-        <location filename="../model/Isotopes.h" line="+71"/>
+        <location filename="../model/Isotopes.h" line="+60"/>
         <source>Iodine 131 (8.04 days)</source>
         <translation>Iod-131 (8.04 Tage)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Phosphorus 32 (14.28 days)</source>
         <translation>Phosphor-32 (14.28 Tage)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Strontium 90 (29.1 yrs.)</source>
         <translation>Strontium-90 (29.1 Jahre)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Carbon 14 (5715 yrs)</source>
         <translation>Kohlenstoff-14 (5715 Jahre)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Cobalt  60 (5.27 yrs)</source>
         <translation>Cobalt-60 (5.27 Jahre)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Uranium 234  (245000 yrs)</source>
         <translation>Uran-234 (245000 Jahre)</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-63"/>
         <source>Time (days)</source>
         <translation>Zeit (Tage)</translation>
     </message>
@@ -553,7 +558,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>KeyTexts</name>
     <message>
-        <location filename="../sessions/KeyTexts.cpp" line="+22"/>
+        <location filename="../sessions/KeyTexts.cpp" line="+20"/>
         <source>Control with an arrow moves it by a thousandth, Page Up and Page Down by a hundredth, Control with them to the next tenth. %1 lists every key.</source>
         <extracomment>How the keys move the ratio cursor; %1 is the key that lists every key</extracomment>
         <translation>Steuerung mit einem Pfeil bewegt ihn um ein Tausendstel, Bild auf und Bild ab um ein Hundertstel, Steuerung mit ihnen zum nächsten Zehntel. %1 nennt alle Tasten.</translation>
@@ -733,7 +738,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="+36"/>
+        <location filename="../shell/MainWindow.cpp" line="+38"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -903,7 +908,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Zeit, deine Antwort</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+82"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+86"/>
         <source>Write the number with a point, without commas, for example 8726.7</source>
         <translation>Schreibe die Zahl mit Punkt und ohne Komma, zum Beispiel 8726.7</translation>
     </message>
@@ -925,58 +930,58 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>SpokenTexts</name>
     <message>
-        <location filename="../model/Isotopes.h" line="+15"/>
+        <location filename="../model/Isotopes.h" line="+13"/>
         <source>Iodine 131</source>
         <translation>Iod-131</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Phosphorus 32</source>
         <translation>Phosphor-32</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Strontium 90</source>
         <translation>Strontium-90</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Carbon 14</source>
         <translation>Kohlenstoff-14</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Cobalt 60</source>
         <translation>Cobalt-60</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Uranium 234</source>
         <translation>Uran-234</translation>
     </message>
     <message>
-        <location line="-59"/>
-        <location line="+12"/>
+        <location line="-49"/>
+        <location line="+10"/>
         <source>days</source>
         <translation>Tagen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>tens of years</source>
         <translation>Jahrzehnten</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>thousands of years</source>
         <translation>Jahrtausenden</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
         <source>hundreds of thousands of years</source>
         <translation>Hunderttausenden von Jahren</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-11"/>
         <source>years</source>
         <translation>Jahren</translation>
     </message>

@@ -24,7 +24,7 @@
         <translation>La información del sistema no está disponible en este momento.</translation>
     </message>
     <message>
-        <location filename="../shell/Maker.h" line="+15"/>
+        <location filename="../shell/Maker.h" line="+16"/>
         <source>Warning: this program is protected by copyright and may not be redistributed.</source>
         <translation>Advertencia: este programa está protegido por derechos de autor y no puede redistribuirse.</translation>
     </message>
@@ -285,12 +285,17 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>CurveSound</name>
     <message>
-        <location filename="../sessions/CurveSound.cpp" line="+48"/>
+        <location filename="../sessions/CurveSound.cpp" line="+90"/>
         <source>curve sound on</source>
         <translation>sonido de la curva activado</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>curve sound unavailable on this computer</source>
+        <translation>sonido de la curva no disponible en este equipo</translation>
+    </message>
+    <message>
+        <location line="-18"/>
         <source>curve sound off</source>
         <translation>sonido de la curva desactivado</translation>
     </message>
@@ -477,7 +482,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Cursor del tiempo</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+74"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+77"/>
         <source>Decay curve graph</source>
         <translation>Gráfica de la curva de desintegración</translation>
     </message>
@@ -495,37 +500,37 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Elige el isótopo</translation>
     </message>
     <message>
-        <location filename="../model/Isotopes.h" line="+71"/>
+        <location filename="../model/Isotopes.h" line="+60"/>
         <source>Iodine 131 (8.04 days)</source>
         <translation>Yodo-131 (8.04 días)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Phosphorus 32 (14.28 days)</source>
         <translation>Fósforo-32 (14.28 días)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Strontium 90 (29.1 yrs.)</source>
         <translation>Estroncio-90 (29.1 años)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Carbon 14 (5715 yrs)</source>
         <translation>Carbono-14 (5715 años)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Cobalt  60 (5.27 yrs)</source>
         <translation>Cobalto-60 (5.27 años)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Uranium 234  (245000 yrs)</source>
         <translation>Uranio-234 (245000 años)</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-63"/>
         <source>Time (days)</source>
         <translation>Tiempo (días)</translation>
     </message>
@@ -553,7 +558,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>KeyTexts</name>
     <message>
-        <location filename="../sessions/KeyTexts.cpp" line="+22"/>
+        <location filename="../sessions/KeyTexts.cpp" line="+20"/>
         <source>Control with an arrow moves it by a thousandth, Page Up and Page Down by a hundredth, Control with them to the next tenth. %1 lists every key.</source>
         <extracomment>How the keys move the ratio cursor; %1 is the key that lists every key</extracomment>
         <translation>Control con una flecha lo mueve una milésima, Retroceder página y Avanzar página una centésima, Control con ellas hasta la décima siguiente. %1 enumera todas las teclas.</translation>
@@ -733,7 +738,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="+36"/>
+        <location filename="../shell/MainWindow.cpp" line="+38"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
@@ -903,7 +908,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Tiempo, tu respuesta</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+82"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+86"/>
         <source>Write the number with a point, without commas, for example 8726.7</source>
         <translation>Escribe el número con punto, sin comas, por ejemplo 8726.7</translation>
     </message>
@@ -925,58 +930,58 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>SpokenTexts</name>
     <message>
-        <location filename="../model/Isotopes.h" line="+15"/>
+        <location filename="../model/Isotopes.h" line="+13"/>
         <source>Iodine 131</source>
         <translation>Yodo-131</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Phosphorus 32</source>
         <translation>Fósforo-32</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Strontium 90</source>
         <translation>Estroncio-90</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Carbon 14</source>
         <translation>Carbono-14</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Cobalt 60</source>
         <translation>Cobalto-60</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Uranium 234</source>
         <translation>Uranio-234</translation>
     </message>
     <message>
-        <location line="-59"/>
-        <location line="+12"/>
+        <location line="-49"/>
+        <location line="+10"/>
         <source>days</source>
         <translation>días</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>tens of years</source>
         <translation>decenas de años</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>thousands of years</source>
         <translation>miles de años</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
         <source>hundreds of thousands of years</source>
         <translation>cientos de miles de años</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-11"/>
         <source>years</source>
         <translation>años</translation>
     </message>

@@ -24,7 +24,7 @@
         <translation>Les informations système ne sont pas disponibles pour le moment.</translation>
     </message>
     <message>
-        <location filename="../shell/Maker.h" line="+15"/>
+        <location filename="../shell/Maker.h" line="+16"/>
         <source>Warning: this program is protected by copyright and may not be redistributed.</source>
         <translation>Avertissement&#xa0;: ce programme est protégé par le droit d’auteur et ne doit pas être redistribué.</translation>
     </message>
@@ -285,12 +285,17 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>CurveSound</name>
     <message>
-        <location filename="../sessions/CurveSound.cpp" line="+48"/>
+        <location filename="../sessions/CurveSound.cpp" line="+90"/>
         <source>curve sound on</source>
         <translation>son de la courbe activé</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>curve sound unavailable on this computer</source>
+        <translation>son de la courbe indisponible sur cet ordinateur</translation>
+    </message>
+    <message>
+        <location line="-18"/>
         <source>curve sound off</source>
         <translation>son de la courbe désactivé</translation>
     </message>
@@ -477,7 +482,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Curseur du temps</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+74"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+77"/>
         <source>Decay curve graph</source>
         <translation>Graphique de la courbe de décroissance</translation>
     </message>
@@ -495,37 +500,37 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Choisissez l’isotope</translation>
     </message>
     <message>
-        <location filename="../model/Isotopes.h" line="+71"/>
+        <location filename="../model/Isotopes.h" line="+60"/>
         <source>Iodine 131 (8.04 days)</source>
         <translation>Iode 131 (8.04 jours)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Phosphorus 32 (14.28 days)</source>
         <translation>Phosphore 32 (14.28 jours)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Strontium 90 (29.1 yrs.)</source>
         <translation>Strontium 90 (29.1 ans)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Carbon 14 (5715 yrs)</source>
         <translation>Carbone 14 (5715 ans)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Cobalt  60 (5.27 yrs)</source>
         <translation>Cobalt 60 (5.27 ans)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Uranium 234  (245000 yrs)</source>
         <translation>Uranium 234 (245000 ans)</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-63"/>
         <source>Time (days)</source>
         <translation>Temps (jours)</translation>
     </message>
@@ -553,7 +558,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>KeyTexts</name>
     <message>
-        <location filename="../sessions/KeyTexts.cpp" line="+22"/>
+        <location filename="../sessions/KeyTexts.cpp" line="+20"/>
         <source>Control with an arrow moves it by a thousandth, Page Up and Page Down by a hundredth, Control with them to the next tenth. %1 lists every key.</source>
         <extracomment>How the keys move the ratio cursor; %1 is the key that lists every key</extracomment>
         <translation>Contrôle avec une flèche le déplace d’un millième, Page précédente et Page suivante d’un centième, Contrôle avec elles jusqu’au dixième suivant. %1 donne toutes les touches.</translation>
@@ -733,7 +738,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="+36"/>
+        <location filename="../shell/MainWindow.cpp" line="+38"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -903,7 +908,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Temps, votre réponse</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+82"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+86"/>
         <source>Write the number with a point, without commas, for example 8726.7</source>
         <translation>Écrivez le nombre avec un point, sans virgule, par exemple 8726.7</translation>
     </message>
@@ -925,58 +930,58 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>SpokenTexts</name>
     <message>
-        <location filename="../model/Isotopes.h" line="+15"/>
+        <location filename="../model/Isotopes.h" line="+13"/>
         <source>Iodine 131</source>
         <translation>Iode 131</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Phosphorus 32</source>
         <translation>Phosphore 32</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Strontium 90</source>
         <translation>Strontium 90</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Carbon 14</source>
         <translation>Carbone 14</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Cobalt 60</source>
         <translation>Cobalt 60</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Uranium 234</source>
         <translation>Uranium 234</translation>
     </message>
     <message>
-        <location line="-59"/>
-        <location line="+12"/>
+        <location line="-49"/>
+        <location line="+10"/>
         <source>days</source>
         <translation>jours</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>tens of years</source>
         <translation>dizaines d’années</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>thousands of years</source>
         <translation>milliers d’années</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
         <source>hundreds of thousands of years</source>
         <translation>centaines de milliers d’années</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-11"/>
         <source>years</source>
         <translation>années</translation>
     </message>
