@@ -92,8 +92,8 @@ PlotWindow::PlotWindow(const FormDesign &design, graph::Variant variant,
     connect(m_timeScrollBar, &ScrollBar::valueChanged, this, &PlotWindow::moveTimeCursor);
     connect(m_clearButton, &CommandButton::clicked, this, &PlotWindow::clearPlot);
 
-    addKey(PlayCurveKey, [this] { playCurve(); });
-    addKey(SoundKey, [this] { switchSound(); });
+    addKey(keys::keysOf(keys::Action::PlayCurve), [this] { playCurve(); });
+    addKey(keys::keysOf(keys::Action::SwitchSound), [this] { switchSound(); });
 }
 
 model::Column PlotWindow::isotopeColumn() const
@@ -164,7 +164,7 @@ void PlotWindow::showAnswerProblem(model::AnswerProblem problem)
 void PlotWindow::setSessionMenu(const char *help, const char *exit)
 {
     setMenu({
-        {HelpMenu, help, [this] { emit helpRequested(); }, "F1"},
+        {HelpMenu, help, [this] { emit helpRequested(); }, keys::keysOf(keys::Action::Help)},
         {ExitMenu, exit, [this] { emit exitRequested(); }},
     });
 }
@@ -293,7 +293,7 @@ bool PlotWindow::describeCursors()
         meet = crossing && std::fabs(*crossing - x) <= CurvePointRadius;
     }
     // The time cursor is the one whose moves are heard.
-    onTime = spoken::withKeys(onTime, spoken::timeCursorKeys() + u' ' + spoken::soundKeys());
+    onTime = spoken::withKeys(onTime, spoken::timeCursorEveryKey());
     onRatio = spoken::withKeys(onRatio, spoken::ratioCursorKeys());
     if (m_timeScrollBar->accessibleDescription() != onTime)
         m_timeScrollBar->setAccessibleDescription(onTime);

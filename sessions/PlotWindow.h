@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Keys.h"
 #include "graph/GraphPanel.h"
 #include "model/CurveReading.h"
 #include "model/SessionWindow.h"
@@ -49,8 +50,8 @@ public:
     static constexpr char HelpMenu[] = "mnuHelp";
     static constexpr char ExitMenu[] = "mnuExit";
     // Keys of the curve's sound, anywhere in the window.
-    static constexpr char PlayCurveKey[] = "F7";
-    static constexpr char SoundKey[] = "F8";
+    static constexpr const char *PlayCurveKey = keys::keysOf(keys::Action::PlayCurve)[0];
+    static constexpr const char *SoundKey = keys::keysOf(keys::Action::SwitchSound)[0];
 
     PlotWindow(const toolkit::FormDesign &design, graph::Variant variant,
                std::span<const toolkit::ControlSpec> ownControls, model::DatingModel &model);

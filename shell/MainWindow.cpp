@@ -8,7 +8,7 @@
 #include "VersionLine.h"
 #include "WelcomePage.h"
 #include "sessions/DemonstrationWindow.h"
-#include "sessions/KeyTexts.h"
+#include "sessions/Keys.h"
 #include "sessions/PracticeWindow.h"
 #include "toolkit/Application.h"
 
@@ -16,6 +16,8 @@ namespace radovezu::shell {
 
 namespace {
 
+using sessions::keys::Action;
+using sessions::keys::keysOf;
 using toolkit::Form;
 
 std::size_t slotOf(MainWindow::Window which)
@@ -34,7 +36,7 @@ MainWindow::MainWindow(model::DatingModel &model, DesktopServices &desktop, QWid
     setProgramTitle(QStringLiteral("Radovezu"));
     const std::vector<toolkit::MenuEntry> menu{
         {"mnuHelp", QT_TRANSLATE_NOOP("MainWindow", "Help"), [this] { open(Window::GeneralHelp); },
-         "F1"},
+         keysOf(Action::Help)},
         {"mnuDemo", QT_TRANSLATE_NOOP("MainWindow", "Demonstration"),
          [this] { open(Window::Demonstration); }},
         {"mnuPractice", QT_TRANSLATE_NOOP("MainWindow", "Practice Samples"),
@@ -48,7 +50,8 @@ MainWindow::MainWindow(model::DatingModel &model, DesktopServices &desktop, QWid
     };
     setMainMenu(menu, "MainWindow");
     // One key, from whichever window is in front; the menus stay as designed.
-    addKey(sessions::spoken::KeyboardPageKey, [this] { showKeys(); });
+    addKey(keysOf(Action::ListKeys), [this] { showKeys(); });
+    setCloseKeys(keysOf(Action::CloseWindow));
 }
 
 void MainWindow::load()
