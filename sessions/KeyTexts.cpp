@@ -1,51 +1,76 @@
 #include "KeyTexts.h"
 
+#include "Keys.h"
+
 #include <QCoreApplication>
-#include <QKeySequence>
+#include <QStringList>
 
 namespace radovezu::sessions::spoken {
 
 namespace {
 
-QString keyboardPageKey()
+using keys::Reach;
+
+enum class Cursor { Ratio, Time };
+
+// What the description of a cursor tells of the keys that act where the reach says, one
+// after another as a sentence; empty where it tells of none.
+QString sentence(Cursor cursor, Reach reach, const keys::Abilities &here)
 {
-    return keyName(KeyboardPageKey);
+    QString told;
+    for (const keys::Key &row : keys::Table) {
+        const char *own = cursor == Cursor::Ratio ? row.toldRatio : row.toldTime;
+        const char *text = own ? own : row.toldBoth;
+        if (row.reach != reach || !text || !keys::isOffered(row, here))
+            continue;
+        QString part = QCoreApplication::translate("KeyTexts", text);
+        if (part.contains(QLatin1String("%1")))
+            part = part.arg(keys::name(row));
+        if (told.isEmpty())
+            told = part;
+        else if (reach == Reach::Cursor)
+            //: The steps of the cursor's keys, one after another
+            told = QCoreApplication::translate("KeyTexts", "%1, %2").arg(told, part);
+        else
+            //: Keys that do different things, one after another
+            told = QCoreApplication::translate("KeyTexts", "%1; %2").arg(told, part);
+    }
+    //: The end of a sentence
+    return told.isEmpty() ? told : QCoreApplication::translate("KeyTexts", "%1.").arg(told);
+}
+
+QString sentences(std::initializer_list<QString> each)
+{
+    QStringList told;
+    for (const QString &one : each) {
+        if (!one.isEmpty())
+            told.append(one);
+    }
+    return told.join(u' ');
 }
 
 } // namespace
 
-QString ratioCursorKeys()
+QString ratioCursorKeys(const keys::Abilities &here)
 {
-    //: How the keys move the ratio cursor; %1 is the key that lists every key
-    return QCoreApplication::translate(
-               "KeyTexts", "Control with an arrow moves it by a thousandth, Page Up and Page "
-                           "Down by a hundredth, Control with them to the next tenth. %1 lists "
-                           "every key.")
-        .arg(keyboardPageKey());
+    return sentences({sentence(Cursor::Ratio, Reach::Cursor, here),
+                      sentence(Cursor::Ratio, Reach::Frame, here)});
 }
 
-QString timeCursorKeys()
+QString timeCursorKeys(const keys::Abilities &here)
 {
-    //: How the keys move the time cursor, in units of the time axis; %1 is the key that
-    //: lists every key
-    return QCoreApplication::translate(
-               "KeyTexts", "Control with an arrow moves it by a hundredth of the axis's unit, "
-                           "Page Up and Page Down by a tenth, Control with them to the next whole "
-                           "unit. %1 lists every key.")
-        .arg(keyboardPageKey());
+    return sentences(
+        {sentence(Cursor::Time, Reach::Cursor, here), sentence(Cursor::Time, Reach::Frame, here)});
 }
 
-QString keyName(const char *key)
+QString soundKeys(const keys::Abilities &here)
 {
-    return QKeySequence(QString::fromLatin1(key)).toString(QKeySequence::NativeText);
+    return sentence(Cursor::Time, Reach::SessionWindow, here);
 }
 
-QString soundKeys()
+QString timeCursorEveryKey(const keys::Abilities &here)
 {
-    //: %1 and %2 are keys
-    return QCoreApplication::translate(
-               "KeyTexts", "%1 plays the whole curve as sound; %2 switches the sound on or off.")
-        .arg(keyName(PlayCurveKey), keyName(SoundKey));
+    return sentences({timeCursorKeys(here), soundKeys(here)});
 }
 
 QString withKeys(const QString &description, const QString &keys)

@@ -99,8 +99,8 @@ PlotWindow::PlotWindow(const FormDesign &design, graph::Variant variant,
     connect(m_timeScrollBar, &ScrollBar::valueChanged, this, &PlotWindow::moveTimeCursor);
     connect(m_clearButton, &CommandButton::clicked, this, &PlotWindow::clearPlot);
 
-    addKey(PlayCurveKey, [this] { playCurve(); });
-    addKey(SoundKey, [this] { switchSound(); });
+    addKey(keys::keysOf(keys::Action::PlayCurve), [this] { playCurve(); });
+    addKey(keys::keysOf(keys::Action::SwitchSound), [this] { switchSound(); });
 }
 
 model::Column PlotWindow::isotopeColumn() const
@@ -176,7 +176,7 @@ void PlotWindow::showAnswerProblem(model::AnswerProblem problem)
 void PlotWindow::setSessionMenu(const char *help, const char *exit)
 {
     setMenu({
-        {HelpMenu, help, [this] { emit helpRequested(); }, "F1"},
+        {HelpMenu, help, [this] { emit helpRequested(); }, keys::keysOf(keys::Action::Help)},
         {ExitMenu, exit, [this] { emit exitRequested(); }},
     });
 }
@@ -288,6 +288,11 @@ void PlotWindow::clearPlot()
     describeCursors();
 }
 
+keys::Abilities PlotWindow::offered() const
+{
+    return {.sound = m_sound.canPlay()};
+}
+
 bool PlotWindow::describeCursors()
 {
     QString onRatio = spoken::noCurve();
@@ -304,11 +309,8 @@ bool PlotWindow::describeCursors()
         meet = crossing && std::fabs(*crossing - x) <= CurvePointRadius;
     }
     // The time cursor is the one whose moves are heard.
-    QString timeKeys = spoken::timeCursorKeys();
-    if (m_sound.canPlay())
-        timeKeys += u' ' + spoken::soundKeys();
-    onTime = spoken::withKeys(onTime, timeKeys);
-    onRatio = spoken::withKeys(onRatio, spoken::ratioCursorKeys());
+    onTime = spoken::withKeys(onTime, spoken::timeCursorEveryKey(offered()));
+    onRatio = spoken::withKeys(onRatio, spoken::ratioCursorKeys(offered()));
     if (m_timeScrollBar->accessibleDescription() != onTime)
         m_timeScrollBar->setAccessibleDescription(onTime);
     if (m_ratioScrollBar->accessibleDescription() != onRatio)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KeyTexts.h"
+#include "Keys.h"
 #include "graph/GraphPanel.h"
 #include "model/CurveReading.h"
 #include "model/SessionWindow.h"
@@ -50,8 +50,8 @@ public:
     static constexpr char HelpMenu[] = "mnuHelp";
     static constexpr char ExitMenu[] = "mnuExit";
     // Keys of the curve's sound, anywhere in the window.
-    static constexpr auto &PlayCurveKey = spoken::PlayCurveKey;
-    static constexpr auto &SoundKey = spoken::SoundKey;
+    static constexpr const char *PlayCurveKey = keys::keysOf(keys::Action::PlayCurve)[0];
+    static constexpr const char *SoundKey = keys::keysOf(keys::Action::SwitchSound)[0];
 
     // The curve's sound is the program's, shared by every session window.
     PlotWindow(const toolkit::FormDesign &design, graph::Variant variant,
@@ -102,6 +102,8 @@ private:
     // Tells the cursors what the curve shows where they stand; true when they have just
     // come to meet on it.
     bool describeCursors();
+    // What the keys the cursors tell of can do on this computer.
+    keys::Abilities offered() const;
 
     model::DatingModel &m_model;
     CurveSound &m_sound;

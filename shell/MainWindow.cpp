@@ -9,7 +9,7 @@
 #include "WelcomePage.h"
 #include "sessions/CurveSound.h"
 #include "sessions/DemonstrationWindow.h"
-#include "sessions/KeyTexts.h"
+#include "sessions/Keys.h"
 #include "sessions/PracticeWindow.h"
 #include "toolkit/Application.h"
 
@@ -17,6 +17,8 @@ namespace radovezu::shell {
 
 namespace {
 
+using sessions::keys::Action;
+using sessions::keys::keysOf;
 using toolkit::Form;
 
 std::size_t slotOf(MainWindow::Window which)
@@ -36,7 +38,7 @@ MainWindow::MainWindow(model::DatingModel &model, DesktopServices &desktop, QWid
     setProgramTitle(QStringLiteral("Radovezu"));
     const std::vector<toolkit::MenuEntry> menu{
         {"mnuHelp", QT_TRANSLATE_NOOP("MainWindow", "Help"), [this] { open(Window::GeneralHelp); },
-         "F1"},
+         keysOf(Action::Help)},
         {"mnuDemo", QT_TRANSLATE_NOOP("MainWindow", "Demonstration"),
          [this] { open(Window::Demonstration); }},
         {"mnuPractice", QT_TRANSLATE_NOOP("MainWindow", "Practice Samples"),
@@ -50,7 +52,8 @@ MainWindow::MainWindow(model::DatingModel &model, DesktopServices &desktop, QWid
     };
     setMainMenu(menu, "MainWindow");
     // One key, from whichever window is in front; the menus stay as designed.
-    addKey(sessions::spoken::KeyboardPageKey, [this] { showKeys(); });
+    addKey(keysOf(Action::ListKeys), [this] { showKeys(); });
+    setCloseKeys(keysOf(Action::CloseWindow));
 }
 
 void MainWindow::load()
@@ -112,7 +115,7 @@ Form *MainWindow::create(Window which)
     case Window::PracticeHelp:
         return helpPage(new PracticeHelpPage);
     case Window::Keyboard:
-        return helpPage(new KeyboardPage);
+        return helpPage(new KeyboardPage({.sound = m_sound->canPlay()}));
     case Window::About:
         break;
     }

@@ -66,12 +66,14 @@ QString fullDescription(QObject *object)
 QString description(QObject *object)
 {
     QString text = fullDescription(object);
-    for (const QString &keys :
-         {sessions::spoken::ratioCursorKeys(),
-          sessions::spoken::timeCursorKeys() + ' ' + sessions::spoken::soundKeys()}) {
-        const QString told = sessions::spoken::withKeys(QString(), keys);
-        if (text.endsWith(told))
-            text.chop(told.size());
+    for (const bool sound : {true, false}) {
+        const sessions::keys::Abilities here{.sound = sound};
+        for (const QString &keys : {sessions::spoken::ratioCursorKeys(here),
+                                    sessions::spoken::timeCursorEveryKey(here)}) {
+            const QString told = sessions::spoken::withKeys(QString(), keys);
+            if (text.endsWith(told))
+                text.chop(told.size());
+        }
     }
     return text;
 }
@@ -570,10 +572,9 @@ private slots:
         auto *time = control<QScrollBar>(practice, graph::names::TimeScrollBar);
         const auto check = [&] {
             QCOMPARE(fullDescription(ratio),
-                     description(ratio) + ". " + sessions::spoken::ratioCursorKeys());
-            QCOMPARE(fullDescription(time), description(time) + ". " +
-                                                sessions::spoken::timeCursorKeys() + ' ' +
-                                                sessions::spoken::soundKeys());
+                     description(ratio) + ". " + sessions::spoken::ratioCursorKeys({}));
+            QCOMPARE(fullDescription(time),
+                     description(time) + ". " + sessions::spoken::timeCursorEveryKey({}));
         };
         check();
         QVERIFY(fullDescription(ratio).contains("by a thousandth"));

@@ -1,6 +1,7 @@
 #include "EventLoop.h"
 #include "ShellFixture.h"
 #include "TestMain.h"
+#include "sessions/Keys.h"
 #include "sessions/PlotWindow.h"
 #include "shell/AboutBox.h"
 #include "shell/KeyboardPage.h"
@@ -8,14 +9,19 @@
 #include "shell/Startup.h"
 #include "shell/WelcomePage.h"
 #include "toolkit/Application.h"
+#include "toolkit/Keys.h"
 #include "toolkit/Version.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QShortcut>
 
 #include <algorithm>
 #include <cmath>
@@ -177,7 +183,10 @@ private slots:
         QVERIFY(program.isActive(Window::Keyboard));
         QCOMPARE(QApplication::focusWidget(), keys); // to be read through at once
         QCOMPARE(program.menuTexts(), QStringList{"Exit"});
-        QCOMPARE(textOf(keys, shell::KeyboardPage::PageKeyLabel), "Shift+F1");
+        QCOMPARE(
+            textOf(keys,
+                   shell::KeyboardPage::keysLabel(sessions::keys::Action::ListKeys).constData()),
+            "Shift+F1");
 
         QPointer<toolkit::Form> closing = keys;
         QTest::keyClick(keys, Qt::Key_Escape);
@@ -218,6 +227,105 @@ private slots:
         QVERIFY(program.isActive(Window::Practice));
         QCOMPARE(QApplication::focusWidget(), answer);
         QVERIFY(answer->text().isEmpty());
+    }
+
+    // The page is made from the program's table of keys, as the bindings are: every key any
+    // part of the program binds, in the frame, in a window, in a menu or in a window's
+    // system menu, has its row, and every row of a bound key is bound where the row says.
+    // The keys the cursors' scroll bars take are the ones the page lists, each taking the
+    // step its row gives; those of Qt's workspace move among the windows.
+    void everyBoundKeyIsOnThePageAndEveryRowIsBound()
+    {
+        namespace keys = sessions::keys;
+        ShellFixture program;
+        program.frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.frame));
+        for (const Window window : AllWindows)
+            program.frame.open(window);
+        settle();
+        const auto shortcutsOf = [](const QList<QAction *> &actions) {
+            QList<QKeySequence> bound;
+            for (const QAction *action : actions)
+                bound += action->shortcuts();
+            return bound;
+        };
+        const auto windowOf = [&](Window which) { return program.frame.openWindow(which); };
+
+        // Where each bound reach is bound.
+        QHash<keys::Reach, QList<QList<QKeySequence>>> holders;
+        holders[keys::Reach::Frame] = {shortcutsOf(program.frame.actions())};
+        holders[keys::Reach::Menu] = {shortcutsOf(program.frame.mainMenu())};
+        for (const Window session : {Window::Demonstration, Window::Practice}) {
+            holders[keys::Reach::Menu].append(shortcutsOf(windowOf(session)->menuActions()));
+            holders[keys::Reach::SessionWindow].append(shortcutsOf(windowOf(session)->actions()));
+        }
+        holders[keys::Reach::KeysPage] = {shortcutsOf(windowOf(Window::Keyboard)->menuActions())};
+        for (const QMdiSubWindow *window : program.frame.area()->subWindowList())
+            holders[keys::Reach::Window].append(shortcutsOf(window->actions()));
+
+        // A row for each action, and only one.
+        const QMetaEnum actions = QMetaEnum::fromType<keys::Action>();
+        for (int at = 0; at < actions.keyCount(); ++at) {
+            const auto action = keys::Action(actions.value(at));
+            QVERIFY2(std::ranges::count(keys::Table, action, &keys::Key::action) == 1,
+                     actions.key(at));
+        }
+        QCOMPARE(std::size(keys::Table), std::size_t(actions.keyCount()));
+
+        QList<QKeySequence> listed;
+        for (const keys::Key &row : keys::Table) {
+            const QByteArray what = actions.valueToKey(int(row.action));
+            QVERIFY2(!textOf(windowOf(Window::Keyboard),
+                             shell::KeyboardPage::keysLabel(row.action).constData())
+                          .isEmpty(),
+                     what.constData());
+            for (const char *key : keys::keysOf(row)) {
+                const QKeySequence sequence = toolkit::keySequence(key);
+                QVERIFY2(!sequence.isEmpty(), key);
+                listed.append(sequence);
+                for (const QList<QKeySequence> &bound : holders.value(row.reach))
+                    QVERIFY2(bound.contains(sequence), (what + ": " + key).constData());
+                if (row.reach == keys::Reach::Cursor)
+                    QCOMPARE(toolkit::ScrollBar::stepOf(sequence[0]), row.step);
+            }
+        }
+        // Every key bound anywhere in the program, as an action or as a shortcut of its own.
+        QList<QKeySequence> bound;
+        for (const QAction *action : program.frame.findChildren<QAction *>())
+            bound += action->shortcuts();
+        for (const QShortcut *shortcut : program.frame.findChildren<QShortcut *>())
+            bound += shortcut->keys();
+        QVERIFY(!bound.isEmpty());
+        for (const QKeySequence &key : bound)
+            QVERIFY2(listed.contains(key), qPrintable(key.toString()));
+        for (const QKeyCombination moving : toolkit::ScrollBar::movingKeys())
+            QVERIFY2(listed.contains(QKeySequence(moving)),
+                     qPrintable(QKeySequence(moving).toString()));
+
+        // Qt's workspace takes Ctrl+Tab and Ctrl+Shift+Tab, each to another window.
+        for (const char *name : keys::keysOf(keys::Action::NextWindow)) {
+            const QMdiSubWindow *before = program.frame.area()->activeSubWindow();
+            const QKeyCombination key = toolkit::keySequence(name)[0];
+            QWidget *target = QApplication::focusWidget();
+            QVERIFY(target);
+            QTest::keyPress(target, key.key(), key.keyboardModifiers());
+            QTest::keyRelease(target, key.key(), key.keyboardModifiers());
+            QTest::keyRelease(target, Qt::Key_Control);
+            settle();
+            QVERIFY(program.frame.area()->activeSubWindow() != before);
+        }
+        // The frame's close keys close a window with a close box, and only such a window.
+        for (const char *key : keys::keysOf(keys::Action::CloseWindow)) {
+            for (const Window window : {Window::GeneralHelp, Window::Welcome}) {
+                program.frame.bringToFront(program.frame.open(window));
+                settle();
+                const QKeyCombination pressed = toolkit::keySequence(key)[0];
+                QTest::keyClick(QApplication::focusWidget(), pressed.key(),
+                                pressed.keyboardModifiers());
+                settle();
+                QCOMPARE(program.frame.openWindow(window) != nullptr, window == Window::Welcome);
+            }
+        }
     }
 
     // Under a dark scheme, as high-contrast ones are, every text of the page still stands

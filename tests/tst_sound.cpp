@@ -4,8 +4,10 @@
 #include "WorkingDirectory.h"
 #include "graph/GraphNames.h"
 #include "model/Isotopes.h"
+#include "sessions/KeyTexts.h"
 #include "sessions/PlotWindow.h"
 #include "sessions/PracticeWindow.h"
+#include "shell/KeyboardPage.h"
 #include "toolkit/SoundOutput.h"
 
 #include <QAccessible>
@@ -65,6 +67,19 @@ std::optional<bool> multimediaLoaded()
 // What F8 says where the sound cannot play.
 const QString Unavailable = QStringLiteral("curve sound unavailable on this computer");
 
+// Whether the sound's keys are offered: on the page of keys, and by the time cursor.
+bool soundKeysOffered(ShellFixture &program, const QWidget *window)
+{
+    auto *time = control<QScrollBar>(window, graph::names::TimeScrollBar);
+    const bool told =
+        time->accessibleDescription().contains(sessions::spoken::soundKeys({.sound = true}));
+    QWidget *page = program.frame.open(Window::Keyboard);
+    const bool listed = page->findChild<QWidget *>(
+        QLatin1String(shell::KeyboardPage::keysLabel(sessions::keys::Action::SwitchSound)));
+    program.frame.close(Window::Keyboard);
+    return told && listed;
+}
+
 void skipWithoutTheSoundModule()
 {
     if (!toolkit::SoundOutput::isInstalled())
@@ -108,6 +123,8 @@ private slots:
         ShellFixture program;
         toolkit::Form *practice = practiceWithSound(program);
         QTRY_COMPARE(announcement(practice), Unavailable);
+        // What cannot sound here is not offered.
+        QVERIFY(!soundKeysOffered(program, practice));
         auto *time = control<QScrollBar>(practice, graph::names::TimeScrollBar);
         auto *ratio = control<QScrollBar>(practice, graph::names::RatioScrollBar);
         QTest::keyClick(time, Qt::Key_Right);
@@ -167,8 +184,7 @@ private slots:
         QTest::keySequence(time, keyOf(PlotWindow::PlayCurveKey));
         QTest::qWait(200);
         QCOMPARE(multimediaLoaded(), false);
-        // The keys of a sound that cannot play are not offered.
-        QVERIFY(!time->accessibleDescription().contains(QLatin1String("F8")));
+        QVERIFY(!soundKeysOffered(program, practice));
     }
 
     // The whole curve played through the sound system, for a recording made around this

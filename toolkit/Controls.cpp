@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "Application.h"
+#include "Keys.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -22,22 +23,11 @@ QList<QAction *> createMenu(const std::vector<MenuEntry> &entries, QObject *owne
     for (const MenuEntry &entry : entries) {
         auto *action = new QAction(translatedText(context, entry.caption), owner);
         action->setObjectName(QLatin1String(entry.name));
-        if (entry.shortcut)
-            action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+        action->setShortcuts(keySequences(entry.shortcuts));
         QObject::connect(action, &QAction::triggered, owner, entry.onClick);
         menu.append(action);
     }
     return menu;
-}
-
-void addKey(QWidget *owner, const char *key, Qt::ShortcutContext reach,
-            std::function<void()> onPress)
-{
-    auto *action = new QAction(owner);
-    action->setShortcut(QKeySequence(QString::fromLatin1(key)));
-    action->setShortcutContext(reach);
-    QObject::connect(action, &QAction::triggered, owner, std::move(onPress));
-    owner->addAction(action);
 }
 
 void Label::setAutoSize(bool autoSize)
@@ -298,39 +288,61 @@ std::span<const QKeyCombination> ScrollBar::movingKeys()
     return Keys;
 }
 
-std::optional<int> ScrollBar::positionAfter(int position, QKeyCombination key) const
+std::optional<ScrollBar::Step> ScrollBar::stepOf(QKeyCombination key)
 {
     // The keypad's keys move as the others do.
     const Qt::KeyboardModifiers modifiers = key.keyboardModifiers() & ~Qt::KeypadModifier;
     const bool control = modifiers == Qt::ControlModifier;
     if (modifiers != Qt::NoModifier && !control)
         return std::nullopt;
-    // As Qt's sliders have it: a vertical bar grows downward, and Up raises what it reads.
-    const bool mirrored = isRightToLeft();
-    int raise = 0;
-    int step = 0;
     switch (key.key()) {
     case Qt::Key_Home:
     case Qt::Key_End:
         if (control)
             return std::nullopt;
-        return key.key() == Qt::Key_Home ? minimum() : maximum();
+        return Step::End;
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Left:
     case Qt::Key_Right:
-        raise = key.key() == Qt::Key_Up || key.key() == (mirrored ? Qt::Key_Left : Qt::Key_Right)
-                    ? 1
-                    : -1;
-        step = control ? m_steps.fine : singleStep();
-        break;
+        return control ? Step::Fine : Step::Single;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        raise = key.key() == Qt::Key_PageUp ? 1 : -1;
-        step = control ? m_steps.tick : m_steps.coarse;
-        break;
+        return control ? Step::Tick : Step::Coarse;
     default:
         return std::nullopt;
+    }
+}
+
+std::optional<int> ScrollBar::positionAfter(int position, QKeyCombination key) const
+{
+    const std::optional<Step> kind = stepOf(key);
+    if (!kind)
+        return std::nullopt;
+    if (*kind == Step::End)
+        return key.key() == Qt::Key_Home ? minimum() : maximum();
+    // As Qt's sliders have it: a vertical bar grows downward, and Up raises what it reads.
+    const bool mirrored = isRightToLeft();
+    const int raise = key.key() == Qt::Key_Up || key.key() == Qt::Key_PageUp ||
+                              key.key() == (mirrored ? Qt::Key_Left : Qt::Key_Right)
+                          ? 1
+                          : -1;
+    int step = 0;
+    switch (*kind) {
+    case Step::Single:
+        step = singleStep();
+        break;
+    case Step::Fine:
+        step = m_steps.fine;
+        break;
+    case Step::Coarse:
+        step = m_steps.coarse;
+        break;
+    case Step::Tick:
+        step = m_steps.tick;
+        break;
+    case Step::End:
+        break; // the ends are no step
     }
     if (step <= 0)
         return std::nullopt;

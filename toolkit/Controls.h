@@ -25,11 +25,6 @@ namespace radovezu::toolkit {
 QList<QAction *> createMenu(const std::vector<MenuEntry> &entries, QObject *owner,
                             const char *context);
 
-// A key the owner takes wherever the focus is within the reach given (its window, or its
-// own children), beside any menu: a key sequence such as "F7".
-void addKey(QWidget *owner, const char *key, Qt::ShortcutContext reach,
-            std::function<void()> onPress);
-
 // A caption on the window; it may be clicked, and may size itself to its text.
 class Label : public QLabel {
     Q_OBJECT
@@ -158,6 +153,10 @@ public:
     void setKeySteps(const KeySteps &steps) { m_steps = steps; }
     const KeySteps &keySteps() const { return m_steps; }
 
+    // Which step a key takes, Ctrl with an arrow the fine one and so on; nothing for a key
+    // the bar leaves to Qt.
+    enum class Step { Single, Fine, Coarse, Tick, End };
+    static std::optional<Step> stepOf(QKeyCombination key);
     // Every key, with its modifiers, that moves the bar.
     static std::span<const QKeyCombination> movingKeys();
     // Where a key takes the bar from a position, as a press of it does; nothing for a key

@@ -58,9 +58,9 @@ void Form::setMenu(const std::vector<MenuEntry> &entries)
     m_menu = createMenu(entries, this, m_design.context);
 }
 
-void Form::addKey(const char *key, std::function<void()> onPress)
+void Form::addKey(Keys keys, std::function<void()> onPress)
 {
-    toolkit::addKey(this, key, Qt::WidgetWithChildrenShortcut, std::move(onPress));
+    toolkit::addKey(this, keys, Qt::WidgetWithChildrenShortcut, std::move(onPress));
 }
 
 void Form::setFocusChain(std::span<QWidget *const> chain)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "Keys.h"
 #include "Layout.h"
 
 #include <QList>
@@ -45,9 +46,9 @@ public:
     void setMenu(const std::vector<MenuEntry> &entries);
     const QList<QAction *> &menuActions() const { return m_menu; }
 
-    // A key that works wherever the focus is inside the window, beside its menu rather than
-    // in it: a key sequence such as "F7".
-    void addKey(const char *key, std::function<void()> onPress);
+    // Keys that work wherever the focus is inside the window, beside its menu rather than
+    // in it: key sequences such as "F7".
+    void addKey(Keys keys, std::function<void()> onPress);
 
     // The order Tab walks the controls in.
     void setFocusChain(std::span<QWidget *const> chain);

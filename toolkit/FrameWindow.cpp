@@ -104,7 +104,7 @@ void FrameWindow::showForm(Form *form)
 
     QMdiSubWindow *window = m_area->addSubWindow(form, flagsFor(form->design()));
     window->setAttribute(Qt::WA_DeleteOnClose);
-    removeExtraSystemMenuEntries(window);
+    adaptSystemMenu(window);
     watch(window);
     // The window leaves the menu bar and the title once it is gone.
     connect(form, &Form::closing, this, &FrameWindow::showFront, Qt::QueuedConnection);
@@ -155,9 +155,9 @@ void FrameWindow::watch(QMdiSubWindow *window)
     connect(window, &QWidget::windowTitleChanged, this, &FrameWindow::showFront);
 }
 
-void FrameWindow::addKey(const char *key, std::function<void()> onPress)
+void FrameWindow::addKey(Keys keys, std::function<void()> onPress)
 {
-    toolkit::addKey(this, key, Qt::WindowShortcut, std::move(onPress));
+    toolkit::addKey(this, keys, Qt::WindowShortcut, std::move(onPress));
 }
 
 void FrameWindow::bringToFront(Form *form)
@@ -277,20 +277,31 @@ void FrameWindow::showCornerControlsOf(QMdiSubWindow *window)
     }
 }
 
-void FrameWindow::removeExtraSystemMenuEntries(QMdiSubWindow *window)
+void FrameWindow::adaptSystemMenu(QMdiSubWindow *window) const
 {
-    // The system menu offers what the title bar does. Keeping one child above the
-    // others, its only entry that can be checked, is no part of the windows' design.
     QMenu *menu = window->systemMenu();
     if (!menu)
         return;
+    // Qt gives the entry that closes the window the system's close keys, which differ from
+    // one desktop to another; the program's are the same everywhere.
+    const QList<QKeySequence> systemCloseKeys = QKeySequence::keyBindings(QKeySequence::Close);
     const auto entries = menu->actions();
     for (QAction *entry : entries) {
+        // Keeping one child above the others, the only entry that can be checked, is no
+        // part of the windows' design.
         if (entry->isCheckable()) {
             menu->removeAction(entry);
             window->removeAction(entry);
+        } else if (!m_closeKeys.isEmpty() && !systemCloseKeys.isEmpty() &&
+                   entry->shortcuts() == systemCloseKeys) {
+            entry->setShortcuts(m_closeKeys);
         }
     }
+}
+
+void FrameWindow::setCloseKeys(Keys keys)
+{
+    m_closeKeys = keySequences(keys);
 }
 
 Qt::WindowFlags FrameWindow::flagsFor(const FormDesign &design)

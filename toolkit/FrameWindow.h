@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Keys.h"
 #include "Layout.h"
 
 #include <QMainWindow>
@@ -42,8 +43,11 @@ public:
     void setMainMenu(const std::vector<MenuEntry> &entries, const char *context = nullptr);
     const QList<QAction *> &mainMenu() const { return m_mainMenu; }
 
-    // A key of the whole frame, whichever window is in front.
-    void addKey(const char *key, std::function<void()> onPress);
+    // Keys of the whole frame, whichever window is in front.
+    void addKey(Keys keys, std::function<void()> onPress);
+    // The keys that close the window in front, where its title bar has a close box; the
+    // system's own until set.
+    void setCloseKeys(Keys keys);
     // Makes an open window the one in front, its focus where it was.
     void bringToFront(Form *form);
 
@@ -64,12 +68,14 @@ private:
     void showMenuOf(QMdiSubWindow *window);
     void showCornerControlsOf(QMdiSubWindow *window);
     void wipeWhatIsCoveredBy(const QMdiSubWindow *front) const;
-    static void removeExtraSystemMenuEntries(QMdiSubWindow *window);
+    // The system menu offers what the title bar does, closing with the frame's keys.
+    void adaptSystemMenu(QMdiSubWindow *window) const;
     static Qt::WindowFlags flagsFor(const FormDesign &design);
 
     QMdiArea *m_area;
     QList<QAction *> m_mainMenu;
     QString m_programTitle;
+    QList<QKeySequence> m_closeKeys;
 };
 
 } // namespace radovezu::toolkit

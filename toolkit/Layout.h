@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 namespace radovezu::toolkit {
 
@@ -92,7 +93,7 @@ struct MenuEntry {
     const char *name;
     const char *caption;
     std::function<void()> onClick;
-    const char *shortcut = nullptr; // a key sequence such as "F1"
+    std::span<const char *const> shortcuts = {}; // keys such as "F1"
 };
 
 } // namespace radovezu::toolkit

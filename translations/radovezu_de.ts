@@ -556,181 +556,299 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     </message>
 </context>
 <context>
-    <name>KeyTexts</name>
+    <name>KeyNames</name>
     <message>
-        <location filename="../sessions/KeyTexts.cpp" line="+20"/>
-        <source>Control with an arrow moves it by a thousandth, Page Up and Page Down by a hundredth, Control with them to the next tenth. %1 lists every key.</source>
-        <extracomment>How the keys move the ratio cursor; %1 is the key that lists every key</extracomment>
-        <translation>Steuerung mit einem Pfeil bewegt ihn um ein Tausendstel, Bild auf und Bild ab um ein Hundertstel, Steuerung mit ihnen zum nächsten Zehntel. %1 nennt alle Tasten.</translation>
+        <location filename="../sessions/Keys.cpp" line="+28"/>
+        <source>%1, %2</source>
+        <extracomment>Two keys or more, one after the other</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location filename="../sessions/Keys.h" line="+89"/>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shift+Tab</source>
+        <translation>Umschalt+Tab</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Ctrl+Page Up</source>
+        <translation>Strg+Bild auf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Page Down</source>
+        <translation>Strg+Bild ab</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ctrl+Tab</source>
+        <translation>Strg+Tab</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>Control with an arrow moves it by a hundredth of the axis&apos;s unit, Page Up and Page Down by a tenth, Control with them to the next whole unit. %1 lists every key.</source>
-        <extracomment>How the keys move the time cursor, in units of the time axis; %1 is the key that lists every key</extracomment>
-        <translation>Steuerung mit einem Pfeil bewegt ihn um ein Hundertstel der Einheit der Achse, Bild auf und Bild ab um ein Zehntel, Steuerung mit ihnen zur nächsten ganzen Einheit. %1 nennt alle Tasten.</translation>
+        <source>F7</source>
+        <translation>F7</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>%1 plays the whole curve as sound; %2 switches the sound on or off.</source>
-        <extracomment>%1 and %2 are keys</extracomment>
-        <translation>%1 spielt die ganze Kurve als Ton ab; %2 schaltet den Ton ein oder aus.</translation>
+        <location line="+7"/>
+        <source>F8</source>
+        <translation>F8</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>Shift+F1</source>
+        <translation>Umschalt+F1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>Ctrl+Shift+Tab</source>
+        <translation>Strg+Umschalt+Tab</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ctrl+W</source>
+        <translation>Strg+W</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+F4</source>
+        <translation>Strg+F4</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTexts</name>
+    <message>
+        <location filename="../sessions/KeyTexts.cpp" line="+33"/>
+        <source>%1, %2</source>
+        <extracomment>The steps of the cursor&apos;s keys, one after another</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1; %2</source>
+        <extracomment>Keys that do different things, one after another</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1.</source>
+        <extracomment>The end of a sentence</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>%1. %2</source>
         <extracomment>A cursor&apos;s description, then what its keys do</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <location filename="../sessions/Keys.h" line="-58"/>
+        <source>Control with an arrow moves it by a thousandth</source>
+        <translation>Steuerung mit einem Pfeil bewegt ihn um ein Tausendstel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Control with an arrow moves it by a hundredth of the axis&apos;s unit</source>
+        <translation>Steuerung mit einem Pfeil bewegt ihn um ein Hundertstel der Einheit der Achse</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Page Up and Page Down by a hundredth</source>
+        <extracomment>Follows how Control with an arrow moves the cursor</extracomment>
+        <translation>Bild auf und Bild ab um ein Hundertstel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page Up and Page Down by a tenth</source>
+        <extracomment>Follows how Control with an arrow moves the cursor</extracomment>
+        <translation>Bild auf und Bild ab um ein Zehntel</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Control with them to the next tenth</source>
+        <extracomment>&quot;them&quot; are Page Up and Page Down, told just before</extracomment>
+        <translation>Steuerung mit ihnen zum nächsten Zehntel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Control with them to the next whole unit</source>
+        <extracomment>&quot;them&quot; are Page Up and Page Down, told just before</extracomment>
+        <translation>Steuerung mit ihnen zur nächsten ganzen Einheit</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1 plays the whole curve as sound</source>
+        <translation>%1 spielt die ganze Kurve als Ton ab</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 switches the sound on or off</source>
+        <translation>%1 schaltet den Ton ein oder aus</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 lists every key</source>
+        <translation>%1 nennt alle Tasten</translation>
     </message>
 </context>
 <context>
     <name>KeyboardPage</name>
     <message>
-        <location filename="../shell/KeyboardPage.cpp" line="+36"/>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Umschalt+Tab</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-98"/>
         <source>The next or the previous control of the window, round from the last to the first.</source>
         <translation>Zum nächsten oder vorigen Element des Fensters, nach dem letzten wieder zum ersten.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Arrow keys</source>
         <translation>Pfeiltasten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Move the cursor that has the focus by its smallest step; Up and Right raise its reading. Among the isotopes, choose the next or the previous one.</source>
         <translation>Bewegen den Cursor, der den Fokus hat, um seinen kleinsten Schritt; Auf und Rechts erhöhen seinen Wert. Bei den Isotopen wählen sie das nächste oder vorige.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+11"/>
         <source>Ctrl+arrow keys</source>
         <translation>Strg+Pfeiltasten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>Move a cursor by a thousandth of ratio, or by a hundredth of the time axis&apos;s unit.</source>
         <translation>Bewegen einen Cursor um ein Tausendstel des Anteils oder um ein Hundertstel der Einheit der Zeitachse.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Page Up, Page Down</source>
-        <translation>Bild auf, Bild ab</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+10"/>
         <source>Move a cursor by a hundredth of ratio, or by a tenth of the time axis&apos;s unit.</source>
         <translation>Bewegen einen Cursor um ein Hundertstel des Anteils oder um ein Zehntel der Einheit der Zeitachse.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Ctrl+Page Up, Ctrl+Page Down</source>
-        <translation>Strg+Bild auf, Strg+Bild ab</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Move a cursor to the next tick of its axis: a tenth of ratio, or a whole unit of time.</source>
         <translation>Bewegen einen Cursor zum nächsten Teilstrich seiner Achse: ein Zehntel des Anteils oder eine ganze Einheit der Zeit.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Home, End</source>
-        <translation>Pos1, Ende</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+10"/>
         <source>Move a cursor to the top or the bottom of the ratio axis, to the start or the end of the time axis.</source>
         <translation>Bewegen einen Cursor ganz nach oben oder unten auf der Achse des Anteils, an den Anfang oder das Ende der Zeitachse.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Space, Enter</source>
-        <translation>Leertaste, Eingabe</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Press the button that has the focus, or open the link.</source>
         <translation>Drücken die Schaltfläche, die den Fokus hat, oder öffnen den Link.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Enter in the Time box</source>
         <translation>Eingabe im Feld „Zeit“</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+14"/>
+        <source>Bring the next or the previous window to the front.</source>
+        <translation>Holt das nächste oder vorige Fenster in den Vordergrund.</translation>
+    </message>
+    <message>
+        <location line="-15"/>
         <source>In the practice, check the answer written there.</source>
         <translation>Prüft in den Übungsaufgaben die dort geschriebene Antwort.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Open the help of the window in front.</source>
         <translation>Öffnet die Hilfe des Fensters im Vordergrund.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Alt</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Reach the menu bar; the arrow keys move along it, Enter chooses.</source>
         <translation>Führt in die Menüleiste; die Pfeiltasten gehen darin weiter, Eingabe wählt.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Ctrl+Tab</source>
-        <translation>Strg+Tab</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bring the next window to the front.</source>
-        <translation>Holt das nächste Fenster in den Vordergrund.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+16"/>
         <source>Play the whole curve as sound, from left to right; any key stops it.</source>
         <translation>Spielt die ganze Kurve als Ton ab, von links nach rechts; jede Taste hält sie an.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Switch the curve&apos;s sound on or off: a tone that follows the curve as the cursors move.</source>
         <translation>Schaltet den Ton der Kurve ein oder aus: ein Ton, der beim Bewegen der Cursor der Kurve folgt.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Open this page from any window.</source>
         <translation>Öffnet diese Seite aus jedem Fenster.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Esc</source>
-        <translation>Esc</translation>
+        <location line="-20"/>
+        <source>Close the window in front, where its title bar has a close box.</source>
+        <translation>Schließt das Fenster im Vordergrund, wenn seine Titelleiste ein Schließfeld hat.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+25"/>
         <source>Close this page, or the About box.</source>
         <translation>Schließt diese Seite oder das Fenster „Über“.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../shell/KeyboardPage.cpp" line="+45"/>
         <source>The keys of Radovezu</source>
         <translation>Die Tasten von Radovezu</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-10"/>
         <source>Keyboard</source>
         <translation>Tastatur</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+39"/>
         <source>Exit</source>
         <translation>Schließen</translation>
     </message>
@@ -738,7 +856,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="+38"/>
+        <location filename="../shell/MainWindow.cpp" line="+40"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>

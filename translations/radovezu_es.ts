@@ -556,181 +556,299 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     </message>
 </context>
 <context>
-    <name>KeyTexts</name>
+    <name>KeyNames</name>
     <message>
-        <location filename="../sessions/KeyTexts.cpp" line="+20"/>
-        <source>Control with an arrow moves it by a thousandth, Page Up and Page Down by a hundredth, Control with them to the next tenth. %1 lists every key.</source>
-        <extracomment>How the keys move the ratio cursor; %1 is the key that lists every key</extracomment>
-        <translation>Control con una flecha lo mueve una milésima, Retroceder página y Avanzar página una centésima, Control con ellas hasta la décima siguiente. %1 enumera todas las teclas.</translation>
+        <location filename="../sessions/Keys.cpp" line="+28"/>
+        <source>%1, %2</source>
+        <extracomment>Two keys or more, one after the other</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location filename="../sessions/Keys.h" line="+89"/>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shift+Tab</source>
+        <translation>Mayúsculas+Tab</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Page Up</source>
+        <translation>Re Pág</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Page Down</source>
+        <translation>Av Pág</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Ctrl+Page Up</source>
+        <translation>Ctrl+Re Pág</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Page Down</source>
+        <translation>Ctrl+Av Pág</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ctrl+Tab</source>
+        <translation>Ctrl+Tab</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>Control with an arrow moves it by a hundredth of the axis&apos;s unit, Page Up and Page Down by a tenth, Control with them to the next whole unit. %1 lists every key.</source>
-        <extracomment>How the keys move the time cursor, in units of the time axis; %1 is the key that lists every key</extracomment>
-        <translation>Control con una flecha lo mueve una centésima de la unidad del eje, Retroceder página y Avanzar página una décima, Control con ellas hasta la unidad entera siguiente. %1 enumera todas las teclas.</translation>
+        <source>F7</source>
+        <translation>F7</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>%1 plays the whole curve as sound; %2 switches the sound on or off.</source>
-        <extracomment>%1 and %2 are keys</extracomment>
-        <translation>%1 reproduce toda la curva como sonido; %2 activa o desactiva el sonido.</translation>
+        <location line="+7"/>
+        <source>F8</source>
+        <translation>F8</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>Shift+F1</source>
+        <translation>Mayúsculas+F1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>Ctrl+Shift+Tab</source>
+        <translation>Ctrl+Mayúsculas+Tab</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+F4</source>
+        <translation>Ctrl+F4</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTexts</name>
+    <message>
+        <location filename="../sessions/KeyTexts.cpp" line="+33"/>
+        <source>%1, %2</source>
+        <extracomment>The steps of the cursor&apos;s keys, one after another</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1; %2</source>
+        <extracomment>Keys that do different things, one after another</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1.</source>
+        <extracomment>The end of a sentence</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>%1. %2</source>
         <extracomment>A cursor&apos;s description, then what its keys do</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <location filename="../sessions/Keys.h" line="-58"/>
+        <source>Control with an arrow moves it by a thousandth</source>
+        <translation>Control con una flecha lo mueve una milésima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Control with an arrow moves it by a hundredth of the axis&apos;s unit</source>
+        <translation>Control con una flecha lo mueve una centésima de la unidad del eje</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Page Up and Page Down by a hundredth</source>
+        <extracomment>Follows how Control with an arrow moves the cursor</extracomment>
+        <translation>Retroceder página y Avanzar página una centésima</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page Up and Page Down by a tenth</source>
+        <extracomment>Follows how Control with an arrow moves the cursor</extracomment>
+        <translation>Retroceder página y Avanzar página una décima</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Control with them to the next tenth</source>
+        <extracomment>&quot;them&quot; are Page Up and Page Down, told just before</extracomment>
+        <translation>Control con ellas hasta la décima siguiente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Control with them to the next whole unit</source>
+        <extracomment>&quot;them&quot; are Page Up and Page Down, told just before</extracomment>
+        <translation>Control con ellas hasta la unidad entera siguiente</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1 plays the whole curve as sound</source>
+        <translation>%1 reproduce toda la curva como sonido</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 switches the sound on or off</source>
+        <translation>%1 activa o desactiva el sonido</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 lists every key</source>
+        <translation>%1 enumera todas las teclas</translation>
     </message>
 </context>
 <context>
     <name>KeyboardPage</name>
     <message>
-        <location filename="../shell/KeyboardPage.cpp" line="+36"/>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Mayúsculas+Tab</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-98"/>
         <source>The next or the previous control of the window, round from the last to the first.</source>
         <translation>El control siguiente o anterior de la ventana; tras el último se vuelve al primero.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Arrow keys</source>
         <translation>Flechas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Move the cursor that has the focus by its smallest step; Up and Right raise its reading. Among the isotopes, choose the next or the previous one.</source>
         <translation>Mueven el cursor que tiene el foco su paso más pequeño; Arriba y Derecha aumentan su valor. Entre los isótopos, eligen el siguiente o el anterior.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+11"/>
         <source>Ctrl+arrow keys</source>
         <translation>Ctrl+flechas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>Move a cursor by a thousandth of ratio, or by a hundredth of the time axis&apos;s unit.</source>
         <translation>Mueven un cursor una milésima de razón, o una centésima de la unidad del eje del tiempo.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Page Up, Page Down</source>
-        <translation>Re Pág, Av Pág</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+10"/>
         <source>Move a cursor by a hundredth of ratio, or by a tenth of the time axis&apos;s unit.</source>
         <translation>Mueven un cursor una centésima de razón, o una décima de la unidad del eje del tiempo.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Ctrl+Page Up, Ctrl+Page Down</source>
-        <translation>Ctrl+Re Pág, Ctrl+Av Pág</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Move a cursor to the next tick of its axis: a tenth of ratio, or a whole unit of time.</source>
         <translation>Mueven un cursor hasta la siguiente marca de su eje: una décima de razón, o una unidad entera de tiempo.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Home, End</source>
-        <translation>Inicio, Fin</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+10"/>
         <source>Move a cursor to the top or the bottom of the ratio axis, to the start or the end of the time axis.</source>
         <translation>Llevan un cursor arriba o abajo del eje de la razón, al principio o al final del eje del tiempo.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Space, Enter</source>
-        <translation>Espacio, Intro</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Press the button that has the focus, or open the link.</source>
         <translation>Pulsan el botón que tiene el foco, o abren el enlace.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Enter in the Time box</source>
         <translation>Intro en la casilla «Tiempo»</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+14"/>
+        <source>Bring the next or the previous window to the front.</source>
+        <translation>Trae la ventana siguiente o anterior al frente.</translation>
+    </message>
+    <message>
+        <location line="-15"/>
         <source>In the practice, check the answer written there.</source>
         <translation>En la práctica, comprueba la respuesta escrita en ella.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Open the help of the window in front.</source>
         <translation>Abre la ayuda de la ventana que está delante.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Alt</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Reach the menu bar; the arrow keys move along it, Enter chooses.</source>
         <translation>Lleva a la barra de menús; las flechas se mueven por ella, Intro elige.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Ctrl+Tab</source>
-        <translation>Ctrl+Tab</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bring the next window to the front.</source>
-        <translation>Trae la ventana siguiente al frente.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+16"/>
         <source>Play the whole curve as sound, from left to right; any key stops it.</source>
         <translation>Reproduce toda la curva como sonido, de izquierda a derecha; cualquier tecla la detiene.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Switch the curve&apos;s sound on or off: a tone that follows the curve as the cursors move.</source>
         <translation>Activa o desactiva el sonido de la curva: un tono que sigue la curva al mover los cursores.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Open this page from any window.</source>
         <translation>Abre esta página desde cualquier ventana.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Esc</source>
-        <translation>Esc</translation>
+        <location line="-20"/>
+        <source>Close the window in front, where its title bar has a close box.</source>
+        <translation>Cierra la ventana que está delante, si su barra de título tiene un botón de cierre.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+25"/>
         <source>Close this page, or the About box.</source>
         <translation>Cierra esta página, o la ventana «Acerca de».</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../shell/KeyboardPage.cpp" line="+45"/>
         <source>The keys of Radovezu</source>
         <translation>Las teclas de Radovezu</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-10"/>
         <source>Keyboard</source>
         <translation>Teclado</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+39"/>
         <source>Exit</source>
         <translation>Cerrar</translation>
     </message>
@@ -738,7 +856,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="+38"/>
+        <location filename="../shell/MainWindow.cpp" line="+40"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>

@@ -556,181 +556,299 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     </message>
 </context>
 <context>
-    <name>KeyTexts</name>
+    <name>KeyNames</name>
     <message>
-        <location filename="../sessions/KeyTexts.cpp" line="+20"/>
-        <source>Control with an arrow moves it by a thousandth, Page Up and Page Down by a hundredth, Control with them to the next tenth. %1 lists every key.</source>
-        <extracomment>How the keys move the ratio cursor; %1 is the key that lists every key</extracomment>
-        <translation>Contrôle avec une flèche le déplace d’un millième, Page précédente et Page suivante d’un centième, Contrôle avec elles jusqu’au dixième suivant. %1 donne toutes les touches.</translation>
+        <location filename="../sessions/Keys.cpp" line="+28"/>
+        <source>%1, %2</source>
+        <extracomment>Two keys or more, one after the other</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location filename="../sessions/Keys.h" line="+89"/>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shift+Tab</source>
+        <translation>Maj+Tab</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Page Up</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Page Down</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Ctrl+Page Up</source>
+        <translation>Ctrl+Page précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Page Down</source>
+        <translation>Ctrl+Page suivante</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Home</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ctrl+Tab</source>
+        <translation>Ctrl+Tab</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>Control with an arrow moves it by a hundredth of the axis&apos;s unit, Page Up and Page Down by a tenth, Control with them to the next whole unit. %1 lists every key.</source>
-        <extracomment>How the keys move the time cursor, in units of the time axis; %1 is the key that lists every key</extracomment>
-        <translation>Contrôle avec une flèche le déplace d’un centième de l’unité de l’axe, Page précédente et Page suivante d’un dixième, Contrôle avec elles jusqu’à l’unité entière suivante. %1 donne toutes les touches.</translation>
+        <source>F7</source>
+        <translation>F7</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>%1 plays the whole curve as sound; %2 switches the sound on or off.</source>
-        <extracomment>%1 and %2 are keys</extracomment>
-        <translation>%1 fait entendre toute la courbe&#xa0;; %2 active ou coupe le son.</translation>
+        <location line="+7"/>
+        <source>F8</source>
+        <translation>F8</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>Shift+F1</source>
+        <translation>Maj+F1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>Ctrl+Shift+Tab</source>
+        <translation>Ctrl+Maj+Tab</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+F4</source>
+        <translation>Ctrl+F4</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTexts</name>
+    <message>
+        <location filename="../sessions/KeyTexts.cpp" line="+33"/>
+        <source>%1, %2</source>
+        <extracomment>The steps of the cursor&apos;s keys, one after another</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1; %2</source>
+        <extracomment>Keys that do different things, one after another</extracomment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1.</source>
+        <extracomment>The end of a sentence</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>%1. %2</source>
         <extracomment>A cursor&apos;s description, then what its keys do</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <location filename="../sessions/Keys.h" line="-58"/>
+        <source>Control with an arrow moves it by a thousandth</source>
+        <translation>Contrôle avec une flèche le déplace d’un millième</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Control with an arrow moves it by a hundredth of the axis&apos;s unit</source>
+        <translation>Contrôle avec une flèche le déplace d’un centième de l’unité de l’axe</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Page Up and Page Down by a hundredth</source>
+        <extracomment>Follows how Control with an arrow moves the cursor</extracomment>
+        <translation>Page précédente et Page suivante d’un centième</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page Up and Page Down by a tenth</source>
+        <extracomment>Follows how Control with an arrow moves the cursor</extracomment>
+        <translation>Page précédente et Page suivante d’un dixième</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Control with them to the next tenth</source>
+        <extracomment>&quot;them&quot; are Page Up and Page Down, told just before</extracomment>
+        <translation>Contrôle avec elles jusqu’au dixième suivant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Control with them to the next whole unit</source>
+        <extracomment>&quot;them&quot; are Page Up and Page Down, told just before</extracomment>
+        <translation>Contrôle avec elles jusqu’à l’unité entière suivante</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1 plays the whole curve as sound</source>
+        <translation>%1 fait entendre toute la courbe</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 switches the sound on or off</source>
+        <translation>%1 active ou coupe le son</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 lists every key</source>
+        <translation>%1 donne toutes les touches</translation>
     </message>
 </context>
 <context>
     <name>KeyboardPage</name>
     <message>
-        <location filename="../shell/KeyboardPage.cpp" line="+36"/>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Maj+Tab</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-98"/>
         <source>The next or the previous control of the window, round from the last to the first.</source>
         <translation>L’élément suivant ou précédent de la fenêtre&#xa0;; après le dernier, on revient au premier.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Arrow keys</source>
         <translation>Touches fléchées</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Move the cursor that has the focus by its smallest step; Up and Right raise its reading. Among the isotopes, choose the next or the previous one.</source>
         <translation>Déplacent le curseur qui a le focus de son plus petit pas&#xa0;; Haut et Droite augmentent sa valeur. Parmi les isotopes, choisissent le suivant ou le précédent.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+11"/>
         <source>Ctrl+arrow keys</source>
         <translation>Ctrl+touches fléchées</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>Move a cursor by a thousandth of ratio, or by a hundredth of the time axis&apos;s unit.</source>
         <translation>Déplacent un curseur d’un millième de rapport, ou d’un centième de l’unité de l’axe du temps.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Page Up, Page Down</source>
-        <translation>Page précédente, Page suivante</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+10"/>
         <source>Move a cursor by a hundredth of ratio, or by a tenth of the time axis&apos;s unit.</source>
         <translation>Déplacent un curseur d’un centième de rapport, ou d’un dixième de l’unité de l’axe du temps.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Ctrl+Page Up, Ctrl+Page Down</source>
-        <translation>Ctrl+Page précédente, Ctrl+Page suivante</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Move a cursor to the next tick of its axis: a tenth of ratio, or a whole unit of time.</source>
         <translation>Déplacent un curseur jusqu’à la graduation suivante de son axe&#xa0;: un dixième de rapport, ou une unité entière de temps.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Home, End</source>
-        <translation>Origine, Fin</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+10"/>
         <source>Move a cursor to the top or the bottom of the ratio axis, to the start or the end of the time axis.</source>
         <translation>Amènent un curseur en haut ou en bas de l’axe du rapport, au début ou à la fin de l’axe du temps.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Space, Enter</source>
-        <translation>Espace, Entrée</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Press the button that has the focus, or open the link.</source>
         <translation>Appuient sur le bouton qui a le focus, ou ouvrent le lien.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Enter in the Time box</source>
         <translation>Entrée dans la case «&#xa0;Temps&#xa0;»</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+14"/>
+        <source>Bring the next or the previous window to the front.</source>
+        <translation>Amène la fenêtre suivante ou précédente au premier plan.</translation>
+    </message>
+    <message>
+        <location line="-15"/>
         <source>In the practice, check the answer written there.</source>
         <translation>Dans les exercices, vérifie la réponse écrite dans la case.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Open the help of the window in front.</source>
         <translation>Ouvre l’aide de la fenêtre au premier plan.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Alt</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Reach the menu bar; the arrow keys move along it, Enter chooses.</source>
         <translation>Mène à la barre de menus&#xa0;; les touches fléchées s’y déplacent, Entrée choisit.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Ctrl+Tab</source>
-        <translation>Ctrl+Tab</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bring the next window to the front.</source>
-        <translation>Amène la fenêtre suivante au premier plan.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+16"/>
         <source>Play the whole curve as sound, from left to right; any key stops it.</source>
         <translation>Fait entendre toute la courbe, de gauche à droite&#xa0;; toute touche l’arrête.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Switch the curve&apos;s sound on or off: a tone that follows the curve as the cursors move.</source>
         <translation>Active ou coupe le son de la courbe&#xa0;: un ton qui suit la courbe quand les curseurs bougent.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Open this page from any window.</source>
         <translation>Ouvre cette page depuis n’importe quelle fenêtre.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Esc</source>
-        <translation>Esc</translation>
+        <location line="-20"/>
+        <source>Close the window in front, where its title bar has a close box.</source>
+        <translation>Ferme la fenêtre au premier plan, si sa barre de titre a une case de fermeture.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+25"/>
         <source>Close this page, or the About box.</source>
         <translation>Ferme cette page, ou la fenêtre d’informations sur le programme.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../shell/KeyboardPage.cpp" line="+45"/>
         <source>The keys of Radovezu</source>
         <translation>Les touches de Radovezu</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-10"/>
         <source>Keyboard</source>
         <translation>Clavier</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+39"/>
         <source>Exit</source>
         <translation>Fermer</translation>
     </message>
@@ -738,7 +856,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="+38"/>
+        <location filename="../shell/MainWindow.cpp" line="+40"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
