@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <iterator>
 #include <memory>
 
 namespace radovezu::shell {
@@ -15,7 +16,8 @@ namespace {
 
 // The names of the translators this file installs, so that the next call finds them: the
 // program's catalogue under the name the spoken numbers look for, and Qt's own.
-constexpr QLatin1String ProgramCatalogue(toolkit::ProgramCatalogueName);
+constexpr QLatin1String ProgramCatalogue(toolkit::ProgramCatalogueName,
+                                         std::size(toolkit::ProgramCatalogueName) - 1);
 constexpr QLatin1String QtCatalogue("radovezu-qt-catalogue");
 
 // Where the build puts the compiled catalogues among the program's resources.
