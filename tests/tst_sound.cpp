@@ -80,11 +80,9 @@ bool soundKeysOffered(ShellFixture &program, const QWidget *window)
     return told && listed;
 }
 
-void skipWithoutTheSoundModule()
-{
-    if (!toolkit::SoundOutput::isInstalled())
-        QSKIP("this build has no sound module (no Qt Multimedia): the program is silent");
-}
+// Why a test of the sound itself skips in a build without the sound module.
+constexpr char NoSoundModule[] =
+    "this build has no sound module (no Qt Multimedia): the program is silent";
 
 } // namespace
 
@@ -98,7 +96,8 @@ private slots:
     {
         if (!multimediaLoaded())
             QSKIP("this system does not say what a process has loaded");
-        skipWithoutTheSoundModule();
+        if (!toolkit::SoundOutput::isInstalled())
+            QSKIP(NoSoundModule);
         WorkingDirectory directory;
         ShellFixture program;
         toolkit::Form *practice = program.frame.open(Window::Practice);
@@ -193,7 +192,8 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("RADOVEZU_SOUND_RECORDED"))
             QSKIP("nothing records the sound here");
-        skipWithoutTheSoundModule();
+        if (!toolkit::SoundOutput::isInstalled())
+            QSKIP(NoSoundModule);
         WorkingDirectory directory;
         MessageBoxWatcher messages;
         ShellFixture program;
