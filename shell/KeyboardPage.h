@@ -6,9 +6,9 @@
 namespace radovezu::shell {
 
 // Every key of the program on one page, a row for each row of its table of keys, in the
-// manner of the help pages: one key opens it over any window, Esc or its Exit closes it. Its text
-// and background are pinned black on white, so that it reads under any colour scheme, high-contrast
-// and dark ones among them.
+// manner of the help pages: one key opens it over any window, Esc or its Exit closes it. It
+// is black on white under the default colours and, as every window, takes a high-contrast or
+// dark scheme's own grounds and texts.
 class KeyboardPage : public toolkit::Form {
     Q_OBJECT
 public:

@@ -916,7 +916,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     <message>
         <location line="+5"/>
         <source>5. When you think you have the exact value for the age of  the sample, click the Check Answer button. The correct answer will be displayed in the box, and your %Error will also be displayed.</source>
-        <translation>5. Cuando creas tener la edad exacta de la muestra, pulsa «Comprobar» (números con punto, no con coma, por ejemplo 8726.7). Se mostrarán la respuesta correcta y tu % de error.</translation>
+        <translation>5. Cuando creas tener la edad exacta de la muestra, pulsa «Comprobar» (números con punto, no con coma, por ejemplo 8726.7). Se mostrarán la respuesta correcta y tu porcentaje de error.</translation>
     </message>
     <message>
         <location line="+6"/>

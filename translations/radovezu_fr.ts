@@ -916,7 +916,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location line="+5"/>
         <source>5. When you think you have the exact value for the age of  the sample, click the Check Answer button. The correct answer will be displayed in the box, and your %Error will also be displayed.</source>
-        <translation>5. Quand vous pensez avoir l’âge exact de l’échantillon, cliquez sur «&#xa0;Vérifier&#xa0;» (nombres avec un point, pas une virgule, par exemple 8726.7). La bonne réponse et votre % d’erreur s’affichent alors.</translation>
+        <translation>5. Quand vous pensez avoir l’âge exact de l’échantillon, cliquez sur «&#xa0;Vérifier&#xa0;» (nombres avec un point, pas une virgule, par exemple 8726.7). La bonne réponse et votre pourcentage d’erreur s’affichent alors.</translation>
     </message>
     <message>
         <location line="+6"/>
