@@ -67,18 +67,20 @@ bool CurveSound::canPlay() const
 void CurveSound::toggle(QWidget *speaker)
 {
     m_on = !isOn();
-    m_switchedIn = speaker;
+    m_answerWait.stop();
     if (!*m_on) {
         stop();
-        m_answerWait.stop();
         toolkit::announce(speaker, QCoreApplication::translate("CurveSound", "curve sound off"));
-    } else if (!toolkit::SoundOutput::isInstalled()) {
-        tellState(false);
-    } else {
-        // Asks the sound system again, so that one that came back since is found.
-        m_answerWait.start();
-        m_output->prepare();
+        return;
     }
+    m_switchedIn = speaker;
+    if (!toolkit::SoundOutput::isInstalled()) {
+        tellState(false);
+        return;
+    }
+    // Asks the sound system again, so that one that came back since is found.
+    m_answerWait.start();
+    m_output->prepare();
 }
 
 void CurveSound::tellState(bool available)
