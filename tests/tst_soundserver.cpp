@@ -17,6 +17,9 @@ namespace {
 // How long a key may take to be handled while the sound server sleeps: far more than any
 // key takes, far less than a wait for the server, which never ends.
 constexpr int KeyAnswerMilliseconds = 3000;
+// What the sound system itself answers (a device found, a sound started) may take as long
+// as a loaded machine takes to load it and reach the server.
+constexpr int SoundAnswerMilliseconds = 15000;
 // The program ends within this when told to, whatever the sound server does.
 constexpr int EndMilliseconds = 6000;
 // Qt's sound system looks for a lost server again every three seconds.
@@ -178,16 +181,16 @@ private slots:
             break;
         case Moment::AtTheSwitch:
             QVERIFY(program.press("sound"));
-            QVERIFY(program.says("available"));
+            QVERIFY(program.says("available", SoundAnswerMilliseconds));
             QVERIFY(program.press("sound"));
             server.freeze();
             QVERIFY(program.press("sound"));
             break;
         case Moment::InTheCurve:
             QVERIFY(program.press("sound"));
-            QVERIFY(program.says("available"));
+            QVERIFY(program.says("available", SoundAnswerMilliseconds));
             QVERIFY(program.press("curve"));
-            QVERIFY(program.says("started"));
+            QVERIFY(program.says("started", SoundAnswerMilliseconds));
             server.freeze();
             break;
         }
@@ -216,12 +219,12 @@ private slots:
         Program program(server.address());
         QVERIFY(program.says("ready", 30000));
         QVERIFY(program.press("sound"));
-        QVERIFY(program.says("available"));
+        QVERIFY(program.says("available", SoundAnswerMilliseconds));
         QVERIFY(program.press("move"));
-        QVERIFY(program.says("started"));
+        QVERIFY(program.says("started", SoundAnswerMilliseconds));
         if (replaced) {
             server.end();
-            QVERIFY(program.says("unavailable"));
+            QVERIFY(program.says("unavailable", SoundAnswerMilliseconds));
             QVERIFY(program.press("move"));
             QVERIFY(server.start());
         } else {
