@@ -58,10 +58,16 @@ bool CurveSound::isOn() const
     return m_on.value_or(false);
 }
 
+bool CurveSound::installed() const
+{
+    if (!m_installed)
+        m_installed = toolkit::SoundOutput::isInstalled();
+    return *m_installed;
+}
+
 bool CurveSound::canPlay() const
 {
-    return toolkit::SoundOutput::isInstalled() &&
-           m_output->availability() != Availability::Unavailable;
+    return installed() && m_output->availability() != Availability::Unavailable;
 }
 
 void CurveSound::toggle(QWidget *speaker)
@@ -74,7 +80,7 @@ void CurveSound::toggle(QWidget *speaker)
         return;
     }
     m_switchedIn = speaker;
-    if (!toolkit::SoundOutput::isInstalled()) {
+    if (!installed()) {
         tellState(false);
         return;
     }

@@ -68,9 +68,12 @@ private:
     void stopListeningForKeys();
     // Says what the sound is now in the window that switched it, if it is still open.
     void tellState(bool available);
+    // Whether the program carries its sound module: asked of the disk once.
+    bool installed() const;
 
     toolkit::SoundOutput *m_output;
     std::optional<bool> m_on; // settled by the first session window
+    mutable std::optional<bool> m_installed;
     bool m_listening = false;
     QPointer<QWidget> m_switchedIn; // the window waiting to be told what F8 did
     QTimer m_answerWait;

@@ -309,8 +309,9 @@ bool PlotWindow::describeCursors()
         meet = crossing && std::fabs(*crossing - x) <= CurvePointRadius;
     }
     // The time cursor is the one whose moves are heard.
-    onTime = spoken::withKeys(onTime, spoken::timeCursorEveryKey(offered()));
-    onRatio = spoken::withKeys(onRatio, spoken::ratioCursorKeys(offered()));
+    const keys::Abilities here = offered();
+    onTime = spoken::withKeys(onTime, spoken::timeCursorEveryKey(here));
+    onRatio = spoken::withKeys(onRatio, spoken::ratioCursorKeys(here));
     if (m_timeScrollBar->accessibleDescription() != onTime)
         m_timeScrollBar->setAccessibleDescription(onTime);
     if (m_ratioScrollBar->accessibleDescription() != onRatio)
