@@ -1,5 +1,8 @@
 #include "CurveReading.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace radovezu::model {
 
 namespace {
@@ -39,6 +42,12 @@ std::optional<double> curveCrossingAt(std::span<const DrawnPoint> points, double
             return between(here.x, next.x, (y - here.y) / (next.y - here.y));
     }
     return std::nullopt;
+}
+
+bool standsAtCrossing(double crossing, double x, double step)
+{
+    // Both places of a crossing halfway between two meet it.
+    return std::fabs(x - crossing) <= std::max(step, 1.0) / 2;
 }
 
 } // namespace radovezu::model

@@ -73,12 +73,30 @@ Sound renderTone(const Tone &tone)
     return samples;
 }
 
+namespace {
+
+// The meeting's two notes, a fifth apart, in the order given.
+Sound renderFifth(double first, double second, double pan)
+{
+    Sound samples = renderTone({.frequency = first, .pan = pan, .seconds = 0.07});
+    const Sound last = renderTone({.frequency = second, .pan = pan, .seconds = 0.1});
+    samples.insert(samples.end(), last.begin(), last.end());
+    return samples;
+}
+
+constexpr double MeetLow = 660;
+constexpr double MeetHigh = MeetLow * 1.5;
+
+} // namespace
+
 Sound renderMeetCue(double pan)
 {
-    Sound samples = renderTone({.frequency = 660, .pan = pan, .seconds = 0.07});
-    const Sound upper = renderTone({.frequency = 990, .pan = pan, .seconds = 0.1});
-    samples.insert(samples.end(), upper.begin(), upper.end());
-    return samples;
+    return renderFifth(MeetLow, MeetHigh, pan);
+}
+
+Sound renderLeaveCue(double pan)
+{
+    return renderFifth(MeetHigh, MeetLow, pan);
 }
 
 Sound renderClick(double pan)

@@ -60,6 +60,9 @@ Sound renderTone(const Tone &tone);
 // Where the time cursor stands on the curve at the ratio cursor's level: two tones a
 // fifth apart, rising.
 Sound renderMeetCue(double pan);
+// The step that leaves that place: the same two tones, falling, so that the crossing is
+// heard from either side as the place between the two cues.
+Sound renderLeaveCue(double pan);
 // A time cursor moved with no curve plotted: a short, pitchless click.
 Sound renderClick(double pan);
 // The whole curve from left to right in sweepSeconds: ratios holds the curve at evenly

@@ -102,7 +102,21 @@ void CurveSound::tellState(bool available)
     m_switchedIn = nullptr;
 }
 
-void CurveSound::timeCursorMoved(std::span<const model::DrawnPoint> curve, double x, bool meet)
+std::optional<model::Sound> CurveSound::meetingCue(Meeting meeting, double pan)
+{
+    switch (meeting) {
+    case Meeting::Came:
+        return model::renderMeetCue(pan);
+    case Meeting::Left:
+        return model::renderLeaveCue(pan);
+    case Meeting::Unchanged:
+        break;
+    }
+    return std::nullopt;
+}
+
+void CurveSound::timeCursorMoved(std::span<const model::DrawnPoint> curve, double x,
+                                 Meeting meeting)
 {
     if (!isOn())
         return;
@@ -110,8 +124,8 @@ void CurveSound::timeCursorMoved(std::span<const model::DrawnPoint> curve, doubl
     const double pan = panAt(x);
     if (curve.empty()) {
         m_output->play(model::renderClick(pan));
-    } else if (meet) {
-        m_output->play(model::renderMeetCue(pan));
+    } else if (std::optional<model::Sound> cue = meetingCue(meeting, pan)) {
+        m_output->play(std::move(*cue));
     } else if (const std::optional<double> height = model::curveHeightAt(curve, x)) {
         m_output->play(model::renderTone(
             {.frequency = model::pitchForRatio(model::ratioAtHeight(*height)), .pan = pan}));
@@ -121,17 +135,18 @@ void CurveSound::timeCursorMoved(std::span<const model::DrawnPoint> curve, doubl
     }
 }
 
-void CurveSound::ratioCursorMoved(double y, double timeX, bool meet)
+void CurveSound::ratioCursorMoved(double y, double timeX, Meeting meeting)
 {
     if (!isOn())
         return;
     stopListeningForKeys();
     const double pan = panAt(timeX);
+    std::optional<model::Sound> cue = meetingCue(meeting, pan);
     m_output->play(
-        meet ? model::renderMeetCue(pan)
-             : model::renderTone({.frequency = model::pitchForRatio(model::ratioAtHeight(y)),
-                                  .pan = pan,
-                                  .timbre = model::Timbre::Level}));
+        cue ? std::move(*cue)
+            : model::renderTone({.frequency = model::pitchForRatio(model::ratioAtHeight(y)),
+                                 .pan = pan,
+                                 .timbre = model::Timbre::Level}));
 }
 
 void CurveSound::playCurve(std::span<const model::DrawnPoint> curve, double levelY)

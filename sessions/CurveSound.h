@@ -21,10 +21,10 @@ namespace radovezu::sessions {
 // The curve the session windows show, heard: a short tone as a cursor moves, whose pitch
 // is the curve's ratio where the time cursor stands (or the ratio cursor's level, in
 // another voice) and whose place from left to right is the time; a cue where the cursors
-// meet on the curve; a click where no curve is plotted; and the whole curve from left to
-// right at once. One for the whole program, shared by every session window: on while a
-// screen reader runs, off otherwise, until the student switches it, and the choice lasts
-// as long as the program runs.
+// come to meet on the curve and another where they part; a click where no curve is plotted; and the
+// whole curve from left to right at once. One for the whole program, shared by every session
+// window: on while a screen reader runs, off otherwise, until the student switches it, and the
+// choice lasts as long as the program runs.
 class CurveSound : public QObject {
     Q_OBJECT
 public:
@@ -43,11 +43,12 @@ public:
     // answered, or after a short wait where it does not.
     void toggle(QWidget *speaker);
 
-    // The time cursor has moved to x (twips) over the curve as drawn (empty: no curve);
-    // meet when it has just come to the ratio cursor's crossing.
-    void timeCursorMoved(std::span<const model::DrawnPoint> curve, double x, bool meet);
+    // What a move did to the cursors' meeting on the curve.
+    enum class Meeting { Unchanged, Came, Left };
+    // The time cursor has moved to x (twips) over the curve as drawn (empty: no curve).
+    void timeCursorMoved(std::span<const model::DrawnPoint> curve, double x, Meeting meeting);
     // The ratio cursor has moved to height y (twips); the time cursor stands at timeX.
-    void ratioCursorMoved(double y, double timeX, bool meet);
+    void ratioCursorMoved(double y, double timeX, Meeting meeting);
     // The whole curve from left to right, with a tick where it crosses the ratio cursor's
     // level at height levelY; any key stops it.
     void playCurve(std::span<const model::DrawnPoint> curve, double levelY);
@@ -66,6 +67,8 @@ protected:
 private:
     void playCurveSound(model::Sound sound);
     void stopListeningForKeys();
+    // The cue of a change of the meeting, if the move made one.
+    static std::optional<model::Sound> meetingCue(Meeting meeting, double pan);
     // Says what the sound is now in the window that switched it, if it is still open.
     void tellState(bool available);
     // Whether the program carries its sound module: asked of the disk once.

@@ -52,7 +52,7 @@ std::vector<ControlSpec> controls()
          .rect = {8040, 1200, 735, 375},
          .font = RegularFont,
          .accessibleName =
-             QT_TRANSLATE_NOOP("DemonstrationWindow", "Experimental Values, Ratio-Value")},
+             QT_TRANSLATE_NOOP("DemonstrationWindow", "Experimental Values, ratio value")},
         {.name = PlotWindow::TimeReadoutCaption,
          .kind = ControlKind::Label,
          .text = QT_TRANSLATE_NOOP("DemonstrationWindow", "Time-Value"),
@@ -62,7 +62,7 @@ std::vector<ControlSpec> controls()
          .rect = {8040, 2280, 735, 375},
          .font = RegularFont,
          .accessibleName =
-             QT_TRANSLATE_NOOP("DemonstrationWindow", "Experimental Values, Time-Value")},
+             QT_TRANSLATE_NOOP("DemonstrationWindow", "Experimental Values, time value")},
         {.name = "Label16",
          .kind = ControlKind::Label,
          .text = QT_TRANSLATE_NOOP("DemonstrationWindow", "Actual Values"),
@@ -83,7 +83,7 @@ std::vector<ControlSpec> controls()
         {.name = PlotWindow::ExactAgeBox,
          .kind = ControlKind::TextBox,
          .rect = {10080, 2280, 735, 405},
-         .accessibleName = QT_TRANSLATE_NOOP("DemonstrationWindow", "Actual Values, Time(Age)")},
+         .accessibleName = QT_TRANSLATE_NOOP("DemonstrationWindow", "Actual Values, time, age")},
     };
     rows.insert(rows.end(), std::begin(readouts), std::end(readouts));
     return rows;

@@ -28,12 +28,9 @@ QString sentence(Cursor cursor, Reach reach, const keys::Abilities &here)
             part = part.arg(keys::name(row));
         if (told.isEmpty())
             told = part;
-        else if (reach == Reach::Cursor)
-            //: The steps of the cursor's keys, one after another
-            told = QCoreApplication::translate("KeyTexts", "%1, %2").arg(told, part);
         else
-            //: Keys that do different things, one after another
-            told = QCoreApplication::translate("KeyTexts", "%1; %2").arg(told, part);
+            //: What the cursor's keys do, one after another
+            told = QCoreApplication::translate("KeyTexts", "%1, %2").arg(told, part);
     }
     //: The end of a sentence
     return told.isEmpty() ? told : QCoreApplication::translate("KeyTexts", "%1.").arg(told);

@@ -3,7 +3,6 @@
 #include "graph/GraphNames.h"
 
 #include "CurveFileMessage.h"
-#include "CurveSound.h"
 #include "IsotopeOptions.h"
 #include "KeyTexts.h"
 #include "SpokenTexts.h"
@@ -15,8 +14,10 @@
 #include "toolkit/Controls.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <cmath>
 #include <vector>
@@ -69,8 +70,10 @@ PlotWindow::PlotWindow(const FormDesign &design, graph::Variant variant,
     m_timeReadout = bind<TextBox>(TimeReadoutBox);
     m_plotButton = bind<CommandButton>(PlotButton);
     m_clearButton = bind<CommandButton>(ClearButton);
-    for (std::size_t i = 0; i < m_isotopeButtons.size(); ++i)
+    for (std::size_t i = 0; i < m_isotopeButtons.size(); ++i) {
         m_isotopeButtons[i] = bind<QRadioButton>(IsotopeButtons[i].name);
+        m_isotopeButtons[i]->setAccessibleName(spoken::isotopeOption(model::Isotopes[i]));
+    }
     m_ratioCursor = bindLine(graph::names::RatioCursor);
     m_timeCursor = bindLine(graph::names::TimeCursor);
 
@@ -95,6 +98,8 @@ PlotWindow::PlotWindow(const FormDesign &design, graph::Variant variant,
     connect(&m_sound, &CurveSound::canPlayChanged, this, &PlotWindow::describeCursors);
     // A curve still sounding stops with the window that played it.
     connect(this, &QObject::destroyed, &m_sound, &CurveSound::stop);
+    m_ratioScrollBar->installEventFilter(this);
+    m_timeScrollBar->installEventFilter(this);
     connect(m_ratioScrollBar, &ScrollBar::valueChanged, this, &PlotWindow::moveRatioCursor);
     connect(m_timeScrollBar, &ScrollBar::valueChanged, this, &PlotWindow::moveTimeCursor);
     connect(m_clearButton, &CommandButton::clicked, this, &PlotWindow::clearPlot);
@@ -234,16 +239,35 @@ const model::Isotope *PlotWindow::selectedIsotope() const
     return nullptr;
 }
 
+bool PlotWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_ratioScrollBar && watched != m_timeScrollBar)
+        return Form::eventFilter(watched, event);
+    auto *cursor = static_cast<ScrollBar *>(watched);
+    bool &arrived = cursor == m_ratioScrollBar ? m_ratioArrived : m_timeArrived;
+    if (event->type() == QEvent::FocusIn && !arrived) {
+        // A focus that only passes by, as a window opens, is no arrival: one that stays
+        // until the events waiting have run is, and a screen reader has its description.
+        QTimer::singleShot(0, this, [this, cursor] {
+            if (cursor->hasFocus())
+                (cursor == m_ratioScrollBar ? m_ratioArrived : m_timeArrived) = true;
+        });
+    } else if (event->type() == QEvent::FocusOut && arrived) {
+        // Changed while the cursor has no focus, where no screen reader speaks it.
+        (cursor == m_ratioScrollBar ? m_ratioKeysTold : m_timeKeysTold) = true;
+        describeCursors();
+    }
+    return Form::eventFilter(watched, event);
+}
+
 void PlotWindow::moveRatioCursor(int value)
 {
     m_ratioCursor->setY1(value);
     m_ratioCursor->setY2(value);
     m_ratioReadout->setText(QString::fromStdString(
         model::DatingModel::ratioReadoutText(static_cast<std::int16_t>(value))));
-    const bool meet = describeCursors();
-    if (meet)
-        announce(this, spoken::cursorsMeet());
-    m_sound.ratioCursorMoved(value, m_timeCursor->x1(), meet);
+    m_ratioKeysTold = m_ratioKeysTold || m_ratioScrollBar->hasFocus();
+    m_sound.ratioCursorMoved(value, m_timeCursor->x1(), describeCursors());
 }
 
 void PlotWindow::moveTimeCursor(int value)
@@ -256,10 +280,8 @@ void PlotWindow::moveTimeCursor(int value)
     const QString name = spoken::timeCursorName(selectedIsotope());
     if (m_timeScrollBar->accessibleName() != name)
         m_timeScrollBar->setAccessibleName(name);
-    const bool meet = describeCursors();
-    if (meet)
-        announce(this, spoken::cursorsMeet());
-    m_sound.timeCursorMoved(plottedCurve(), value, meet);
+    m_timeKeysTold = m_timeKeysTold || m_timeScrollBar->hasFocus();
+    m_sound.timeCursorMoved(plottedCurve(), value, describeCursors());
 }
 
 std::span<const model::DrawnPoint> PlotWindow::plottedCurve() const
@@ -293,7 +315,7 @@ keys::Abilities PlotWindow::offered() const
     return {.sound = m_sound.canPlay()};
 }
 
-bool PlotWindow::describeCursors()
+CurveSound::Meeting PlotWindow::describeCursors()
 {
     QString onRatio = spoken::noCurve();
     QString onTime = onRatio;
@@ -306,19 +328,31 @@ bool PlotWindow::describeCursors()
         const std::optional<double> crossing = model::curveCrossingAt(m_drawn, m_ratioCursor->y1());
         onRatio = crossing ? spoken::meetsCurveAt(*m_plotted, model::timeAtX(*crossing))
                            : spoken::missesCurve();
-        meet = crossing && std::fabs(*crossing - x) <= CurvePointRadius;
+        // As closely as the time cursor's last step can stand: the finest step meets at
+        // the crossing itself.
+        meet = crossing && model::standsAtCrossing(*crossing, x, m_timeScrollBar->lastStep());
     }
-    // The time cursor is the one whose moves are heard.
+    // Told with what the moved cursor says, so that the meeting is never heard apart from
+    // the place that made it.
+    if (meet) {
+        onTime = spoken::cursorsMeet(onTime);
+        onRatio = spoken::cursorsMeet(onRatio);
+    }
     const keys::Abilities here = offered();
-    onTime = spoken::withKeys(onTime, spoken::timeCursorEveryKey(here));
-    onRatio = spoken::withKeys(onRatio, spoken::ratioCursorKeys(here));
+    if (!m_timeKeysTold)
+        onTime = spoken::withKeys(onTime, spoken::timeCursorEveryKey(here));
+    if (!m_ratioKeysTold)
+        onRatio = spoken::withKeys(onRatio, spoken::ratioCursorKeys(here));
     if (m_timeScrollBar->accessibleDescription() != onTime)
         m_timeScrollBar->setAccessibleDescription(onTime);
     if (m_ratioScrollBar->accessibleDescription() != onRatio)
         m_ratioScrollBar->setAccessibleDescription(onRatio);
-    const bool cameToMeet = meet && !m_cursorsMeet;
+    using Meeting = CurveSound::Meeting;
+    const Meeting change = meet == m_cursorsMeet ? Meeting::Unchanged
+                           : meet                ? Meeting::Came
+                                                 : Meeting::Left;
     m_cursorsMeet = meet;
-    return cameToMeet;
+    return change;
 }
 
 } // namespace radovezu::sessions

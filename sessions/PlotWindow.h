@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurveSound.h"
 #include "Keys.h"
 #include "graph/GraphPanel.h"
 #include "model/CurveReading.h"
@@ -26,8 +27,6 @@ class TextBox;
 } // namespace radovezu::toolkit
 
 namespace radovezu::sessions {
-
-class CurveSound;
 
 // What the demonstration and practice windows share: the graph panel with its cursors
 // and scroll bars, the isotope buttons, the boxes the dating procedures fill, the
@@ -68,6 +67,7 @@ public:
     void showAnswerProblem(model::AnswerProblem problem) override;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     model::DatingModel &model() const { return m_model; }
     toolkit::CommandButton *plotButton() const { return m_plotButton; }
     // The box the dating procedures know by its role; the practice alone has every one.
@@ -99,9 +99,9 @@ private:
     // The curve as the window shows it: empty when none is plotted.
     std::span<const model::DrawnPoint> plottedCurve() const;
     void switchSound();
-    // Tells the cursors what the curve shows where they stand; true when they have just
-    // come to meet on it.
-    bool describeCursors();
+    // Tells the cursors what the curve shows where they stand, and whether they meet on
+    // it; says what the move did to their meeting.
+    CurveSound::Meeting describeCursors();
     // What the keys the cursors tell of can do on this computer.
     keys::Abilities offered() const;
 
@@ -126,6 +126,12 @@ private:
     std::vector<model::DrawnPoint> m_drawn;
     const model::Isotope *m_plotted = nullptr;
     bool m_cursorsMeet = false;
+    // A cursor tells its keys on its first arrival in the window, until it moves or is
+    // left; a student who needs them again finds them all on the page of keys.
+    bool m_ratioArrived = false;
+    bool m_timeArrived = false;
+    bool m_ratioKeysTold = false;
+    bool m_timeKeysTold = false;
 };
 
 } // namespace radovezu::sessions

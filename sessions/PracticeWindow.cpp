@@ -72,7 +72,8 @@ std::vector<ControlSpec> controls()
         {.name = PlotWindow::ExactAgeBox,
          .kind = ControlKind::TextBox,
          .rect = {5280, 1440, 735, 405},
-         .accessibleName = QT_TRANSLATE_NOOP("PracticeWindow", "Time(Age)")},
+         // Named without the caption's brackets, which screen readers would name too.
+         .accessibleName = QT_TRANSLATE_NOOP("PracticeWindow", "Time, exact age")},
         {.name = PracticeWindow::PercentErrorCaption,
          .kind = ControlKind::Label,
          .text = QT_TRANSLATE_NOOP("PracticeWindow", "% Error"),

@@ -75,6 +75,18 @@ QString ratingName(model::Rating rating)
 
 } // namespace
 
+QString isotopeOption(const model::Isotope &isotope)
+{
+    // The half-life the caption shows: the practice's, in days or years.
+    const double halfLife = isotope.practiceHalfLife * isotope.timeFactor;
+    //: %1 is an isotope, %2 its half-life
+    const char *sentence = inDays(isotope)
+                               ? QT_TRANSLATE_NOOP("SpokenTexts", "%1, half-life %2 days")
+                               : QT_TRANSLATE_NOOP("SpokenTexts", "%1, half-life %2 years");
+    return translated(sentence).arg(translatedText(isotope.spokenName),
+                                    toolkit::spokenNumber(halfLife, 2));
+}
+
 QString timeCursorName(const model::Isotope *isotope)
 {
     if (isotope && !inDays(*isotope))
@@ -85,13 +97,13 @@ QString timeCursorName(const model::Isotope *isotope)
 QString curvePlotted(const model::Isotope &isotope)
 {
     //: %1 is an isotope, %2 the unit of the time axis
-    return translated(QT_TRANSLATE_NOOP("SpokenTexts", "%1 curve plotted; time in %2"))
+    return translated(QT_TRANSLATE_NOOP("SpokenTexts", "%1 curve plotted, time in %2"))
         .arg(translatedText(isotope.spokenName), translatedText(isotope.spokenAxisUnit));
 }
 
 QString newSample(const QString &ratio)
 {
-    return translated(QT_TRANSLATE_NOOP("SpokenTexts", "new sample: ratio %1"))
+    return translated(QT_TRANSLATE_NOOP("SpokenTexts", "new sample, ratio %1"))
         .arg(toolkit::spokenShownNumber(ratio));
 }
 
@@ -101,9 +113,9 @@ QString answerChecked(const model::Isotope &isotope, double exactAge, double ans
     const char *sentence =
         inDays(isotope)
             ? QT_TRANSLATE_NOOP("SpokenTexts",
-                                "exact age %1 days; your answer %2; error %3 percent: %4")
+                                "exact age %1 days, your answer %2, error %3 percent, %4")
             : QT_TRANSLATE_NOOP("SpokenTexts",
-                                "exact age %1 years; your answer %2; error %3 percent: %4");
+                                "exact age %1 years, your answer %2, error %3 percent, %4");
     // The answer as the student wrote it, the error to the hundredth, and the exact age to
     // three significant digits at least, or as many decimals more as make that error
     // follow from the two ages heard.
@@ -123,9 +135,11 @@ QString answerChecked(const model::Isotope &isotope, double exactAge, double ans
                                     ratingName(model::ratingFor(percentError)));
 }
 
-QString cursorsMeet()
+QString cursorsMeet(const QString &description)
 {
-    return translated(QT_TRANSLATE_NOOP("SpokenTexts", "the cursors meet on the curve"));
+    //: %1 says what the curve shows where a cursor stands
+    return translated(QT_TRANSLATE_NOOP("SpokenTexts", "%1, the cursors meet on the curve"))
+        .arg(description);
 }
 
 QString noCurve()

@@ -150,7 +150,7 @@ private slots:
         program.choose("Demonstration");
         auto *demo = program.window<sessions::DemonstrationWindow>(Window::Demonstration);
         QCOMPARE(accessibleName(control<QLineEdit>(demo, sessions::PlotWindow::ExactAgeBox)),
-                 "Actual Values, Time(Age)");
+                 "Actual Values, time, age");
         QCOMPARE(accessibleName(control<QScrollBar>(demo, graph::names::RatioScrollBar)),
                  "Ratio cursor");
         QCOMPARE(accessibleName(control<QScrollBar>(demo, graph::names::TimeScrollBar)),
@@ -275,13 +275,12 @@ private slots:
         moveTo(practice, graph::names::RatioScrollBar, 2884);
         QCOMPARE(valueOf(ratio), 0.588);
         QCOMPARE(textOf(practice, sessions::PlotWindow::RatioReadoutBox), "0.588");
-        QCOMPARE(description(ratio), "meets the curve at about 4.4 thousand years");
+        QCOMPARE(description(ratio), "meets the curve at about 4 point 4 thousand years");
         moveTo(practice, graph::names::TimeScrollBar, 3151);
         QCOMPARE(accessibleName(time), "Time cursor, years");
         QCOMPARE(valueOf(time), 4377.5);
         QCOMPARE(textOf(practice, sessions::PlotWindow::TimeReadoutBox), "4377.5");
-        QCOMPARE(description(time), "curve at ratio 0.588");
-        QCOMPARE(announcement(practice), "the cursors meet on the curve");
+        QCOMPARE(description(time), "curve at ratio 0 point 5 8 8, the cursors meet on the curve");
 
         QAccessibleValueInterface *range = accessibleOf(time)->valueInterface();
         QCOMPARE(range->minimumValue().toDouble(), 0.0);
@@ -342,7 +341,7 @@ private slots:
             QCOMPARE(bar->value(), to);
             QCOMPARE(form->bindLine(graph::names::RatioCursor)->y1(), to);
             QCOMPARE(valueOf(bar), 1 - to / 7000.0);
-            QCOMPARE(slider->text(QAccessible::Value), toolkit::spokenReading(1 - to / 7000.0));
+            QCOMPARE(slider->text(QAccessible::Value), toolkit::writtenReading(1 - to / 7000.0));
             // From then on every step goes from the bar's own value.
             QTest::keyClick(bar, to == 7000 ? Qt::Key_Up : Qt::Key_Down);
             QCOMPARE(form->bindLine(graph::names::RatioCursor)->y1(), to == 7000 ? 6999 : to + 1);
@@ -350,32 +349,51 @@ private slots:
         }
     }
 
-    // Said when a cursor has just moved to meet the other on the curve: not when the curve
-    // comes where they already stand, nor while a cursor moves on and they still meet.
-    void cursorsMeetingIsSaidWhenACursorMovesToMeet()
+    // The meeting is told with the place that made it, in the moved cursor's own words,
+    // never as a notice of its own that the next key could silence alone. It holds where
+    // the time cursor stands nearest to the crossing at the step it last took: the finest
+    // at the crossing itself, a coarser one as soon as the crossing lies within that step.
+    void theMeetingIsToldWithThePlaceThatMadeIt()
     {
         WorkingDirectory directory;
         ShellFixture program;
         toolkit::Form *practice = program.frame.open(Window::Practice);
         chooseIsotope(practice, model::Isotope::Carbon14);
         click(practice, sessions::PlotWindow::PlotButton);
-        QCOMPARE(announcement(practice), "Carbon 14 curve plotted; time in thousands of years");
-        QCOMPARE(description(control<QScrollBar>(practice, graph::names::TimeScrollBar)),
-                 "curve at ratio 0.988");
-        auto *ratio = control<QScrollBar>(practice, graph::names::RatioScrollBar);
+        QCOMPARE(announcement(practice), "Carbon 14 curve plotted, time in thousands of years");
+        auto *time = control<QScrollBar>(practice, graph::names::TimeScrollBar);
         hush(practice);
-        QTest::keyClick(ratio, Qt::Key_Down); // the first key: they meet as they did
-        QCOMPARE(announcement(practice), QString());
-        moveTo(practice, graph::names::RatioScrollBar, 2884); // away from the time cursor
-        QCOMPARE(announcement(practice), QString());
-        moveTo(practice, graph::names::TimeScrollBar, 3151);
-        QCOMPARE(announcement(practice), "the cursors meet on the curve");
-        hush(practice);
-        moveTo(practice, graph::names::TimeScrollBar, 3152);
-        QCOMPARE(announcement(practice), QString());
-        moveTo(practice, graph::names::TimeScrollBar, 4000);
-        moveTo(practice, graph::names::TimeScrollBar, 3150);
-        QCOMPARE(announcement(practice), "the cursors meet on the curve");
+        // The crossing of ratio 0.588 lies at 3151.3 twips.
+        moveTo(practice, graph::names::RatioScrollBar, 2884);
+        const QString meet = QStringLiteral(", the cursors meet on the curve");
+        struct Move {
+            int key; // 0: the bar set outright, as the mouse does
+            Qt::KeyboardModifiers modifiers;
+            int to;
+            bool meets;
+        };
+        const Move moves[] = {
+            {0, {}, 3151, true},                              // the nearest twip
+            {0, {}, 3152, false},                             // one twip past
+            {0, {}, 3100, false},                             // far
+            {Qt::Key_PageUp, {}, 3120, false},                // a tenth: 31 twips short
+            {Qt::Key_PageUp, {}, 3160, true},                 // within the tenth's 20
+            {Qt::Key_Left, Qt::ControlModifier, 3156, false}, // a hundredth: 4.7 twips off
+            {Qt::Key_Left, Qt::ControlModifier, 3152, true},  // within its 2
+            {Qt::Key_Left, {}, 3151, true},                   // a twip, still at the crossing
+        };
+        for (const Move &move : moves) {
+            if (move.key)
+                QTest::keyClick(time, Qt::Key(move.key), move.modifiers);
+            else
+                moveTo(practice, graph::names::TimeScrollBar, move.to);
+            QCOMPARE(time->value(), move.to);
+            QVERIFY2(description(time).endsWith(meet) == move.meets, qPrintable(description(time)));
+            QVERIFY2(description(control<QScrollBar>(practice, graph::names::RatioScrollBar))
+                             .endsWith(meet) == move.meets,
+                     qPrintable(QString::number(move.to)));
+            QCOMPARE(announcement(practice), QString());
+        }
     }
 
     // Every isotope's unit as its time axis gives it, 10.3 axis units each.
@@ -389,42 +407,42 @@ private slots:
         QTest::addColumn<QString>("checked");
         using model::Isotope;
         QTest::newRow("Iodine 131")
-            << Isotope::Iodine131 << 10.3 << "Iodine 131 curve plotted; time in days"
+            << Isotope::Iodine131 << 10.3 << "Iodine 131 curve plotted, time in days"
             << "Time cursor, days"
-            << "meets the curve at about 10.3 days"
-            << "exact age 10.3 days; your answer 10.3; error 0 percent: Expert";
+            << "meets the curve at about 10 point 3 days"
+            << "exact age 10 point 3 days, your answer 10 point 3, error 0 percent, Expert";
         QTest::newRow("Phosphorus 32")
-            << Isotope::Phosphorus32 << 10.3 << "Phosphorus 32 curve plotted; time in days"
+            << Isotope::Phosphorus32 << 10.3 << "Phosphorus 32 curve plotted, time in days"
             << "Time cursor, days"
-            << "meets the curve at about 10.3 days"
-            << "exact age 10.3 days; your answer 10.3; error 0 percent: Expert";
+            << "meets the curve at about 10 point 3 days"
+            << "exact age 10 point 3 days, your answer 10 point 3, error 0 percent, Expert";
         QTest::newRow("Strontium 90")
-            << Isotope::Strontium90 << 10.3 << "Strontium 90 curve plotted; time in tens of years"
+            << Isotope::Strontium90 << 10.3 << "Strontium 90 curve plotted, time in tens of years"
             << "Time cursor, years"
             << "meets the curve at about 103 years"
-            << "exact age 103 years; your answer 103; error 0 percent: Expert";
+            << "exact age 103 years, your answer 103, error 0 percent, Expert";
         QTest::newRow("Carbon 14")
-            << Isotope::Carbon14 << 10.3 << "Carbon 14 curve plotted; time in thousands of years"
+            << Isotope::Carbon14 << 10.3 << "Carbon 14 curve plotted, time in thousands of years"
             << "Time cursor, years"
-            << "meets the curve at about 10.3 thousand years"
-            << "exact age 10300 years; your answer 10300; error 0 percent: Expert";
+            << "meets the curve at about 10 point 3 thousand years"
+            << "exact age 10300 years, your answer 10300, error 0 percent, Expert";
         QTest::newRow("Cobalt 60")
-            << Isotope::Cobalt60 << 10.3 << "Cobalt 60 curve plotted; time in years"
+            << Isotope::Cobalt60 << 10.3 << "Cobalt 60 curve plotted, time in years"
             << "Time cursor, years"
-            << "meets the curve at about 10.3 years"
-            << "exact age 10.3 years; your answer 10.3; error 0 percent: Expert";
+            << "meets the curve at about 10 point 3 years"
+            << "exact age 10 point 3 years, your answer 10 point 3, error 0 percent, Expert";
         QTest::newRow("Uranium 234")
             << Isotope::Uranium234 << 10.3
-            << "Uranium 234 curve plotted; time in hundreds of thousands of years"
+            << "Uranium 234 curve plotted, time in hundreds of thousands of years"
             << "Time cursor, years"
-            << "meets the curve at about 1.03 million years"
-            << "exact age 1030000 years; your answer 1030000; error 0 percent: Expert";
+            << "meets the curve at about 1 point 0 3 million years"
+            << "exact age 1030000 years, your answer 1030000, error 0 percent, Expert";
         QTest::newRow("Uranium 234, under a million years")
             << Isotope::Uranium234 << 2.4
-            << "Uranium 234 curve plotted; time in hundreds of thousands of years"
+            << "Uranium 234 curve plotted, time in hundreds of thousands of years"
             << "Time cursor, years"
             << "meets the curve at about 240 thousand years"
-            << "exact age 240000 years; your answer 240000; error 0 percent: Expert";
+            << "exact age 240000 years, your answer 240000, error 0 percent, Expert";
     }
     void spokenUnitsFollowEachTimeAxis()
     {
@@ -445,13 +463,16 @@ private slots:
         QTest::addColumn<double>("answer");
         QTest::addColumn<QString>("said");
         QTest::newRow("a tenth is enough")
-            << 4378.3012 << 4377.5 << "exact age 4378.3 years; your answer 4377.5; error 0.02";
+            << 4378.3012 << 4377.5
+            << "exact age 4378 point 3 years, your answer 4377 point 5, error 0 point 0 2";
         QTest::newRow("a hundredth is needed")
-            << 4378.3297 << 4400.0 << "exact age 4378.33 years; your answer 4400; error minus 0.49";
+            << 4378.3297 << 4400.0
+            << "exact age 4378 point 3 3 years, your answer 4400, error minus 0 point 4 9";
         QTest::newRow("a small age")
-            << 6.19194 << 6.2 << "exact age 6.192 years; your answer 6.2; error minus 0.13";
+            << 6.19194 << 6.2
+            << "exact age 6 point 1 9 2 years, your answer 6 point 2, error minus 0 point 1 3";
         QTest::newRow("three digits at least, as the box shows them")
-            << 8.04 << 0.0 << "exact age 8.04 years; your answer 0; error 100";
+            << 8.04 << 0.0 << "exact age 8 point 0 4 years, your answer 0, error 100";
     }
     void spokenErrorFollowsFromTheSpokenAges()
     {
@@ -480,7 +501,7 @@ private slots:
         const QString sentence =
             sessions::spoken::answerChecked(model::isotope(model::Isotope::Carbon14), exactAge,
                                             answer, (exactAge - answer) * 100 / exactAge);
-        QVERIFY2(sentence.startsWith("exact age 4378.3"), qPrintable(sentence));
+        QVERIFY2(sentence.startsWith("exact age 4378 point 3"), qPrintable(sentence));
         QVERIFY2(sentence.contains("your answer "), qPrintable(sentence));
     }
 
@@ -489,28 +510,26 @@ private slots:
     void spokenNumbersInTheUsersLanguage_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("ratio");
-        QTest::addColumn<QString>("negative");
+        QTest::addColumn<QStringList>("numbers"); // 0.588, -0.49, 4378.33, 4.4, 4.451
+        // Where a screen reader's speech server would cut the decimal sign from its digits,
+        // it is a word: English says the decimals one by one, French as a number.
         QTest::newRow("English") << "en"
-                                 << "0.588"
-                                 << "minus 0.49";
+                                 << QStringList{"0 point 5 8 8", "minus 0 point 4 9",
+                                                "4378 point 3 3", "4 point 4", "4 point 4 5 1"};
         QTest::newRow("German") << "de"
-                                << "0,588"
-                                << "minus 0,49";
+                                << QStringList{"0,5 8 8", "minus 0,4 9", "4378,3 3", "4,4",
+                                               "4,4 5 1"};
         QTest::newRow("French") << "fr"
-                                << "0,588"
-                                << "moins 0,49";
+                                << QStringList{"0 virgule 588", "moins 0 virgule 49",
+                                               "4378 virgule 33", "4 virgule 4", "4 virgule 451"};
         QTest::newRow("Spanish") << "es"
-                                 << "0,588"
-                                 << "menos 0,49";
+                                 << QStringList{"0,588", "menos 0,49", "4378,33", "4,4", "4,451"};
     }
     void spokenNumbersInTheUsersLanguage()
     {
         QFETCH(QString, language);
-        QFETCH(QString, ratio);
-        QFETCH(QString, negative);
+        QFETCH(QStringList, numbers);
         QVERIFY(speak(language));
-        const QString decimal = ratio.mid(1, 1);
         const model::Isotope &carbon = model::isotope(model::Isotope::Carbon14);
         using namespace sessions;
         const QStringList said{
@@ -526,32 +545,37 @@ private slots:
             QCoreApplication::translate(
                 "PracticeWindow", "Write the number with the digits 0 to 9, for example 8726.7"),
         };
-        QVERIFY2(said[0].endsWith(' ' + ratio), qPrintable(said[0]));
-        QVERIFY2(said[1].contains("4378" + decimal + "33") && said[1].contains(negative) &&
+        QVERIFY2(said[0].endsWith(' ' + numbers[0]), qPrintable(said[0]));
+        QVERIFY2(said[1].contains(numbers[2]) && said[1].contains(numbers[1]) &&
                      !said[1].contains('-'),
                  qPrintable(said[1]));
-        QVERIFY2(said[2].contains(ratio), qPrintable(said[2]));
-        QVERIFY2(said[3].contains("4" + decimal + "4"), qPrintable(said[3]));
-        QVERIFY2(said[4].contains("4" + decimal + "451"), qPrintable(said[4]));
+        QVERIFY2(said[2].contains(numbers[0]), qPrintable(said[2]));
+        QVERIFY2(said[3].contains(numbers[3]), qPrintable(said[3]));
+        QVERIFY2(said[4].contains(numbers[4]), qPrintable(said[4]));
+        // Nothing a screen reader names aloud at its usual punctuation level.
+        const QRegularExpression named(QStringLiteral("[;:()\\[\\]\"“”„«»]"));
+        for (const QString &sentence : said.mid(0, 5))
+            QVERIFY2(!named.match(sentence).hasMatch(), qPrintable(sentence));
         const QRegularExpression abbreviation(
             QStringLiteral("\\b(e\\.\\s*g|z\\.\\s*B|par\\s+ex|p\\.\\s*ej)\\."));
         for (const QString &sentence : said)
             QVERIFY2(!abbreviation.match(sentence).hasMatch(), qPrintable(sentence));
 
-        // A cursor's value as an interface gives it in words, and the box as designed.
+        // A cursor's value as an interface gives it, which braille shows too, is written as
+        // the language writes it, and the box as designed.
         WorkingDirectory directory;
         ShellFixture program;
         toolkit::Form *practice = program.frame.open(Window::Practice);
         moveTo(practice, graph::names::RatioScrollBar, 2884);
         QCOMPARE(accessibleOf(control<QScrollBar>(practice, graph::names::RatioScrollBar))
                      ->text(QAccessible::Value),
-                 ratio);
+                 QLocale(language).toString(0.588, 'f', 3));
         QCOMPARE(textOf(practice, sessions::PlotWindow::RatioReadoutBox), "0.588");
         // A screen reader writes a slider's value with a point: where the language writes
         // it otherwise, the description says it first.
         const QString described =
             description(control<QScrollBar>(practice, graph::names::RatioScrollBar));
-        QCOMPARE(described.startsWith(ratio), language != "en");
+        QCOMPARE(described.startsWith(numbers[0] + '.'), language != "en");
         // A whole number is written alike everywhere: said once is enough.
         moveTo(practice, graph::names::TimeScrollBar, 1800);
         QCOMPARE(accessibleOf(control<QScrollBar>(practice, graph::names::TimeScrollBar))
@@ -562,7 +586,7 @@ private slots:
     }
 
     // Each cursor tells its keys after what it shows, whatever that is, and names the key
-    // that lists them all.
+    // that lists them all: on its first arrival in the window, until it moves or is left.
     void cursorsTellTheirKeys()
     {
         WorkingDirectory directory;
@@ -580,12 +604,27 @@ private slots:
         QVERIFY(fullDescription(ratio).contains("by a thousandth"));
         QVERIFY(fullDescription(time).contains("by a hundredth of the axis's unit"));
         QVERIFY(fullDescription(time).contains(
-            "F7 plays the whole curve as sound; F8 switches the sound on or off."));
+            "F7 plays the whole curve as sound, F8 switches the sound on or off."));
         QVERIFY(fullDescription(time).contains("Shift+F1 lists every key."));
         click(practice, sessions::PlotWindow::PlotButton);
         moveTo(practice, graph::names::RatioScrollBar, 2884);
         QVERIFY(description(ratio).startsWith("meets the curve"));
         check();
+
+        // Arrived at, and left: told.
+        practice->activateWindow();
+        ratio->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        time->setFocus(Qt::TabFocusReason);
+        QCOMPARE(fullDescription(ratio), description(ratio));
+        QVERIFY(description(ratio).startsWith("meets the curve"));
+        // Arrived at, and moved: told, and only what the curve shows changes.
+        QCoreApplication::processEvents();
+        QVERIFY(fullDescription(time).contains("Shift+F1 lists every key."));
+        QTest::keyClick(time, Qt::Key_Right);
+        QCOMPARE(fullDescription(time), description(time));
+        ratio->setFocus(Qt::BacktabFocusReason);
+        QCOMPARE(fullDescription(ratio), description(ratio));
     }
 
     void outcomesAreAnnouncedAndNothingShows()
@@ -596,14 +635,14 @@ private slots:
         QVERIFY(announcement(practice).isEmpty());
         chooseIsotope(practice, model::Isotope::Carbon14);
         click(practice, sessions::PracticeWindow::SampleButton);
-        QCOMPARE(announcement(practice), "new sample: ratio 0.588");
+        QCOMPARE(announcement(practice), "new sample, ratio 0 point 5 8 8");
         click(practice, sessions::PlotWindow::PlotButton);
         // The cursors stand where the curve starts, but neither has moved to meet it.
-        QCOMPARE(announcement(practice), "Carbon 14 curve plotted; time in thousands of years");
+        QCOMPARE(announcement(practice), "Carbon 14 curve plotted, time in thousands of years");
         moveTo(practice, graph::names::TimeScrollBar, 3151);
         click(practice, sessions::PracticeWindow::CheckButton);
-        QCOMPARE(announcement(practice),
-                 "exact age 4378.3 years; your answer 4377.5; error 0.02 percent: Expert");
+        QCOMPARE(announcement(practice), "exact age 4378 point 3 years, your answer 4377 point 5, "
+                                         "error 0 point 0 2 percent, Expert");
 
         // An announcement changes nothing on the window.
         QCoreApplication::processEvents();
@@ -632,7 +671,7 @@ private slots:
             QCOMPARE(start, 0);
             QCOMPARE(end, 17);
         }
-        QCOMPARE(age->text(QAccessible::Description), "about 4.451");
+        QCOMPARE(age->text(QAccessible::Description), "about 4 point 4 5 1");
         QCOMPARE(description(control<QLineEdit>(demo, sessions::PlotWindow::SampleRatioBox)),
                  QString()); // "0.68" is short
     }
@@ -726,7 +765,7 @@ private slots:
         toolkit::Form *practice = program.frame.open(Window::Practice);
         chooseIsotope(practice, model::Isotope::Carbon14);
         click(practice, sessions::PracticeWindow::SampleButton);
-        QCOMPARE(announcement(practice), "new sample: ratio 0.588");
+        QCOMPARE(announcement(practice), "new sample, ratio 0 point 5 8 8");
         auto *answer = control<QLineEdit>(practice, sessions::PlotWindow::TimeReadoutBox);
         if (how == "replace") {
             click(practice, sessions::PlotWindow::PlotButton);
@@ -753,8 +792,8 @@ private slots:
         click(practice, sessions::PracticeWindow::CheckButton);
         QCOMPARE(textOf(practice, sessions::PracticeWindow::PercentErrorBox), "-0.494943471204177");
         // 4378.3 would make the error -0.50: the age is said as finely as the error needs.
-        QCOMPARE(announcement(practice),
-                 "exact age 4378.33 years; your answer 4400; error minus 0.49 percent: Expert");
+        QCOMPARE(announcement(practice), "exact age 4378 point 3 3 years, your answer 4400, error "
+                                         "minus 0 point 4 9 percent, Expert");
     }
 
     void linksArePressableAndTheIconIsNamed()

@@ -147,7 +147,7 @@ std::vector<std::pair<const char *, Expected>> practiceControls()
         {PlotWindow::RatioReadoutBox, {ControlType::Edit, "Experimental Ratio"}},
         {PlotWindow::TimeReadoutBox, {ControlType::Edit, "Time, your answer"}},
         {PlotWindow::SampleRatioBox, {ControlType::Edit, "Actual Ratio"}},
-        {PlotWindow::ExactAgeBox, {ControlType::Edit, "Time(Age)"}},
+        {PlotWindow::ExactAgeBox, {ControlType::Edit, "Time, exact age"}},
         {PracticeWindow::PercentErrorBox, {ControlType::Edit, "% Error"}},
         {PlotWindow::PlotButton, {ControlType::Button, "Plot/Re-Plot", true}},
         {PlotWindow::ClearButton, {ControlType::Button, "Clear Plot", true}},
@@ -158,10 +158,14 @@ std::vector<std::pair<const char *, Expected>> practiceControls()
         {graph::names::TimeAxisTitle, {ControlType::Text, "Time (days)"}},
         {sessions::IsotopeFrame, {ControlType::Group, "Select Isotope"}},
     };
+    // Named as the caption reads, without its brackets.
+    const char *options[] = {
+        "Iodine 131, half-life 8 point 0 4 days",   "Phosphorus 32, half-life 14 point 2 8 days",
+        "Strontium 90, half-life 29 point 1 years", "Carbon 14, half-life 5715 years",
+        "Cobalt 60, half-life 5 point 2 7 years",   "Uranium 234, half-life 245000 years"};
     for (const model::Isotope &isotope : model::Isotopes)
-        rows.push_back(
-            {sessions::isotopeButtonName(isotope.id),
-             {ControlType::RadioButton, QString::fromUtf8(isotope.caption.data()), true}});
+        rows.push_back({sessions::isotopeButtonName(isotope.id),
+                        {ControlType::RadioButton, options[isotope.id], true}});
     return rows;
 }
 

@@ -120,6 +120,7 @@ private slots:
         QTest::newRow("curve tone") << renderTone({.frequency = 880, .pan = 0.3});
         QTest::newRow("level tone") << renderTone({.frequency = 500, .timbre = Timbre::Level});
         QTest::newRow("meet cue") << renderMeetCue(-0.5);
+        QTest::newRow("leave cue") << renderLeaveCue(0.5);
         QTest::newRow("click") << renderClick(0);
         const std::vector<double> curve{1, 0.5, 0.25};
         QTest::newRow("sweep") << renderSweep(curve, 0.3);
@@ -150,13 +151,23 @@ private slots:
         QVERIFY(strengthAt(channel(level, 0), 1200) > strengthAt(channel(level, 0), 400) * 0.2);
     }
 
-    void theMeetingRisesByAFifth()
+    // Coming to the crossing rises by a fifth; leaving it falls by the same fifth.
+    void theMeetingRisesByAFifthAndTheLeavingFalls_data()
     {
-        const Samples cue = renderMeetCue(0);
+        QTest::addColumn<Samples>("cue");
+        QTest::addColumn<double>("interval");
+        QTest::newRow("meet") << renderMeetCue(0) << 1.5;
+        QTest::newRow("leave") << renderLeaveCue(0) << 1 / 1.5;
+    }
+    void theMeetingRisesByAFifthAndTheLeavingFalls()
+    {
+        QFETCH(Samples, cue);
+        QFETCH(double, interval);
         const std::size_t split = std::size_t(0.07 * ToneSampleRate);
-        const double low = pitchOf(channel(cue, 0, 0, split));
-        const double high = pitchOf(channel(cue, 0, split));
-        QVERIFY(std::abs(high / low - 1.5) < 0.02);
+        const double first = pitchOf(channel(cue, 0, 0, split));
+        const double second = pitchOf(channel(cue, 0, split));
+        QVERIFY2(std::abs(second / first / interval - 1) < 0.02,
+                 qPrintable(QStringLiteral("%1 Hz then %2 Hz").arg(first).arg(second)));
     }
 
     // A decay curve swept in about two and a half seconds: the pitch falls from left to

@@ -1,6 +1,7 @@
 #include "FakeSessionWindow.h"
 #include "ReplaceThrough.h"
 #include "WorkingDirectory.h"
+#include "model/CurveReading.h"
 #include "model/DatingModel.h"
 
 #include <QDir>
@@ -279,6 +280,66 @@ private slots:
         window.selected = Isotope::Iodine131;
         QCOMPARE(DatingModel::timeReadoutText(1441, window), "0.1025");
     }
+    // A student who sets the ratio cursor on the sample's ratio, moves the time cursor by its
+    // finest step and stops where the cursors are heard to meet, from either side, reads an
+    // age the help page's scale rates Expert: for every sample the practice can draw, of
+    // every isotope.
+    void stoppingWhereTheCursorsMeetIsExpert_data()
+    {
+        QTest::addColumn<Isotope::Id>("id");
+        for (const Isotope &isotope : Isotopes)
+            QTest::newRow(isotope.caption.data()) << isotope.id;
+    }
+    void stoppingWhereTheCursorsMeetIsExpert()
+    {
+        QFETCH(Isotope::Id, id);
+        WorkingDirectory directory;
+        DatingModel model;
+        FakeSessionWindow window(Column::Practice, id);
+        model.applyIsotopeSelection(window);
+        model.plotCurve(window);
+        std::vector<DrawnPoint> curve;
+        for (const FakeSessionWindow::Point &point : window.points)
+            curve.push_back({point.x, point.y});
+        QVERIFY(!curve.empty());
+
+        constexpr int FinestTimeStep = 1;     // twips: the arrows'
+        constexpr int RatioPerThousandth = 7; // twips: Ctrl with an arrow
+        constexpr std::int16_t TimeOrigin = 1400;
+        constexpr std::int16_t TimeEnd = 9840;
+        int dated = 0;
+        for (int thousandths = 200; thousandths <= 900; ++thousandths) {
+            const auto sample = static_cast<float>(thousandths / 1000.0);
+            if (!withinTimeCursorReach(sample, model.record().halfLife))
+                continue;
+            const auto level = static_cast<std::int16_t>((1000 - thousandths) * RatioPerThousandth);
+            QCOMPARE(DatingModel::ratioReadoutText(level), generalNumberText(sample));
+            const std::optional<double> crossing = curveCrossingAt(curve, level);
+            QVERIFY2(crossing, qPrintable(QString::number(sample)));
+            std::vector<std::int16_t> meetings;
+            for (std::int16_t x = TimeOrigin; x <= TimeEnd; x += FinestTimeStep) {
+                if (standsAtCrossing(*crossing, x, FinestTimeStep))
+                    meetings.push_back(x);
+            }
+            QVERIFY2(!meetings.empty(), qPrintable(QString::number(sample)));
+            model.record().sampleRatio = sample;
+            model.showPracticeAge(window);
+            for (const std::int16_t x : {meetings.front(), meetings.back()}) {
+                window.setBoxText(Box::TimeReadout, DatingModel::timeReadoutText(x, window));
+                const std::optional<Grade> grade = model.checkAnswer(window);
+                QVERIFY(grade);
+                QVERIFY2(
+                    ratingFor(grade->percentError) == Rating::Expert,
+                    qPrintable(QStringLiteral("sample %1 read %2: %3 %")
+                                   .arg(sample)
+                                   .arg(QString::fromStdString(window.boxText(Box::TimeReadout)))
+                                   .arg(grade->percentError)));
+            }
+            ++dated;
+        }
+        QVERIFY(dated > 0);
+    }
+
     // Phosphorus 32's samples of ratios below 0.36 are older than the time cursor reaches:
     // they are drawn again. Every other isotope's samples all lie within reach and come as
     // the generator gives them.

@@ -473,12 +473,12 @@ private slots:
         shell::installTranslations(*qApp, {language});
         const QLocale catalogues(language);
         QCOMPARE(toolkit::spokenLanguage().language(), catalogues.language());
-        QCOMPARE(toolkit::spokenNumber(0.588, 3),
+        QCOMPARE(toolkit::writtenReading(0.588),
                  u'0' + catalogues.decimalPoint() + QStringLiteral("588"));
         // Without a catalogue, English again.
         QVERIFY(speak(QStringLiteral("en")));
         QCOMPARE(toolkit::spokenLanguage().language(), QLocale::English);
-        QCOMPARE(toolkit::spokenNumber(0.588, 3), QStringLiteral("0.588"));
+        QCOMPARE(toolkit::writtenReading(0.588), QStringLiteral("0.588"));
     }
 
     // The environments a user's desktop may start the program in, and the language each

@@ -264,23 +264,28 @@ QString ScrollBarInterface::text(QAccessible::Text type) const
     if (type == QAccessible::Description && cursorOf(bar())) {
         // Where a screen reader would say the value wrongly, the description says it first.
         const QString described = QAccessibleWidget::text(type);
-        const QString value = text(QAccessible::Value);
-        if (!readersMiswrite(value))
+        if (!readersMiswrite(currentValue().toDouble()))
             return described;
+        const QString value = cursorReading(true);
         if (described.isEmpty())
             return value;
         //: A slider's value said before what it describes
-        return QCoreApplication::translate("Accessibility", "%1; %2").arg(value, described);
+        return QCoreApplication::translate("Accessibility", "%1. %2").arg(value, described);
     }
-    if (type == QAccessible::Value) {
-        if (const ScrollBar *cursor = cursorOf(bar())) {
-            if (const auto &held = cursor->held())
-                return spokenNumber(cursor->reading(held->position), held->decimals);
-            return spokenReading(cursor->reading(cursor->value()));
-        }
-        return QString::number(bar()->value());
-    }
+    if (type == QAccessible::Value)
+        return cursorOf(bar()) ? cursorReading(false) : QString::number(bar()->value());
     return QAccessibleWidget::text(type);
+}
+
+QString ScrollBarInterface::cursorReading(bool spoken) const
+{
+    const ScrollBar *cursor = cursorOf(bar());
+    if (const auto &held = cursor->held()) {
+        const double value = cursor->reading(held->position);
+        return spoken ? spokenNumber(value, held->decimals) : writtenNumber(value, held->decimals);
+    }
+    const double value = cursor->reading(cursor->value());
+    return spoken ? spokenReading(value) : writtenReading(value);
 }
 
 QVariant ScrollBarInterface::currentValue() const

@@ -76,6 +76,8 @@ public:
 
 private:
     QScrollBar *bar() const;
+    // A cursor's reading as the language writes it, or as it is said aloud.
+    QString cursorReading(bool spoken) const;
 };
 
 // An option button, a member of the frame it stands in. The frame's caption is spoken

@@ -327,23 +327,7 @@ std::optional<int> ScrollBar::positionAfter(int position, QKeyCombination key) c
                               key.key() == (mirrored ? Qt::Key_Left : Qt::Key_Right)
                           ? 1
                           : -1;
-    int step = 0;
-    switch (*kind) {
-    case Step::Single:
-        step = singleStep();
-        break;
-    case Step::Fine:
-        step = m_steps.fine;
-        break;
-    case Step::Coarse:
-        step = m_steps.coarse;
-        break;
-    case Step::Tick:
-        step = m_steps.tick;
-        break;
-    case Step::End:
-        break; // the ends are no step
-    }
+    const int step = stepSize(*kind);
     if (step <= 0)
         return std::nullopt;
     const bool upward = (raise > 0) != invertedControls();
@@ -358,6 +342,23 @@ std::optional<int> ScrollBar::positionAfter(int position, QKeyCombination key) c
     return std::clamp(mark, minimum(), maximum());
 }
 
+int ScrollBar::stepSize(Step kind) const
+{
+    switch (kind) {
+    case Step::Single:
+        return singleStep();
+    case Step::Fine:
+        return m_steps.fine;
+    case Step::Coarse:
+        return m_steps.coarse;
+    case Step::Tick:
+        return m_steps.tick;
+    case Step::End:
+        break;
+    }
+    return 0;
+}
+
 void ScrollBar::keyPressEvent(QKeyEvent *event)
 {
     const int from = m_held ? m_held->position : value();
@@ -369,11 +370,21 @@ void ScrollBar::keyPressEvent(QKeyEvent *event)
             setValue(from);
             m_held.reset();
         }
+        m_keyStep = stepSize(*stepOf(event->keyCombination()));
         setValue(*to);
+        m_keyStep = 0;
         event->accept();
         return;
     }
     QScrollBar::keyPressEvent(event);
+}
+
+void ScrollBar::sliderChange(SliderChange change)
+{
+    // Known before the bar tells of its new value, so that those who hear of it know it.
+    if (change == SliderValueChange)
+        m_lastStep = m_keyStep > 0 ? m_keyStep : std::max(1, singleStep());
+    QScrollBar::sliderChange(change);
 }
 
 void ScrollBar::paintEvent(QPaintEvent *event)

@@ -169,6 +169,10 @@ public:
     // step from there, and assistive technology hears that place's reading to the
     // decimals its box shows.
     void holdAt(int position, int decimals);
+    // How far, in positions, the bar's last move stepped: a key's step, or the single
+    // position of the arrows for a key that went to an end, the mouse, or assistive
+    // technology. Where a move stops is only as close as its step.
+    int lastStep() const { return m_lastStep; }
     struct Held {
         int position;
         int decimals;
@@ -177,16 +181,21 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void sliderChange(SliderChange change) override;
     // With the focus, the thumb carries a frame in the highlight colour, and the bar a
     // dotted rectangle: a cursor the keys move must be told from one they do not.
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void stepFromHeld(int action);
+    // The positions a step of this kind moves; 0 for the ends, which are no step.
+    int stepSize(Step kind) const;
 
     Reading m_reading;
     KeySteps m_steps;
     std::optional<Held> m_held;
+    int m_keyStep = 0; // while a key moves the bar
+    int m_lastStep = 1;
 };
 
 class PictureBox : public QLabel {

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTranslator>
 
 #include <algorithm>
@@ -67,17 +68,58 @@ int decimalsFor(double value, int digits)
     return point < 0 ? 0 : static_cast<int>(shown.size() - point - 1);
 }
 
-// A number written with "." and "-", as the language writes it to be read aloud.
+// Whether the language says the decimals of a number one digit after another ("zero
+// point five eight eight"), as English does, rather than as a number of their own ("zéro
+// virgule cinq cent quatre-vingt-huit"). The catalogue tells, as Qt's own catalogues tell
+// the direction of their language.
+bool decimalsOneByOne()
+{
+    //: Translate as AS_A_NUMBER where the language says the decimals after the separator
+    //: as one number (French: zéro virgule cinq cent quatre-vingt-huit), or as ONE_BY_ONE
+    //: where it says them digit by digit (English: zero point five eight eight).
+    return QCoreApplication::translate("SpokenNumbers", "SPOKEN_DECIMALS") !=
+           QLatin1String("AS_A_NUMBER");
+}
+
+// A number written with "." and "-", as it reaches a listener through a screen reader
+// and its speech server: these read a decimal point or comma through symbol tables of
+// their own, which part it from its digits ("0 ,588") and have the digits misread, so the
+// separator is a word where the language's table would do that.
 QString said(QString number)
 {
     number = number.trimmed();
     if (number == QLatin1String("-0"))
         number = QStringLiteral("0");
-    number.replace(QLatin1Char('.'), spokenLanguage().decimalPoint());
-    if (!number.startsWith(QLatin1Char('-')))
+    const bool negative = number.startsWith(QLatin1Char('-'));
+    if (negative)
+        number.remove(0, 1);
+    if (const qsizetype point = number.indexOf(QLatin1Char('.')); point >= 0) {
+        QString decimals = number.mid(point + 1);
+        if (decimalsOneByOne()) {
+            QStringList digits;
+            for (const QChar digit : std::as_const(decimals))
+                digits.append(digit);
+            decimals = digits.join(QLatin1Char(' '));
+        }
+        //: A number with decimals said aloud: %1 is its whole part, %2 its decimals. Where
+        //: a screen reader's speech server would part the language's decimal sign from the
+        //: digits, write the sign as a word (French: %1 virgule %2)
+        number = QCoreApplication::translate("SpokenNumbers", "%1 point %2")
+                     .arg(number.left(point), decimals);
+    }
+    if (!negative)
         return number;
     //: A negative number said aloud; %1 is the number without its sign
-    return QCoreApplication::translate("SpokenNumbers", "minus %1").arg(number.mid(1));
+    return QCoreApplication::translate("SpokenNumbers", "minus %1").arg(number);
+}
+
+// A number written with "." as the language writes it.
+QString written(QString number)
+{
+    number = number.trimmed();
+    if (number == QLatin1String("-0"))
+        number = QStringLiteral("0");
+    return number.replace(QLatin1Char('.'), spokenLanguage().decimalPoint());
 }
 
 } // namespace
@@ -104,15 +146,24 @@ QString spokenShownNumber(const QString &shown)
     return numberIn(shown) ? said(shown) : shown;
 }
 
-bool readersMiswrite(const QString &reading)
+bool readersMiswrite(double value)
 {
-    const QString point = spokenLanguage().decimalPoint();
-    return point != QLatin1String(".") && reading.contains(point);
+    return spokenLanguage().decimalPoint() != QLatin1String(".") && value != std::trunc(value);
 }
 
 QString spokenReading(double value)
 {
     return said(fixedText(value, decimalsFor(value, SpokenDigits)));
+}
+
+QString writtenReading(double value)
+{
+    return written(fixedText(value, decimalsFor(value, SpokenDigits)));
+}
+
+QString writtenNumber(double value, int decimals)
+{
+    return written(QString::fromStdString(model::roundedNumberText(value, decimals)));
 }
 
 double spokenReadingStep(double value)

@@ -37,16 +37,16 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="+130"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="+162"/>
         <source>about %1</source>
         <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
         <translation>aproximadamente %1</translation>
     </message>
     <message>
         <location filename="../toolkit/AccessibleControls.cpp" line="+273"/>
-        <source>%1; %2</source>
+        <source>%1. %2</source>
         <extracomment>A slider&apos;s value said before what it describes</extracomment>
-        <translation>%1; %2</translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -285,7 +285,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>CurveSound</name>
     <message>
-        <location filename="../sessions/CurveSound.cpp" line="+90"/>
+        <location filename="../sessions/CurveSound.cpp" line="+98"/>
         <source>curve sound on</source>
         <translation>sonido de la curva activado</translation>
     </message>
@@ -295,7 +295,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>sonido de la curva no disponible en este equipo</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-21"/>
         <source>curve sound off</source>
         <translation>sonido de la curva desactivado</translation>
     </message>
@@ -376,12 +376,22 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Razón</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
+        <source>Experimental Values, ratio value</source>
+        <translation>Valores experimentales, razón</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Time-Value</source>
         <translation>Tiempo</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
+        <source>Experimental Values, time value</source>
+        <translation>Valores experimentales, tiempo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Actual Values</source>
         <translation>Valores reales</translation>
     </message>
@@ -396,7 +406,12 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Edad</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+5"/>
+        <source>Actual Values, time, age</source>
+        <translation>Valores reales, edad</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
@@ -406,24 +421,9 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="-46"/>
-        <source>Experimental Values, Ratio-Value</source>
-        <translation>Valores experimentales, razón</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Experimental Values, Time-Value</source>
-        <translation>Valores experimentales, tiempo</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="-23"/>
         <source>Actual Values, Ratio</source>
         <translation>Valores reales, razón</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Actual Values, Time(Age)</source>
-        <translation>Valores reales, edad</translation>
     </message>
 </context>
 <context>
@@ -482,7 +482,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Cursor del tiempo</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+77"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+79"/>
         <source>Decay curve graph</source>
         <translation>Gráfica de la curva de desintegración</translation>
     </message>
@@ -669,14 +669,8 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     <message>
         <location filename="../sessions/KeyTexts.cpp" line="+33"/>
         <source>%1, %2</source>
-        <extracomment>The steps of the cursor&apos;s keys, one after another</extracomment>
+        <extracomment>What the cursor&apos;s keys do, one after another</extracomment>
         <translation>%1, %2</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1; %2</source>
-        <extracomment>Keys that do different things, one after another</extracomment>
-        <translation>%1; %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -980,9 +974,13 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+5"/>
         <source>Time(Age)</source>
         <translation>Edad</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Time, exact age</source>
+        <translation>Edad exacta</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1021,12 +1019,12 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-57"/>
         <source>Time, your answer</source>
         <translation>Tiempo, tu respuesta</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+86"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+88"/>
         <source>Write the number with a point, without commas, for example 8726.7</source>
         <translation>Escribe el número con punto, sin comas, por ejemplo 8726.7</translation>
     </message>
@@ -1039,7 +1037,19 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>SpokenNumbers</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="-50"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="-82"/>
+        <source>SPOKEN_DECIMALS</source>
+        <extracomment>Translate as AS_A_NUMBER where the language says the decimals after the separator as one number (French: zéro virgule cinq cent quatre-vingt-huit), or as ONE_BY_ONE where it says them digit by digit (English: zero point five eight eight).</extracomment>
+        <translation>AS_A_NUMBER</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 point %2</source>
+        <extracomment>A number with decimals said aloud: %1 is its whole part, %2 its decimals. Where a screen reader&apos;s speech server would part the language&apos;s decimal sign from the digits, write the sign as a word (French: %1 virgule %2)</extracomment>
+        <translation>%1,%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>minus %1</source>
         <extracomment>A negative number said aloud; %1 is the number without its sign</extracomment>
         <translation>menos %1</translation>
@@ -1134,6 +1144,17 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>fuera de la escala de evaluación</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>%1, half-life %2 days</source>
+        <extracomment>%1 is an isotope, %2 its half-life</extracomment>
+        <translation>%1, periodo de semidesintegración %2 días</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, half-life %2 years</source>
+        <translation>%1, periodo de semidesintegración %2 años</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Time cursor, years</source>
         <translation>Cursor del tiempo, años</translation>
@@ -1145,32 +1166,33 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>%1 curve plotted; time in %2</source>
+        <source>%1 curve plotted, time in %2</source>
         <extracomment>%1 is an isotope, %2 the unit of the time axis</extracomment>
-        <translation>curva del %1 trazada; tiempo en %2</translation>
+        <translation>curva del %1 trazada, tiempo en %2</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>new sample: ratio %1</source>
-        <translation>nueva muestra: razón %1</translation>
+        <source>new sample, ratio %1</source>
+        <translation>nueva muestra, razón %1</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>exact age %1 days; your answer %2; error %3 percent: %4</source>
-        <translation>edad exacta %1 días; tu respuesta %2; error %3 por ciento: %4</translation>
+        <source>exact age %1 days, your answer %2, error %3 percent, %4</source>
+        <translation>edad exacta %1 días, tu respuesta %2, error %3 por ciento, %4</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>exact age %1 years; your answer %2; error %3 percent: %4</source>
-        <translation>edad exacta %1 años; tu respuesta %2; error %3 por ciento: %4</translation>
+        <source>exact age %1 years, your answer %2, error %3 percent, %4</source>
+        <translation>edad exacta %1 años, tu respuesta %2, error %3 por ciento, %4</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>the cursors meet on the curve</source>
-        <translation>los cursores se cruzan en la curva</translation>
+        <location line="+24"/>
+        <source>%1, the cursors meet on the curve</source>
+        <extracomment>%1 says what the curve shows where a cursor stands</extracomment>
+        <translation>%1, los cursores se cruzan en la curva</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>no curve is plotted</source>
         <translation>no hay ninguna curva trazada</translation>
     </message>

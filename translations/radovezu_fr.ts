@@ -37,16 +37,16 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="+130"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="+162"/>
         <source>about %1</source>
         <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
         <translation>environ %1</translation>
     </message>
     <message>
         <location filename="../toolkit/AccessibleControls.cpp" line="+273"/>
-        <source>%1; %2</source>
+        <source>%1. %2</source>
         <extracomment>A slider&apos;s value said before what it describes</extracomment>
-        <translation>%1&#xa0;; %2</translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -285,7 +285,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>CurveSound</name>
     <message>
-        <location filename="../sessions/CurveSound.cpp" line="+90"/>
+        <location filename="../sessions/CurveSound.cpp" line="+98"/>
         <source>curve sound on</source>
         <translation>son de la courbe activé</translation>
     </message>
@@ -295,7 +295,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>son de la courbe indisponible sur cet ordinateur</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-21"/>
         <source>curve sound off</source>
         <translation>son de la courbe désactivé</translation>
     </message>
@@ -376,12 +376,22 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Rapport</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
+        <source>Experimental Values, ratio value</source>
+        <translation>Valeurs expérimentales, rapport</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Time-Value</source>
         <translation>Temps</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
+        <source>Experimental Values, time value</source>
+        <translation>Valeurs expérimentales, temps</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Actual Values</source>
         <translation>Valeurs réelles</translation>
     </message>
@@ -396,7 +406,12 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Âge</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+5"/>
+        <source>Actual Values, time, age</source>
+        <translation>Valeurs réelles, âge</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -406,24 +421,9 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="-46"/>
-        <source>Experimental Values, Ratio-Value</source>
-        <translation>Valeurs expérimentales, rapport</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Experimental Values, Time-Value</source>
-        <translation>Valeurs expérimentales, temps</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="-23"/>
         <source>Actual Values, Ratio</source>
         <translation>Valeurs réelles, rapport</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Actual Values, Time(Age)</source>
-        <translation>Valeurs réelles, âge</translation>
     </message>
 </context>
 <context>
@@ -482,7 +482,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Curseur du temps</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+77"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+79"/>
         <source>Decay curve graph</source>
         <translation>Graphique de la courbe de décroissance</translation>
     </message>
@@ -669,14 +669,8 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location filename="../sessions/KeyTexts.cpp" line="+33"/>
         <source>%1, %2</source>
-        <extracomment>The steps of the cursor&apos;s keys, one after another</extracomment>
+        <extracomment>What the cursor&apos;s keys do, one after another</extracomment>
         <translation>%1, %2</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1; %2</source>
-        <extracomment>Keys that do different things, one after another</extracomment>
-        <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -980,9 +974,13 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+5"/>
         <source>Time(Age)</source>
         <translation>Âge</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Time, exact age</source>
+        <translation>Âge exact</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1021,12 +1019,12 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-57"/>
         <source>Time, your answer</source>
         <translation>Temps, votre réponse</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+86"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+88"/>
         <source>Write the number with a point, without commas, for example 8726.7</source>
         <translation>Écrivez le nombre avec un point, sans virgule, par exemple 8726.7</translation>
     </message>
@@ -1039,7 +1037,19 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>SpokenNumbers</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="-50"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="-82"/>
+        <source>SPOKEN_DECIMALS</source>
+        <extracomment>Translate as AS_A_NUMBER where the language says the decimals after the separator as one number (French: zéro virgule cinq cent quatre-vingt-huit), or as ONE_BY_ONE where it says them digit by digit (English: zero point five eight eight).</extracomment>
+        <translation>AS_A_NUMBER</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 point %2</source>
+        <extracomment>A number with decimals said aloud: %1 is its whole part, %2 its decimals. Where a screen reader&apos;s speech server would part the language&apos;s decimal sign from the digits, write the sign as a word (French: %1 virgule %2)</extracomment>
+        <translation>%1 virgule %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>minus %1</source>
         <extracomment>A negative number said aloud; %1 is the number without its sign</extracomment>
         <translation>moins %1</translation>
@@ -1134,6 +1144,17 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>hors de l’échelle d’évaluation</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>%1, half-life %2 days</source>
+        <extracomment>%1 is an isotope, %2 its half-life</extracomment>
+        <translation>%1, demi-vie %2 jours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, half-life %2 years</source>
+        <translation>%1, demi-vie %2 ans</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Time cursor, years</source>
         <translation>Curseur du temps, années</translation>
@@ -1145,32 +1166,33 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>%1 curve plotted; time in %2</source>
+        <source>%1 curve plotted, time in %2</source>
         <extracomment>%1 is an isotope, %2 the unit of the time axis</extracomment>
-        <translation>%1&#xa0;: courbe tracée&#xa0;; temps en %2</translation>
+        <translation>courbe de %1 tracée, temps en %2</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>new sample: ratio %1</source>
-        <translation>nouvel échantillon&#xa0;: rapport %1</translation>
+        <source>new sample, ratio %1</source>
+        <translation>nouvel échantillon, rapport %1</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>exact age %1 days; your answer %2; error %3 percent: %4</source>
-        <translation>âge exact %1 jours&#xa0;; votre réponse %2&#xa0;; erreur %3 pour cent&#xa0;: %4</translation>
+        <source>exact age %1 days, your answer %2, error %3 percent, %4</source>
+        <translation>âge exact %1 jours, votre réponse %2, erreur %3 pour cent, %4</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>exact age %1 years; your answer %2; error %3 percent: %4</source>
-        <translation>âge exact %1 ans&#xa0;; votre réponse %2&#xa0;; erreur %3 pour cent&#xa0;: %4</translation>
+        <source>exact age %1 years, your answer %2, error %3 percent, %4</source>
+        <translation>âge exact %1 ans, votre réponse %2, erreur %3 pour cent, %4</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>the cursors meet on the curve</source>
-        <translation>les curseurs se croisent sur la courbe</translation>
+        <location line="+24"/>
+        <source>%1, the cursors meet on the curve</source>
+        <extracomment>%1 says what the curve shows where a cursor stands</extracomment>
+        <translation>%1, les curseurs se croisent sur la courbe</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>no curve is plotted</source>
         <translation>aucune courbe tracée</translation>
     </message>
