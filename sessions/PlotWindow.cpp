@@ -12,6 +12,7 @@
 #include "toolkit/Announcements.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
+#include "toolkit/SpokenNumbers.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -69,6 +70,8 @@ PlotWindow::PlotWindow(const FormDesign &design, graph::Variant variant,
     m_ratioReadout = bind<TextBox>(RatioReadoutBox);
     m_timeReadout = bind<TextBox>(TimeReadoutBox);
     m_plotButton = bind<CommandButton>(PlotButton);
+    // Said as a word: a screen reader names the caption's slash and dash aloud.
+    m_plotButton->setAccessibleName(QCoreApplication::translate("PlotWindow", "Plot or replot"));
     m_clearButton = bind<CommandButton>(ClearButton);
     for (std::size_t i = 0; i < m_isotopeButtons.size(); ++i) {
         m_isotopeButtons[i] = bind<QRadioButton>(IsotopeButtons[i].name);
@@ -267,7 +270,7 @@ void PlotWindow::moveRatioCursor(int value)
     m_ratioReadout->setText(QString::fromStdString(
         model::DatingModel::ratioReadoutText(static_cast<std::int16_t>(value))));
     m_ratioKeysTold = m_ratioKeysTold || m_ratioScrollBar->hasFocus();
-    m_sound.ratioCursorMoved(value, m_timeCursor->x1(), describeCursors());
+    m_sound.ratioCursorMoved(value, m_timeCursor->x1(), tellMeeting(*m_ratioScrollBar, value));
 }
 
 void PlotWindow::moveTimeCursor(int value)
@@ -281,7 +284,18 @@ void PlotWindow::moveTimeCursor(int value)
     if (m_timeScrollBar->accessibleName() != name)
         m_timeScrollBar->setAccessibleName(name);
     m_timeKeysTold = m_timeKeysTold || m_timeScrollBar->hasFocus();
-    m_sound.timeCursorMoved(plottedCurve(), value, describeCursors());
+    m_sound.timeCursorMoved(plottedCurve(), value, tellMeeting(*m_timeScrollBar, value));
+}
+
+CurveSound::Meeting PlotWindow::tellMeeting(const ScrollBar &moved, int value)
+{
+    const CurveSound::Meeting meeting = describeCursors();
+    // Screen readers say a slider's new value themselves, but not a description that
+    // changes with it: the meeting is told at once, with the value that made it, so that
+    // the next key cannot silence the one without the other.
+    if (meeting == CurveSound::Meeting::Came)
+        announce(this, spoken::cursorsMeet(spokenReading(moved.reading(value))));
+    return meeting;
 }
 
 std::span<const model::DrawnPoint> PlotWindow::plottedCurve() const

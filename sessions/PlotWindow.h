@@ -102,6 +102,9 @@ private:
     // Tells the cursors what the curve shows where they stand, and whether they meet on
     // it; says what the move did to their meeting.
     CurveSound::Meeting describeCursors();
+    // Describes the cursors after one of them moved to value, and tells of their meeting
+    // if the move made them meet.
+    CurveSound::Meeting tellMeeting(const toolkit::ScrollBar &moved, int value);
     // What the keys the cursors tell of can do on this computer.
     keys::Abilities offered() const;
 

@@ -81,8 +81,8 @@ QString isotopeOption(const model::Isotope &isotope)
     const double halfLife = isotope.practiceHalfLife * isotope.timeFactor;
     //: %1 is an isotope, %2 its half-life
     const char *sentence = inDays(isotope)
-                               ? QT_TRANSLATE_NOOP("SpokenTexts", "%1, half-life %2 days")
-                               : QT_TRANSLATE_NOOP("SpokenTexts", "%1, half-life %2 years");
+                               ? QT_TRANSLATE_NOOP("SpokenTexts", "%1, half life %2 days")
+                               : QT_TRANSLATE_NOOP("SpokenTexts", "%1, half life %2 years");
     return translated(sentence).arg(translatedText(isotope.spokenName),
                                     toolkit::spokenNumber(halfLife, 2));
 }
@@ -137,7 +137,7 @@ QString answerChecked(const model::Isotope &isotope, double exactAge, double ans
 
 QString cursorsMeet(const QString &description)
 {
-    //: %1 says what the curve shows where a cursor stands
+    //: %1 says what the curve shows where a cursor stands, or what the cursor reads
     return translated(QT_TRANSLATE_NOOP("SpokenTexts", "%1, the cursors meet on the curve"))
         .arg(description);
 }

@@ -11,7 +11,7 @@
 // quote or a bracket aloud at their usual punctuation level.
 namespace radovezu::sessions::spoken {
 
-// "Iodine 131, half-life 8 point 0 4 days": an isotope's option as its caption reads,
+// "Iodine 131, half life 8 point 0 4 days": an isotope's option as its caption reads,
 // without the brackets a screen reader would name.
 QString isotopeOption(const model::Isotope &isotope);
 
@@ -26,8 +26,8 @@ QString newSample(const QString &ratio);
 // Expert"
 QString answerChecked(const model::Isotope &isotope, double exactAge, double answer,
                       double percentError);
-// "curve at ratio 0.5, the cursors meet on the curve": what a cursor says, with the
-// meeting.
+// "curve at ratio 0 point 5, the cursors meet on the curve", "4400, the cursors meet on
+// the curve": what a cursor says or reads, with the meeting.
 QString cursorsMeet(const QString &description);
 
 // The cursors' descriptions: what the curve shows where a cursor stands.

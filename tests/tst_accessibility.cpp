@@ -281,6 +281,7 @@ private slots:
         QCOMPARE(valueOf(time), 4377.5);
         QCOMPARE(textOf(practice, sessions::PlotWindow::TimeReadoutBox), "4377.5");
         QCOMPARE(description(time), "curve at ratio 0 point 5 8 8, the cursors meet on the curve");
+        QCOMPARE(announcement(practice), "4377 point 5, the cursors meet on the curve");
 
         QAccessibleValueInterface *range = accessibleOf(time)->valueInterface();
         QCOMPARE(range->minimumValue().toDouble(), 0.0);
@@ -349,8 +350,8 @@ private slots:
         }
     }
 
-    // The meeting is told with the place that made it, in the moved cursor's own words,
-    // never as a notice of its own that the next key could silence alone. It holds where
+    // The meeting is told with the place that made it, in the moved cursor's own words and
+    // at once with the value that made it, never alone for the next key to silence. It holds where
     // the time cursor stands nearest to the crossing at the step it last took: the finest
     // at the crossing itself, a coarser one as soon as the crossing lies within that step.
     void theMeetingIsToldWithThePlaceThatMadeIt()
@@ -372,6 +373,7 @@ private slots:
             int to;
             bool meets;
         };
+        bool met = false;
         const Move moves[] = {
             {0, {}, 3151, true},                              // the nearest twip
             {0, {}, 3152, false},                             // one twip past
@@ -392,7 +394,14 @@ private slots:
             QVERIFY2(description(control<QScrollBar>(practice, graph::names::RatioScrollBar))
                              .endsWith(meet) == move.meets,
                      qPrintable(QString::number(move.to)));
-            QCOMPARE(announcement(practice), QString());
+            // Told at once where they come to meet, with the value the move came to.
+            QCOMPARE(announcement(practice),
+                     move.meets && !met
+                         ? accessibleOf(time)->text(QAccessible::Value).replace('.', " point ") +
+                               meet
+                         : QString());
+            met = move.meets;
+            hush(practice);
         }
     }
 
@@ -512,13 +521,13 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("numbers"); // 0.588, -0.49, 4378.33, 4.4, 4.451
         // Where a screen reader's speech server would cut the decimal sign from its digits,
-        // it is a word: English says the decimals one by one, French as a number.
+        // it is a word: English and German say the decimals one by one, French as a number.
         QTest::newRow("English") << "en"
                                  << QStringList{"0 point 5 8 8", "minus 0 point 4 9",
                                                 "4378 point 3 3", "4 point 4", "4 point 4 5 1"};
         QTest::newRow("German") << "de"
-                                << QStringList{"0,5 8 8", "minus 0,4 9", "4378,3 3", "4,4",
-                                               "4,4 5 1"};
+                                << QStringList{"0 Komma 5 8 8", "minus 0 Komma 4 9",
+                                               "4378 Komma 3 3", "4 Komma 4", "4 Komma 4 5 1"};
         QTest::newRow("French") << "fr"
                                 << QStringList{"0 virgule 588", "moins 0 virgule 49",
                                                "4378 virgule 33", "4 virgule 4", "4 virgule 451"};

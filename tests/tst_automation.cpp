@@ -149,7 +149,7 @@ std::vector<std::pair<const char *, Expected>> practiceControls()
         {PlotWindow::SampleRatioBox, {ControlType::Edit, "Actual Ratio"}},
         {PlotWindow::ExactAgeBox, {ControlType::Edit, "Time, exact age"}},
         {PracticeWindow::PercentErrorBox, {ControlType::Edit, "% Error"}},
-        {PlotWindow::PlotButton, {ControlType::Button, "Plot/Re-Plot", true}},
+        {PlotWindow::PlotButton, {ControlType::Button, "Plot or replot", true}},
         {PlotWindow::ClearButton, {ControlType::Button, "Clear Plot", true}},
         {PracticeWindow::SampleButton, {ControlType::Button, "Get A Sample", true}},
         {PracticeWindow::CheckButton, {ControlType::Button, "Check Answer", true}},
@@ -160,9 +160,9 @@ std::vector<std::pair<const char *, Expected>> practiceControls()
     };
     // Named as the caption reads, without its brackets.
     const char *options[] = {
-        "Iodine 131, half-life 8 point 0 4 days",   "Phosphorus 32, half-life 14 point 2 8 days",
-        "Strontium 90, half-life 29 point 1 years", "Carbon 14, half-life 5715 years",
-        "Cobalt 60, half-life 5 point 2 7 years",   "Uranium 234, half-life 245000 years"};
+        "Iodine 131, half life 8 point 0 4 days",   "Phosphorus 32, half life 14 point 2 8 days",
+        "Strontium 90, half life 29 point 1 years", "Carbon 14, half life 5715 years",
+        "Cobalt 60, half life 5 point 2 7 years",   "Uranium 234, half life 245000 years"};
     for (const model::Isotope &isotope : model::Isotopes)
         rows.push_back({sessions::isotopeButtonName(isotope.id),
                         {ControlType::RadioButton, options[isotope.id], true}});

@@ -37,7 +37,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="+162"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="+181"/>
         <source>about %1</source>
         <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
         <translation>etwa %1</translation>
@@ -482,7 +482,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Cursor für die Zeit</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+79"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+82"/>
         <source>Decay curve graph</source>
         <translation>Diagramm der Zerfallskurve</translation>
     </message>
@@ -876,6 +876,14 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>PlotWindow</name>
+    <message>
+        <location filename="../sessions/PlotWindow.cpp" line="-10"/>
+        <source>Plot or replot</source>
+        <translation>Zeichnen</translation>
+    </message>
+</context>
+<context>
     <name>PracticeHelpPage</name>
     <message>
         <location filename="../shell/PracticeHelpPage.cpp" line="+55"/>
@@ -1024,7 +1032,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Zeit, deine Antwort</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+88"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+98"/>
         <source>Write the number with a point, without commas, for example 8726.7</source>
         <translation>Schreibe die Zahl mit Punkt und ohne Komma, zum Beispiel 8726.7</translation>
     </message>
@@ -1037,7 +1045,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>SpokenNumbers</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="-82"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="-101"/>
         <source>SPOKEN_DECIMALS</source>
         <extracomment>Translate as AS_A_NUMBER where the language says the decimals after the separator as one number (French: zéro virgule cinq cent quatre-vingt-huit), or as ONE_BY_ONE where it says them digit by digit (English: zero point five eight eight).</extracomment>
         <translation>ONE_BY_ONE</translation>
@@ -1046,7 +1054,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <location line="+27"/>
         <source>%1 point %2</source>
         <extracomment>A number with decimals said aloud: %1 is its whole part, %2 its decimals. Where a screen reader&apos;s speech server would part the language&apos;s decimal sign from the digits, write the sign as a word (French: %1 virgule %2)</extracomment>
-        <translation>%1,%2</translation>
+        <translation>%1 Komma %2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1145,13 +1153,13 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>%1, half-life %2 days</source>
+        <source>%1, half life %2 days</source>
         <extracomment>%1 is an isotope, %2 its half-life</extracomment>
         <translation>%1, Halbwertszeit %2 Tage</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1, half-life %2 years</source>
+        <source>%1, half life %2 years</source>
         <translation>%1, Halbwertszeit %2 Jahre</translation>
     </message>
     <message>

@@ -37,7 +37,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="+162"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="+181"/>
         <source>about %1</source>
         <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
         <translation>environ %1</translation>
@@ -482,7 +482,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Curseur du temps</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+79"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+82"/>
         <source>Decay curve graph</source>
         <translation>Graphique de la courbe de décroissance</translation>
     </message>
@@ -876,6 +876,14 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     </message>
 </context>
 <context>
+    <name>PlotWindow</name>
+    <message>
+        <location filename="../sessions/PlotWindow.cpp" line="-10"/>
+        <source>Plot or replot</source>
+        <translation>Tracer</translation>
+    </message>
+</context>
+<context>
     <name>PracticeHelpPage</name>
     <message>
         <location filename="../shell/PracticeHelpPage.cpp" line="+55"/>
@@ -1024,7 +1032,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Temps, votre réponse</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+88"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+98"/>
         <source>Write the number with a point, without commas, for example 8726.7</source>
         <translation>Écrivez le nombre avec un point, sans virgule, par exemple 8726.7</translation>
     </message>
@@ -1037,7 +1045,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>SpokenNumbers</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="-82"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="-101"/>
         <source>SPOKEN_DECIMALS</source>
         <extracomment>Translate as AS_A_NUMBER where the language says the decimals after the separator as one number (French: zéro virgule cinq cent quatre-vingt-huit), or as ONE_BY_ONE where it says them digit by digit (English: zero point five eight eight).</extracomment>
         <translation>AS_A_NUMBER</translation>
@@ -1145,13 +1153,13 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>%1, half-life %2 days</source>
+        <source>%1, half life %2 days</source>
         <extracomment>%1 is an isotope, %2 its half-life</extracomment>
         <translation>%1, demi-vie %2 jours</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1, half-life %2 years</source>
+        <source>%1, half life %2 years</source>
         <translation>%1, demi-vie %2 ans</translation>
     </message>
     <message>

@@ -1,10 +1,11 @@
 # A private desktop for a screen reader, sourced by the screen-reader test: a virtual
-# display, a D-Bus session with the accessibility bus, speech-dispatcher whose generic
-# output module writes every utterance into a file (sound goes to ALSA's null device), and
-# Orca writing what it says into its debug file, unseen by any other Orca of the user.
-# end_session ends every process started here, with whatever they started themselves;
-# start_session may then start another.
-
+# display, a D-Bus session with the accessibility bus, speech-dispatcher as Debian sets it
+# up (its symbol tables, which rewrite punctuation and numbers before any synthesizer
+# hears them) speaking through espeak-ng into ALSA's null device, and Orca writing what it
+# says into its debug file, unseen by any other Orca of the user. Everything runs in the
+# student's language and locale. What speech-dispatcher finally hands the synthesizer is
+# read from its log, one utterance a line. end_session ends every process started here,
+# with whatever they started themselves; start_session may then start another.
 session_dir=$(mktemp -d)
 spoken_file=$session_dir/spoken.txt
 orca_log=$session_dir/orca.log
@@ -53,33 +54,33 @@ file_has() { [ -s "$1" ]; }
 socket_exists() { [ -S "$1" ]; }
 log_has() { grep -q -- "$2" "$1" 2>/dev/null; }
 
+# start_session LANGUAGE LOCALE: a desktop whose programs speak LANGUAGE (en, fr, ...)
+# in LOCALE (fr_FR.UTF-8, ...).
 start_session() {
+    local language=$1 locale=$2
     mkdir -p "$session_dir"/{home,runtime,config/speech-dispatcher/modules,data,cache,logs}
     chmod 700 "$session_dir/runtime"
     # What an earlier session on this desktop left must not pass for this one's.
     rm -f "$session_dir/bus" "$session_dir/runtime/speechd.sock" "$spoken_file" "$orca_log"
+    rm -f "$session_dir"/logs/*
     export HOME=$session_dir/home XDG_RUNTIME_DIR=$session_dir/runtime
     export XDG_CONFIG_HOME=$session_dir/config XDG_DATA_HOME=$session_dir/data
     export XDG_CACHE_HOME=$session_dir/cache
+    export LANG=$locale LC_ALL=$locale LANGUAGE=$language
     unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY
     # No sound card needed: ALSA plays into nothing.
     printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
 
+    # Debian's own configuration, logging every text it hands the synthesizer.
     local speechd=$XDG_CONFIG_HOME/speech-dispatcher
-    cat >"$speechd/speechd.conf" <<CONF
-LogLevel 3
-LogDir "$session_dir/logs"
+    sed -e 's|^LogLevel .*|LogLevel 5|' -e "s|^LogDir .*|LogDir \"$session_dir/logs\"|" \
+        -e 's|^Include "clients/.*||' /etc/speech-dispatcher/speechd.conf >"$speechd/speechd.conf"
+    cat >>"$speechd/speechd.conf" <<CONF
 AudioOutputMethod "alsa"
-DefaultModule generic
-AddModule "generic" "sd_generic" "generic.conf"
-DefaultLanguage "en"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
 CONF
-    # One line per utterance, as speech-dispatcher hands it to the synthesizer.
-    cat >"$speechd/modules/generic.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >> $spoken_file"
-GenericLanguage "en" "en" "utf-8"
-AddVoice "en" "MALE1" "en"
-CONF
+    cp /etc/speech-dispatcher/modules/espeak-ng.conf "$speechd/modules/"
 
     # A display of its own: the first free number from 90 on.
     local display=90
@@ -107,7 +108,17 @@ CONF
         --socket-path "$socket" --config-dir "$speechd" >"$session_dir/logs/speechd.out" 2>&1 &
     started_pids+=($!)
     export SPEECHD_ADDRESS=unix_socket:$socket
-    wait_for 20 socket_exists "$socket" || { echo "speech-dispatcher did not start"; return 1; }
+    wait_for 30 socket_exists "$socket" || { echo "speech-dispatcher did not start"; return 1; }
+    # Each text as it goes to the synthesizer, its markup and the log's own bars dropped.
+    : >"$spoken_file"
+    (
+        tail -n +1 -F "$session_dir/logs/speech-dispatcher.log" 2>/dev/null |
+            grep -a --line-buffered -F 'Command sent to output module: |<speak>' |
+            sed -u -e 's/.*Command sent to output module: |<speak>//' -e 's/<\/speak>|.*//' \
+                -e 's/<[^>]*>//g' -e 's/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/&apos;/'"'"'/g; s/&amp;/\&/g' \
+                >>"$spoken_file"
+    ) &
+    started_pids+=($!)
 
     # Started as a user would have it: never with --replace or --setup, which would end
     # every other Orca of the user. Orca also refuses to start while the user runs another
@@ -121,7 +132,8 @@ CONF
     unshare "${alone[@]}" sh -c '"$@" & wait $!' sh orca --debug-file="$orca_log" \
         >"$session_dir/logs/orca.out" 2>&1 &
     started_pids+=($!)
-    wait_for 60 log_has "$orca_log" "SPEECH OUTPUT: 'Screen reader on.'" ||
+    # Orca's first words, in whatever language: a screen reader that has spoken.
+    wait_for 60 log_has "$orca_log" "SPEECH OUTPUT: '" ||
         { echo "Orca did not start"; tail -n 30 "$orca_log"; return 1; }
 }
 
