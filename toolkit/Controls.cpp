@@ -16,6 +16,30 @@
 
 namespace radovezu::toolkit {
 
+namespace {
+
+// Draws a button's or an option's focus mark: a dotted one along a rectangle as QPainter
+// draws its outline, a bold one as that many lines inside the outline.
+void drawFocusMark(QPainter &painter, const QRect &along, const FocusMark &mark)
+{
+    if (mark.dotted) {
+        painter.setPen(QPen(mark.color, 1, Qt::DotLine));
+        painter.drawRect(along);
+        return;
+    }
+    // Filled, not stroked: solid and sharp at any scale.
+    const QRect outline = along.adjusted(0, 0, 1, 1);
+    const int width = mark.lines;
+    painter.fillRect(QRect(outline.left(), outline.top(), outline.width(), width), mark.color);
+    painter.fillRect(QRect(outline.left(), outline.bottom() - width + 1, outline.width(), width),
+                     mark.color);
+    painter.fillRect(QRect(outline.left(), outline.top(), width, outline.height()), mark.color);
+    painter.fillRect(QRect(outline.right() - width + 1, outline.top(), width, outline.height()),
+                     mark.color);
+}
+
+} // namespace
+
 QList<QAction *> createMenu(const std::vector<MenuEntry> &entries, QObject *owner,
                             const char *context)
 {
@@ -222,8 +246,12 @@ void OptionButton::paintEvent(QPaintEvent *event)
     if (!hasFocus())
         return;
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
-    painter.drawRect(caption.adjusted(-2, -1, 1, 0) & rect().adjusted(0, 0, -1, -1));
+    const FocusMark mark =
+        focusMark(palette(), palette().color(foregroundRole()), palette().color(backgroundRole()));
+    // A bold mark stands a pixel further out, clear of the caption's letters.
+    const QRect around =
+        mark.dotted ? caption.adjusted(-2, -1, 1, 0) : caption.adjusted(-3, -2, 2, 1);
+    drawFocusMark(painter, around & rect().adjusted(0, 0, -1, -1), mark);
 }
 
 void TextBox::paintEvent(QPaintEvent *event)
@@ -252,8 +280,12 @@ void CommandButton::paintEvent(QPaintEvent *event)
     if (!hasFocus())
         return;
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(4, 4, -5, -5));
+    const FocusMark mark = focusMark(palette(), palette().color(QPalette::ButtonText),
+                                     palette().color(QPalette::Button));
+    // A bold mark lies over the button's edge, as a text box's frame does, where it crosses
+    // no letter of a caption that fills the button.
+    drawFocusMark(
+        painter, mark.dotted ? rect().adjusted(4, 4, -5, -5) : rect().adjusted(0, 0, -1, -1), mark);
 }
 
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)

@@ -97,7 +97,8 @@ public:
     void setCancel(bool cancel) { m_cancel = cancel; }
 
 protected:
-    // With the focus, a dotted rectangle inside the border, plain to see from a distance.
+    // With the focus, a dotted rectangle inside the border, plain to see from a distance;
+    // under a scheme that asks for contrast a frame over the border as bold as a text box's.
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -116,7 +117,8 @@ public:
     void followSelection();
 
 protected:
-    // With the focus, a dotted rectangle around the caption, as a link label shows it.
+    // With the focus, a dotted rectangle around the caption, as a link label shows it; under
+    // a scheme that asks for contrast a frame as bold as a text box's.
     void paintEvent(QPaintEvent *event) override;
     void checkStateSet() override;
     // The arrows choose the option before or after, round from the last to the first.
