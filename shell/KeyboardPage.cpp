@@ -69,6 +69,11 @@ KeyboardPage::KeyboardPage(const keys::Abilities &here, QWidget *parent)
         if (keys::isOffered(row, here))
             bind<Label>(keysLabel(row.action).constData())->setText(keys::name(row));
     }
+    // Every row's texts a little lower, the same in every language, for the accent of a
+    // capital ("Échap") to draw inside its row.
+    const auto labels = findChildren<Label *>(Qt::FindDirectChildrenOnly);
+    for (Label *label : labels)
+        label->makeRoomForAccents();
     makeReadable(this);
     // Esc leaves the page as its Exit does.
     setMenu({{HelpPage::ExitMenu, QT_TRANSLATE_NOOP("KeyboardPage", "Exit"),

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -95,9 +96,31 @@ void Label::applyTextColor()
     setPalette(colors);
 }
 
+void Label::makeRoomForAccents()
+{
+    m_roomForAccents = true;
+    applyRoomForAccents();
+}
+
+void Label::applyRoomForAccents()
+{
+    if (!m_roomForAccents)
+        return;
+    // The capitals with a mark above that the program's languages write; the tight box
+    // is the glyphs' own outline, measured from the baseline up.
+    const QFontMetrics metrics = fontMetrics();
+    const QRect capitals = metrics.tightBoundingRect(QStringLiteral("ÀÂÄÁÉÈÊËÍÎÏÓÔÖÚÙÛÜÑ"));
+    // A pixel more for the faint edge smoothing draws beside a glyph's outline.
+    const int above = std::max(0, -capitals.top() - metrics.ascent() + 1);
+    const QMargins margins = contentsMargins();
+    setContentsMargins(margins.left(), above, margins.right(), margins.bottom());
+}
+
 void Label::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyRoomForAccents();
     if ((event->type() == QEvent::PaletteChange ||
          event->type() == QEvent::ApplicationPaletteChange) &&
         !m_applyingColor)

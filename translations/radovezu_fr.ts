@@ -646,7 +646,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location line="+5"/>
         <source>Esc</source>
-        <translation>Esc</translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <location line="-30"/>
