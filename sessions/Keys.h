@@ -220,5 +220,8 @@ bool isOffered(const Key &row, const Abilities &here);
 
 // The keys in the user's language: the name they have together, or each key's name.
 QString name(const Key &row);
+// The same as a screen reader should say it: in full words where the written name
+// abbreviates one that a speech synthesizer would spell out or misread.
+QString spokenName(const Key &row);
 
 } // namespace radovezu::sessions::keys

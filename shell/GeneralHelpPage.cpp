@@ -1,5 +1,6 @@
 #include "GeneralHelpPage.h"
 
+#include "KeysLine.h"
 #include "LinkLabel.h"
 #include "Maker.h"
 #include "toolkit/Controls.h"
@@ -31,14 +32,16 @@ const ControlSpec Labels[] = {
     helpItalic("Label7", maker::Street, {2040, 3840, 3015, 495}),
     helpItalic("Label8", maker::City, {2040, 4200, 1575, 375}),
     helpItalic("Label9", maker::Telephone, {2040, 4560, 1935, 375}),
+    helpText(KeysLineLabel, "", {720, 5400, 8895, 855}),
 };
 
 } // namespace
 
-GeneralHelpPage::GeneralHelpPage(DesktopServices &desktop, QWidget *parent)
+GeneralHelpPage::GeneralHelpPage(DesktopServices &desktop, const sessions::keys::Abilities &here,
+                                 QWidget *parent)
     : HelpPage("frmHelp1", "GeneralHelpPage",
                QT_TRANSLATE_NOOP("GeneralHelpPage", "Help 1 -- General Information"), Labels,
-               QT_TRANSLATE_NOOP("GeneralHelpPage", "Exit"), parent)
+               QT_TRANSLATE_NOOP("GeneralHelpPage", "Exit"), here, parent)
     , m_desktop(desktop)
 {
     Label *designedBy = label(DesignerLabel);

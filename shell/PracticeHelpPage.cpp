@@ -1,5 +1,7 @@
 #include "PracticeHelpPage.h"
 
+#include "KeysLine.h"
+
 namespace radovezu::shell {
 
 namespace {
@@ -46,14 +48,15 @@ const ControlSpec Labels[] = {
                {2880, 6960, 4935, 375}),
     helpItalic("Label10", QT_TRANSLATE_NOOP("PracticeHelpPage", "Poor              10.1 to 15.0"),
                {2880, 7440, 4935, 375}),
+    helpText(KeysLineLabel, "", {1680, 8040, 8535, 855}),
 };
 
 } // namespace
 
-PracticeHelpPage::PracticeHelpPage(QWidget *parent)
+PracticeHelpPage::PracticeHelpPage(const sessions::keys::Abilities &here, QWidget *parent)
     : HelpPage("frmHelp4", "PracticeHelpPage",
                QT_TRANSLATE_NOOP("PracticeHelpPage", "Help Exercises"), Labels,
-               QT_TRANSLATE_NOOP("PracticeHelpPage", "Exit"), parent)
+               QT_TRANSLATE_NOOP("PracticeHelpPage", "Exit"), here, parent)
 {
 }
 

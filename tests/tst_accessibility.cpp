@@ -783,10 +783,11 @@ private slots:
         QTest::addColumn<Window>("window");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
+        // The line of keys comes last, where it stands.
         QTest::newRow("practice help") << Window::PracticeHelp << "Directions"
-                                       << "Poor              10.1 to 15.0";
+                                       << "Shift+F1 lists every key.";
         QTest::newRow("welcome") << Window::Welcome << "Radovezu"
-                                 << "Radovezu Project";
+                                 << "Shift+F1 lists every key.";
         QTest::newRow("about") << Window::About << "Radovezu"
                                << "";
         QTest::newRow("keys") << Window::Keyboard << "The keys of Radovezu"
@@ -808,7 +809,7 @@ private slots:
         const QStringList lines = text->text(0, text->characterCount()).split('\n');
         QCOMPARE(lines.first(), first);
         if (!last.isEmpty())
-            QCOMPARE(lines.last(), last);
+            QVERIFY2(lines.last().startsWith(last), qPrintable(lines.last()));
         // Every line of every label, each once.
         qsizetype labelLines = 0;
         for (const QLabel *label : page->findChildren<QLabel *>()) {

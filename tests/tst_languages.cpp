@@ -1,3 +1,4 @@
+#include "FakeDesktopServices.h"
 #include "ShellFixture.h"
 #include "Speak.h"
 #include "TestMain.h"
@@ -6,9 +7,16 @@
 #include "WorkingDirectory.h"
 #include "graph/GraphNames.h"
 #include "model/Isotopes.h"
+#include "sessions/Keys.h"
 #include "sessions/PlotWindow.h"
 #include "sessions/PracticeWindow.h"
+#include "shell/DemonstrationHelpPage.h"
+#include "shell/GeneralHelpPage.h"
+#include "shell/KeyboardPage.h"
+#include "shell/KeysLine.h"
+#include "shell/PracticeHelpPage.h"
 #include "shell/Translations.h"
+#include "shell/WelcomePage.h"
 #include "toolkit/SpokenNumbers.h"
 
 #include <QApplication>
@@ -20,12 +28,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QXmlStreamReader>
 
 #include <functional>
+#include <memory>
 
 using namespace radovezu;
 
@@ -290,6 +300,50 @@ QStringList numbersShown(const QString &language)
     return shown;
 }
 
+namespace keys = sessions::keys;
+// What a language names some rows of the table of keys.
+using KeyNames = QMap<keys::Action, QString>;
+
+// A page built as the frame builds it, for a computer that can or cannot play sound.
+std::unique_ptr<toolkit::Form> pageFor(Window which, const keys::Abilities &here,
+                                       shell::DesktopServices &desktop)
+{
+    switch (which) {
+    case Window::Welcome:
+        return std::make_unique<shell::WelcomePage>(here);
+    case Window::GeneralHelp:
+        return std::make_unique<shell::GeneralHelpPage>(desktop, here);
+    case Window::DemonstrationHelp:
+        return std::make_unique<shell::DemonstrationHelpPage>(here);
+    case Window::PracticeHelp:
+        return std::make_unique<shell::PracticeHelpPage>(here);
+    case Window::Keyboard:
+        return std::make_unique<shell::KeyboardPage>(here);
+    default:
+        return {};
+    }
+}
+
+// The rows of the table of keys a text names, each by its name as a whole: "F1" is not
+// named in "Shift+F1".
+QList<keys::Action> keysNamedIn(const QString &text, QString (*name)(const keys::Key &))
+{
+    const auto isPartOfName = [&text](qsizetype at) {
+        return at >= 0 && at < text.size() && (text[at].isLetterOrNumber() || text[at] == u'+');
+    };
+    QList<keys::Action> named;
+    for (const keys::Key &row : keys::Table) {
+        const QString key = name(row);
+        for (qsizetype at = text.indexOf(key); at >= 0; at = text.indexOf(key, at + 1)) {
+            if (!isPartOfName(at - 1) && !isPartOfName(at + key.size())) {
+                named << row.action;
+                break;
+            }
+        }
+    }
+    return named;
+}
+
 QString lineStartingWith(const QStringList &lines, const QString &start)
 {
     for (const QString &line : lines) {
@@ -320,6 +374,102 @@ private slots:
         QStringList problems;
         forEachState(form, [&](const QString &state) { problems << clippedTexts(form, state); });
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    // The welcome page and the help pages name the key that lists every key and, where
+    // the computer plays sound, the curve's keys: as the keys page names them, shown and
+    // spoken, and whole in their line with either set.
+    void keysLineNamesTheOfferedKeys_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<bool>("sound");
+        for (const QString &language : QStringList{"en"} + Translated) {
+            for (const Window window : {Window::Welcome, Window::GeneralHelp,
+                                        Window::DemonstrationHelp, Window::PracticeHelp}) {
+                for (const bool sound : {true, false})
+                    QTest::addRow("%s, %s, %s", qPrintable(language), qPrintable(nameOf(window)),
+                                  sound ? "sound" : "no sound")
+                        << language << window << sound;
+            }
+        }
+    }
+    void keysLineNamesTheOfferedKeys()
+    {
+        QFETCH(QString, language);
+        QFETCH(Window, window);
+        QFETCH(bool, sound);
+        QVERIFY(speak(language));
+        FakeDesktopServices desktop;
+        const auto page = pageFor(window, {.sound = sound}, desktop);
+        page->show();
+        const auto *line = control<QLabel>(page.get(), shell::KeysLineLabel);
+        const QList<keys::Action> offered =
+            sound
+                ? QList{keys::Action::PlayCurve, keys::Action::SwitchSound, keys::Action::ListKeys}
+                : QList{keys::Action::ListKeys};
+        QCOMPARE(keysNamedIn(line->text(), keys::name), offered);
+        const QString spoken =
+            line->accessibleName().isEmpty() ? line->text() : line->accessibleName();
+        QCOMPARE(keysNamedIn(spoken, keys::spokenName), offered);
+        QVERIFY2(clipping(line).isEmpty(), qPrintable(clipping(line)));
+    }
+
+    // The keys page shows the names a keyboard carries ("Re Pág"), and gives screen
+    // readers each in full words: none is said with an abbreviation, which a speech
+    // synthesizer spells out or misreads.
+    void keysAreSaidInFullWords_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<KeyNames>("shown");
+        QTest::addColumn<KeyNames>("said");
+        using A = keys::Action;
+        QTest::newRow("de") << QStringLiteral("de")
+                            << KeyNames{{A::Ends, "Pos1, Ende"},
+                                        {A::TickStep, "Strg+Bild auf, Strg+Bild ab"},
+                                        {A::LeavePage, "Esc"}}
+                            << KeyNames{{A::Ends, "Position 1, Ende"},
+                                        {A::TickStep, "Steuerung+Bild auf, Steuerung+Bild ab"},
+                                        {A::FineStep, "Steuerung+Pfeiltasten"},
+                                        {A::LeavePage, "Escape"}};
+        QTest::newRow("fr") << QStringLiteral("fr")
+                            << KeyNames{{A::ListKeys, "Maj+F1"}, {A::LeavePage, "Échap"}}
+                            << KeyNames{{A::ListKeys, "Majuscule+F1"},
+                                        {A::CloseWindow, "Contrôle+W, Contrôle+F4"},
+                                        {A::LeavePage, "Échap"}};
+        QTest::newRow("es") << QStringLiteral("es")
+                            << KeyNames{{A::CoarseStep, "Re Pág, Av Pág"}, {A::LeavePage, "Esc"}}
+                            << KeyNames{{A::CoarseStep, "Retroceder página, Avanzar página"},
+                                        {A::TickStep, "Control+Retroceder página, "
+                                                      "Control+Avanzar página"},
+                                        {A::CheckAnswer, "Intro en la casilla Tiempo"},
+                                        {A::LeavePage, "Escape"}};
+    }
+    void keysAreSaidInFullWords()
+    {
+        QFETCH(QString, language);
+        QFETCH(KeyNames, shown);
+        QFETCH(KeyNames, said);
+        // What the program's languages abbreviate on their keyboards.
+        static const QStringList abbreviations{"Ctrl", "Strg", "Pos1", "Esc",
+                                               "Maj",  "Re",   "Av",   "Pág"};
+        QVERIFY(speak(language));
+        const shell::KeyboardPage page({.sound = true});
+        for (const keys::Key &row : keys::Table) {
+            const auto *label =
+                control<QLabel>(&page, shell::KeyboardPage::keysLabel(row.action).constData());
+            const QString spoken =
+                label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+            if (shown.contains(row.action))
+                QCOMPARE(label->text(), shown[row.action]);
+            if (said.contains(row.action))
+                QCOMPARE(spoken, said[row.action]);
+            QVERIFY2(!spoken.contains(u'.'), qPrintable(spoken));
+            const QStringList words =
+                spoken.split(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")));
+            for (const QString &word : words)
+                QVERIFY2(!abbreviations.contains(word), qPrintable(spoken));
+        }
     }
 
     void controlsOverlapOnlyAsDesigned_data() { addLanguageWindowRows(Translated); }

@@ -848,9 +848,23 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Tastatur</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+49"/>
         <source>Exit</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>KeysLine</name>
+    <message>
+        <location filename="../shell/KeysLine.cpp" line="+15"/>
+        <source>%1 lists every key.</source>
+        <translation>%1 zeigt alle Tasten.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 plays the curve as sound, %2 switches it on or off.</source>
+        <extracomment>%1 and %2 are keys; &quot;it&quot; is the curve&apos;s sound</extracomment>
+        <translation>%1 spielt die Kurve als Ton ab, %2 schaltet ihn ein oder aus.</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1048,124 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <location line="+5"/>
         <source>Write the number with the digits 0 to 9, for example 8726.7</source>
         <translation>Schreibe die Zahl mit den Ziffern 0 bis 9, zum Beispiel 8726.7</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenKeyNames</name>
+    <message>
+        <location filename="../sessions/Keys.cpp" line="-50"/>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shift+Tab</source>
+        <translation>Umschalt+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+arrow keys</source>
+        <translation>Steuerung+Pfeiltasten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Page Up</source>
+        <translation>Steuerung+Bild auf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Page Down</source>
+        <translation>Steuerung+Bild ab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>Position 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter in the Time box</source>
+        <translation>Eingabe im Feld Zeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Tab</source>
+        <translation>Steuerung+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Shift+Tab</source>
+        <translation>Steuerung+Umschalt+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+W</source>
+        <translation>Steuerung+W</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+F4</source>
+        <translation>Steuerung+F4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shift+F1</source>
+        <translation>Umschalt+F1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Esc</source>
+        <translation>Escape</translation>
     </message>
 </context>
 <context>

@@ -848,9 +848,23 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Teclado</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+49"/>
         <source>Exit</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>KeysLine</name>
+    <message>
+        <location filename="../shell/KeysLine.cpp" line="+15"/>
+        <source>%1 lists every key.</source>
+        <translation>%1 muestra todas las teclas.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 plays the curve as sound, %2 switches it on or off.</source>
+        <extracomment>%1 and %2 are keys; &quot;it&quot; is the curve&apos;s sound</extracomment>
+        <translation>%1 reproduce la curva como sonido, %2 lo activa o desactiva.</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1048,124 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <location line="+5"/>
         <source>Write the number with the digits 0 to 9, for example 8726.7</source>
         <translation>Escribe el número con las cifras del 0 al 9, por ejemplo 8726.7</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenKeyNames</name>
+    <message>
+        <location filename="../sessions/Keys.cpp" line="-50"/>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shift+Tab</source>
+        <translation>Mayúsculas+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arrow keys</source>
+        <translation>Flechas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+arrow keys</source>
+        <translation>Control+flechas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page Up</source>
+        <translation>Retroceder página</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page Down</source>
+        <translation>Avanzar página</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Page Up</source>
+        <translation>Control+Retroceder página</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Page Down</source>
+        <translation>Control+Avanzar página</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter in the Time box</source>
+        <translation>Intro en la casilla Tiempo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Tab</source>
+        <translation>Control+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Shift+Tab</source>
+        <translation>Control+Mayúsculas+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+W</source>
+        <translation>Control+W</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+F4</source>
+        <translation>Control+F4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shift+F1</source>
+        <translation>Mayúsculas+F1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Esc</source>
+        <translation>Escape</translation>
     </message>
 </context>
 <context>

@@ -848,9 +848,23 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Clavier</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+49"/>
         <source>Exit</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>KeysLine</name>
+    <message>
+        <location filename="../shell/KeysLine.cpp" line="+15"/>
+        <source>%1 lists every key.</source>
+        <translation>%1 affiche toutes les touches.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 plays the curve as sound, %2 switches it on or off.</source>
+        <extracomment>%1 and %2 are keys; &quot;it&quot; is the curve&apos;s sound</extracomment>
+        <translation>%1 fait entendre la courbe, %2 active ou coupe le son.</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1048,124 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <location line="+5"/>
         <source>Write the number with the digits 0 to 9, for example 8726.7</source>
         <translation>Écrivez le nombre avec les chiffres 0 à 9, par exemple 8726.7</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenKeyNames</name>
+    <message>
+        <location filename="../sessions/Keys.cpp" line="-50"/>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shift+Tab</source>
+        <translation>Majuscule+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arrow keys</source>
+        <translation>Touches fléchées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+arrow keys</source>
+        <translation>Contrôle+touches fléchées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page Up</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page Down</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Page Up</source>
+        <translation>Contrôle+Page précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Page Down</source>
+        <translation>Contrôle+Page suivante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter in the Time box</source>
+        <translation>Entrée dans la case Temps</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Tab</source>
+        <translation>Contrôle+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Shift+Tab</source>
+        <translation>Contrôle+Majuscule+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+W</source>
+        <translation>Contrôle+W</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+F4</source>
+        <translation>Contrôle+F4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shift+F1</source>
+        <translation>Majuscule+F1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Esc</source>
+        <translation>Échap</translation>
     </message>
 </context>
 <context>
