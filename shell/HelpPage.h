@@ -32,6 +32,14 @@ constexpr toolkit::ControlSpec helpText(const char *name, const char *text, tool
     return {.name = name, .kind = toolkit::ControlKind::Label, .text = text, .rect = rect};
 }
 
+// A line of help that a screen reader says in other words: the design's text without the
+// punctuation (a closing colon) that it would read out.
+constexpr toolkit::ControlSpec spokenAs(toolkit::ControlSpec row, const char *spoken)
+{
+    row.accessibleName = spoken;
+    return row;
+}
+
 // A line of help set off in italics: the maker's details, the rating scale.
 constexpr toolkit::ControlSpec helpItalic(const char *name, const char *text,
                                           toolkit::TwipRect rect)

@@ -35,8 +35,9 @@ const ControlSpec Labels[] = {
                  "Check Answer button. The correct answer will be displayed in the box, and your "
                  "%Error will also be displayed."),
              {1680, 3720, 8535, 1095}),
-    helpText("Label5", QT_TRANSLATE_NOOP("PracticeHelpPage", "6. %Error Scale:"),
-             {1680, 4920, 6735, 375}),
+    spokenAs(helpText("Label5", QT_TRANSLATE_NOOP("PracticeHelpPage", "6. %Error Scale:"),
+                      {1680, 4920, 6735, 375}),
+             QT_TRANSLATE_NOOP("PracticeHelpPage", "6. %Error Scale")),
     helpItalic(PracticeHelpPage::ExpertGrade,
                QT_TRANSLATE_NOOP("PracticeHelpPage", "Expert                0 to 2.0"),
                {2880, 5520, 4215, 615}),

@@ -57,6 +57,35 @@ QAccessibleInterface *accessibleOf(QObject *object)
     return accessible;
 }
 
+// Everything assistive technology is told of a control and of what it holds, as a screen
+// reader speaks it: names, descriptions and texts, a line each. A link's value, its
+// address, is no part of it: a screen reader says the link's name.
+QStringList spokenTexts(QAccessibleInterface *accessible)
+{
+    QStringList said;
+    if (accessible->state().invisible)
+        return said;
+    for (const QAccessible::Text type : {QAccessible::Name, QAccessible::Description}) {
+        if (const QString text = accessible->text(type); !text.isEmpty())
+            said << text;
+    }
+    if (QAccessibleTextInterface *text = accessible->textInterface())
+        said << text->text(0, text->characterCount()).split(u'\n');
+    for (int i = 0; i < accessible->childCount(); ++i)
+        said << spokenTexts(accessible->child(i));
+    return said;
+}
+
+// Whether a screen reader at its usual punctuation level (Orca's "most") reads out a
+// character of a text: a quotation mark, a bracket, a semicolon or a colon. An apostrophe
+// inside a word is read as part of the word.
+bool readsPunctuation(const QString &text)
+{
+    static const QRegularExpression marks(
+        QStringLiteral("[\"“”„«»‹›‘()\\[\\];:]|(?<!\\p{L})['’]|['’](?!\\p{L})"));
+    return text.contains(marks);
+}
+
 QString fullDescription(QObject *object)
 {
     return accessibleOf(object)->text(QAccessible::Description);
@@ -768,7 +797,12 @@ private slots:
             QAccessibleInterface *link =
                 accessibleOf(control<QWidget>(program.frame.open(window), name));
             QCOMPARE(link->role(), QAccessible::Link);
-            QVERIFY(link->text(QAccessible::Name).startsWith("http"));
+            // Named where it leads, without the scheme's colon and slashes; its value is
+            // the whole address.
+            QVERIFY(link->text(QAccessible::Value).startsWith("https://"));
+            QCOMPARE("https://" + link->text(QAccessible::Name),
+                     link->text(QAccessible::Value)
+                         .chopped(link->text(QAccessible::Value).endsWith('/') ? 1 : 0));
             link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         }
         QCOMPARE(program.desktop.openedLinks.size(), 2);
@@ -834,6 +868,63 @@ private slots:
         QVERIFY(document->state().focused);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(!document->state().focused);
+    }
+
+    // The pages, the About box and the frame's name say nothing a screen reader reads
+    // punctuation of, in any language: where the design's own English text ends with a
+    // colon, its label gives the line without it to be said.
+    void spokenTextsReadNoPunctuation_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<Window>("window");
+        for (const QString &language : QStringList{"en"} + translatedLanguages()) {
+            for (const Window window :
+                 {Window::Welcome, Window::GeneralHelp, Window::DemonstrationHelp,
+                  Window::PracticeHelp, Window::About, Window::Keyboard})
+                QTest::addRow("%s, %s", qPrintable(language), qPrintable(nameOf(window)))
+                    << language << window;
+        }
+    }
+    void spokenTextsReadNoPunctuation()
+    {
+        QFETCH(QString, language);
+        QFETCH(Window, window);
+        QVERIFY(readsPunctuation(QStringLiteral("Radovezu - [Practice Samples]")));
+        QVERIFY(readsPunctuation(QString::fromUtf8("case « Temps »")));
+        QVERIFY(!readsPunctuation(QString::fromUtf8("l’âge de l'échantillon, time axis's unit")));
+        QVERIFY(speak(language));
+        ShellFixture program;
+        toolkit::Form *form = program.frame.open(window);
+        QCoreApplication::processEvents();
+        QStringList said = spokenTexts(accessibleOf(form));
+        said << accessibleName(&program.frame);
+        QVERIFY(said.size() > 2);
+        QStringList read;
+        for (const QString &text : std::as_const(said)) {
+            if (readsPunctuation(text))
+                read << text;
+        }
+        QVERIFY2(read.isEmpty(), qPrintable(read.join(u'\n')));
+    }
+
+    // The frame's title names the window in front as the workspace writes it, with a
+    // dash and brackets; screen readers hear the two names joined as words are, as the
+    // windows come and go.
+    void frameNamesTheWindowInFrontInWords()
+    {
+        ShellFixture program;
+        QCOMPARE(accessibleName(&program.frame), "Radovezu, Welcome");
+        program.frame.open(Window::Practice);
+        QCoreApplication::processEvents();
+        QCOMPARE(program.frame.windowTitle(), "Radovezu - [Radovezu Practice]");
+        QCOMPARE(accessibleName(&program.frame), "Radovezu, Radovezu Practice");
+        program.frame.open(Window::PracticeHelp);
+        QCoreApplication::processEvents();
+        QCOMPARE(accessibleName(&program.frame), "Radovezu, Help Exercises");
+        program.frame.close(Window::PracticeHelp);
+        program.frame.close(Window::Practice);
+        QCoreApplication::processEvents();
+        QCOMPARE(accessibleName(&program.frame), "Radovezu, Welcome");
     }
 
     // The arrows keep the design's single step, which raises the reading with Up and
