@@ -10,9 +10,9 @@ class Label;
 
 namespace radovezu::shell {
 
-// The design's name of the line on the welcome page and the help pages that names the
-// keys a sighted student would not find in a menu: the one that lists every key and,
-// where the computer plays sound, the curve's.
+// The name of the label that ends the welcome page and each help page, not one of the
+// design's: a line that names the keys a sighted student would not find in a menu, the one
+// that lists every key and, where the computer plays sound, the curve's.
 inline constexpr char KeysLineLabel[] = "lblKeys";
 
 // That line, its keys named as the keys page names them, in the user's language.
