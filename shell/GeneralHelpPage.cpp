@@ -5,6 +5,8 @@
 #include "Maker.h"
 #include "toolkit/Controls.h"
 
+#include <QCoreApplication>
+
 namespace radovezu::shell {
 
 namespace {
@@ -49,6 +51,10 @@ GeneralHelpPage::GeneralHelpPage(DesktopServices &desktop, const sessions::keys:
 {
     Label *designedBy = label(DesignerLabel);
     designedBy->setText(designedBy->text() + QString::fromUtf8(maker::Name));
+    // The caption's double dash would be read out; the page and the frame's name say it
+    // as words.
+    setAccessibleName(
+        QCoreApplication::translate("GeneralHelpPage", "Help 1, General Information"));
 }
 
 void GeneralHelpPage::load()

@@ -77,14 +77,20 @@ QStringList spokenTexts(QAccessibleInterface *accessible)
 }
 
 // Whether a screen reader at its usual punctuation level (Orca's "most") reads out a
-// character of a text: a quotation mark, a bracket, a semicolon or a colon. An apostrophe
-// inside a word is read as part of the word.
+// character of a text: a quotation mark, a bracket, a semicolon, a colon or a dash between
+// words. An apostrophe or a hyphen inside a word is read as part of the word.
 bool readsPunctuation(const QString &text)
 {
     static const QRegularExpression marks(
-        QStringLiteral("[\"“”„«»‹›‘()\\[\\];:]|(?<!\\p{L})['’]|['’](?!\\p{L})"));
+        QStringLiteral("[\"“”„«»‹›‘()\\[\\];:–—]|(?<!\\p{L})['’]|['’](?!\\p{L})|"
+                       "(?<!\\S)-+(?!\\S)|--"));
     return text.contains(marks);
 }
+
+// What the design writes that a screen reader reads punctuation of, and the program cannot
+// give another spoken form through Qt: the caption of the general help page, which Qt gives
+// as the name of the workspace's window around it, whatever name the page has.
+const QStringList SpokenAsDesigned{QStringLiteral("Help 1 -- General Information")};
 
 QString fullDescription(QObject *object)
 {
@@ -891,17 +897,19 @@ private slots:
         QFETCH(Window, window);
         QVERIFY(readsPunctuation(QStringLiteral("Radovezu - [Practice Samples]")));
         QVERIFY(readsPunctuation(QString::fromUtf8("case « Temps »")));
-        QVERIFY(!readsPunctuation(QString::fromUtf8("l’âge de l'échantillon, time axis's unit")));
+        QVERIFY(!readsPunctuation(
+            QString::fromUtf8("l’âge de l'échantillon, time axis's unit, Re-Plot, -0.49")));
+        QVERIFY(readsPunctuation(QString::fromUtf8("Hilfe – Demonstration")));
         QVERIFY(speak(language));
         ShellFixture program;
         toolkit::Form *form = program.frame.open(window);
         QCoreApplication::processEvents();
         QStringList said = spokenTexts(accessibleOf(form));
-        said << accessibleName(&program.frame);
+        said << accessibleName(form->parentWidget()) << accessibleName(&program.frame);
         QVERIFY(said.size() > 2);
         QStringList read;
         for (const QString &text : std::as_const(said)) {
-            if (readsPunctuation(text))
+            if (readsPunctuation(text) && !SpokenAsDesigned.contains(text))
                 read << text;
         }
         QVERIFY2(read.isEmpty(), qPrintable(read.join(u'\n')));
@@ -922,6 +930,11 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(accessibleName(&program.frame), "Radovezu, Help Exercises");
         program.frame.close(Window::PracticeHelp);
+        // A page that says its caption in words is named by them.
+        program.frame.open(Window::GeneralHelp);
+        QCoreApplication::processEvents();
+        QCOMPARE(accessibleName(&program.frame), "Radovezu, Help 1, General Information");
+        program.frame.close(Window::GeneralHelp);
         program.frame.close(Window::Practice);
         QCoreApplication::processEvents();
         QCOMPARE(accessibleName(&program.frame), "Radovezu, Welcome");

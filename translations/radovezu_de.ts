@@ -303,12 +303,12 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>DemonstrationHelpPage</name>
     <message>
-        <location filename="../shell/DemonstrationHelpPage.cpp" line="+55"/>
+        <location filename="../shell/DemonstrationHelpPage.cpp" line="+54"/>
         <source>Help Demonstrations</source>
-        <translation>Hilfe – Demonstration</translation>
+        <translation>Hilfe zur Demonstration</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-39"/>
         <source>Directions</source>
         <translation>Anleitung</translation>
     </message>
@@ -323,12 +323,12 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>2. Stelle links den Anteil ein und schiebe den unteren Regler, bis die Linie die Kurve schneidet. Vergleiche deinen Wert mit dem wahren Wert.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. The age of the sample is given on the horizontal scale.</source>
         <translation>2. Stelle links den Anteil ein und schiebe den unteren Regler, bis die Linie die Kurve schneidet. Das Alter der Probe liest du auf der Zeitachse ab.</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-29"/>
         <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
         <translation>3. Probiere auch andere Proben aus. Grafische Lösungen sind fehlerbehaftet. Zahlen schreibst du mit Punkt, nicht mit Komma, zum Beispiel 4.45.</translation>
     </message>
@@ -343,7 +343,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>5. Mit der Schaltfläche Löschen entfernst du die Kurve, bevor du eine neue Demonstration beginnst.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Exit</source>
         <translation>Schließen</translation>
     </message>
@@ -438,9 +438,9 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>GeneralHelpPage</name>
     <message>
-        <location filename="../shell/GeneralHelpPage.cpp" line="+46"/>
+        <location filename="../shell/GeneralHelpPage.cpp" line="+48"/>
         <source>Help 1 -- General Information</source>
-        <translation>Hilfe 1 – Allgemeine Hinweise</translation>
+        <translation>Hilfe 1, Allgemeine Hinweise</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -476,6 +476,11 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <location line="+14"/>
         <source>Exit</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Help 1, General Information</source>
+        <translation>Hilfe 1, Allgemeine Hinweise</translation>
     </message>
 </context>
 <context>
@@ -919,7 +924,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     <message>
         <location filename="../shell/PracticeHelpPage.cpp" line="+59"/>
         <source>Help Exercises</source>
-        <translation>Hilfe – Übungsaufgaben</translation>
+        <translation>Hilfe zu den Übungsaufgaben</translation>
     </message>
     <message>
         <location line="-47"/>

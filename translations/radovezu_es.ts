@@ -303,12 +303,12 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>DemonstrationHelpPage</name>
     <message>
-        <location filename="../shell/DemonstrationHelpPage.cpp" line="+55"/>
+        <location filename="../shell/DemonstrationHelpPage.cpp" line="+54"/>
         <source>Help Demonstrations</source>
-        <translation>Ayuda – Demostración</translation>
+        <translation>Ayuda de la demostración</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-39"/>
         <source>Directions</source>
         <translation>Instrucciones</translation>
     </message>
@@ -323,12 +323,12 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>2. Ajusta la razón con el cursor de la izquierda. Mueve el cursor de abajo hasta que corte la curva. Compara tu valor con el valor real.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. The age of the sample is given on the horizontal scale.</source>
         <translation>2. Ajusta la razón con el cursor de la izquierda. Mueve el cursor de abajo hasta que corte la curva. La edad de la muestra se lee en el eje del tiempo.</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-29"/>
         <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
         <translation>3. Puedes elegir otras muestras para experimentar. Las soluciones gráficas tienen errores. Escribe los números con punto, no con coma, como 4.45.</translation>
     </message>
@@ -343,7 +343,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>5. Usa el botón Borrar para borrar la curva antes de una nueva demostración.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Exit</source>
         <translation>Cerrar</translation>
     </message>
@@ -438,9 +438,9 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>GeneralHelpPage</name>
     <message>
-        <location filename="../shell/GeneralHelpPage.cpp" line="+46"/>
+        <location filename="../shell/GeneralHelpPage.cpp" line="+48"/>
         <source>Help 1 -- General Information</source>
-        <translation>Ayuda 1 – Información general</translation>
+        <translation>Ayuda 1, Información general</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -476,6 +476,11 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <location line="+14"/>
         <source>Exit</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Help 1, General Information</source>
+        <translation>Ayuda 1, Información general</translation>
     </message>
 </context>
 <context>
@@ -919,7 +924,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     <message>
         <location filename="../shell/PracticeHelpPage.cpp" line="+59"/>
         <source>Help Exercises</source>
-        <translation>Ayuda – Ejercicios</translation>
+        <translation>Ayuda de los ejercicios</translation>
     </message>
     <message>
         <location line="-47"/>

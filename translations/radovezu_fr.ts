@@ -303,12 +303,12 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>DemonstrationHelpPage</name>
     <message>
-        <location filename="../shell/DemonstrationHelpPage.cpp" line="+55"/>
+        <location filename="../shell/DemonstrationHelpPage.cpp" line="+54"/>
         <source>Help Demonstrations</source>
-        <translation>Aide – Démonstration</translation>
+        <translation>Aide de la démonstration</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-39"/>
         <source>Directions</source>
         <translation>Consignes</translation>
     </message>
@@ -323,12 +323,12 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>2. Réglez le rapport avec le curseur de gauche. Déplacez le curseur du bas jusqu’à ce qu’il coupe la courbe. Comparez votre valeur à la valeur réelle.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. The age of the sample is given on the horizontal scale.</source>
         <translation>2. Réglez le rapport avec le curseur de gauche. Déplacez le curseur du bas jusqu’à ce qu’il coupe la courbe. L’âge se lit sur l’axe du temps.</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-29"/>
         <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
         <translation>3. Essayez aussi d’autres échantillons. Une solution graphique comporte des erreurs. Écrivez les nombres avec un point, pas une virgule, par exemple 4.45.</translation>
     </message>
@@ -343,7 +343,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>5. Le bouton Effacer efface la courbe pour préparer une nouvelle démonstration.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Exit</source>
         <translation>Fermer</translation>
     </message>
@@ -438,9 +438,9 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>GeneralHelpPage</name>
     <message>
-        <location filename="../shell/GeneralHelpPage.cpp" line="+46"/>
+        <location filename="../shell/GeneralHelpPage.cpp" line="+48"/>
         <source>Help 1 -- General Information</source>
-        <translation>Aide 1 – Informations générales</translation>
+        <translation>Aide 1, Informations générales</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -476,6 +476,11 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <location line="+14"/>
         <source>Exit</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Help 1, General Information</source>
+        <translation>Aide 1, Informations générales</translation>
     </message>
 </context>
 <context>
@@ -919,7 +924,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location filename="../shell/PracticeHelpPage.cpp" line="+59"/>
         <source>Help Exercises</source>
-        <translation>Aide – Exercices</translation>
+        <translation>Aide des exercices</translation>
     </message>
     <message>
         <location line="-47"/>
