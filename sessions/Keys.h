@@ -93,7 +93,7 @@ inline constexpr Key Table[] = {
      .reach = Reach::Cursor,
      .keys = {"Up", "Down", "Left", "Right"},
      .what = QT_TRANSLATE_NOOP("KeyboardPage",
-                               "Move the cursor that has the focus by its smallest step; Up and "
+                               "Move the cursor that has the focus by its smallest step. Up and "
                                "Right raise its reading. Among the isotopes, choose the next or "
                                "the previous one."),
      .name = QT_TRANSLATE_NOOP("KeyboardPage", "Arrow keys"),
@@ -122,8 +122,8 @@ inline constexpr Key Table[] = {
      .reach = Reach::Cursor,
      .keys = {QT_TRANSLATE_NOOP("KeyNames", "Ctrl+Page Up"),
               QT_TRANSLATE_NOOP("KeyNames", "Ctrl+Page Down")},
-     .what = QT_TRANSLATE_NOOP("KeyboardPage", "Move a cursor to the next tick of its axis: a "
-                                               "tenth of ratio, or a whole unit of time."),
+     .what = QT_TRANSLATE_NOOP("KeyboardPage", "Move a cursor to the next tick of its axis, a "
+                                               "tenth of ratio or a whole unit of time."),
      .step = Step::Tick,
      //: "them" are Page Up and Page Down, told just before
      .toldRatio = QT_TRANSLATE_NOOP("KeyTexts", "Control with them to the next tenth"),
@@ -154,7 +154,7 @@ inline constexpr Key Table[] = {
      .reach = Reach::Control,
      .keys = {QT_TRANSLATE_NOOP("KeyNames", "Alt")},
      .what = QT_TRANSLATE_NOOP("KeyboardPage",
-                               "Reach the menu bar; the arrow keys move along it, Enter chooses.")},
+                               "Reach the menu bar. The arrow keys move along it, Enter chooses.")},
     {.action = Action::NextWindow,
      .reach = Reach::Workspace,
      .keys = {QT_TRANSLATE_NOOP("KeyNames", "Ctrl+Tab"),
@@ -170,14 +170,14 @@ inline constexpr Key Table[] = {
      .reach = Reach::SessionWindow,
      .keys = {QT_TRANSLATE_NOOP("KeyNames", "F7")},
      .what = QT_TRANSLATE_NOOP("KeyboardPage", "Play the whole curve as sound, from left to "
-                                               "right; any key stops it."),
+                                               "right. Any key stops it."),
      .toldTime = QT_TRANSLATE_NOOP("KeyTexts", "%1 plays the whole curve as sound"),
      .need = Need::Sound},
     {.action = Action::SwitchSound,
      .reach = Reach::SessionWindow,
      .keys = {QT_TRANSLATE_NOOP("KeyNames", "F8")},
      .what = QT_TRANSLATE_NOOP("KeyboardPage",
-                               "Switch the curve's sound on or off: a tone that follows the curve "
+                               "Switch the curve's sound on or off, a tone that follows the curve "
                                "as the cursors move."),
      .toldTime = QT_TRANSLATE_NOOP("KeyTexts", "%1 switches the sound on or off"),
      .need = Need::Sound},
@@ -220,5 +220,8 @@ bool isOffered(const Key &row, const Abilities &here);
 
 // The keys in the user's language: the name they have together, or each key's name.
 QString name(const Key &row);
+// The same as a screen reader should say it: in full words where the written name
+// abbreviates one that a speech synthesizer would spell out or misread.
+QString spokenName(const Key &row);
 
 } // namespace radovezu::sessions::keys

@@ -1,5 +1,6 @@
 #include "DemonstrationHelpPage.h"
 
+#include "KeysLine.h"
 #include "toolkit/Controls.h"
 
 #include <QCoreApplication>
@@ -43,14 +44,15 @@ const ControlSpec Labels[] = {
                                "5. Use the CLEAR button to clear the plot in preparation for a "
                                "next demonstration."),
              {1200, 5520, 8055, 975}),
+    helpText(KeysLineLabel, "", {1200, 6480, 9015, 855}),
 };
 
 } // namespace
 
-DemonstrationHelpPage::DemonstrationHelpPage(QWidget *parent)
+DemonstrationHelpPage::DemonstrationHelpPage(const sessions::keys::Abilities &here, QWidget *parent)
     : HelpPage("frmHelp2", "DemonstrationHelpPage",
                QT_TRANSLATE_NOOP("DemonstrationHelpPage", "Help Demonstrations"), Labels,
-               QT_TRANSLATE_NOOP("DemonstrationHelpPage", "Exit"), parent)
+               QT_TRANSLATE_NOOP("DemonstrationHelpPage", "Exit"), here, parent)
 {
 }
 

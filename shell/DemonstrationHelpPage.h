@@ -11,7 +11,8 @@ public:
     // The design's name of the direction the page rewrites when it loads.
     static constexpr char ReadingDirection[] = "Label2";
 
-    explicit DemonstrationHelpPage(QWidget *parent = nullptr);
+    explicit DemonstrationHelpPage(const sessions::keys::Abilities &here = {},
+                                   QWidget *parent = nullptr);
     void load() override;
 };
 

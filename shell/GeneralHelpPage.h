@@ -14,7 +14,8 @@ public:
     static constexpr char DesignerLabel[] = "Label4";
     static constexpr char CatalogueLink[] = "lblLink";
 
-    explicit GeneralHelpPage(DesktopServices &desktop, QWidget *parent = nullptr);
+    GeneralHelpPage(DesktopServices &desktop, const sessions::keys::Abilities &here = {},
+                    QWidget *parent = nullptr);
     void load() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "HelpPage.h"
 
+#include "KeysLine.h"
 #include "toolkit/AccessibleWindows.h"
 #include "toolkit/Controls.h"
 
@@ -8,7 +9,8 @@ namespace radovezu::shell {
 using namespace toolkit;
 
 HelpPage::HelpPage(const char *name, const char *context, const char *caption,
-                   std::span<const ControlSpec> labels, const char *exitCaption, QWidget *parent)
+                   std::span<const ControlSpec> labels, const char *exitCaption,
+                   const sessions::keys::Abilities &here, QWidget *parent)
     : Form(FormDesign{.name = name,
                       .context = context,
                       .caption = caption,
@@ -18,6 +20,7 @@ HelpPage::HelpPage(const char *name, const char *context, const char *caption,
            parent)
 {
     build(labels);
+    showKeysLine(label(KeysLineLabel), here);
     makeReadable(this);
     setMenu({{ExitMenu, exitCaption, [this] { emit exitRequested(); }}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sessions/Keys.h"
 #include "toolkit/Form.h"
 
 #include <span>
@@ -14,10 +15,11 @@ public:
     static constexpr char ExitMenu[] = "mnuExit";
 
     // The page's texts are kept in the catalogue under context; exitCaption is its menu's
-    // one entry.
+    // one entry. Its labels end with the line of keys (KeysLineLabel), which names the keys
+    // this computer can use.
     HelpPage(const char *name, const char *context, const char *caption,
              std::span<const toolkit::ControlSpec> labels, const char *exitCaption,
-             QWidget *parent = nullptr);
+             const sessions::keys::Abilities &here, QWidget *parent = nullptr);
 
 protected:
     // A page's labels are named Label1, Label2 and so on, with a few of their own names.
@@ -28,6 +30,14 @@ protected:
 constexpr toolkit::ControlSpec helpText(const char *name, const char *text, toolkit::TwipRect rect)
 {
     return {.name = name, .kind = toolkit::ControlKind::Label, .text = text, .rect = rect};
+}
+
+// A line of help that a screen reader says in other words: the design's text without the
+// punctuation (a closing colon) that it would read out.
+constexpr toolkit::ControlSpec spokenAs(toolkit::ControlSpec row, const char *spoken)
+{
+    row.accessibleName = spoken;
+    return row;
 }
 
 // A line of help set off in italics: the maker's details, the rating scale.

@@ -66,9 +66,19 @@ KeyboardPage::KeyboardPage(const keys::Abilities &here, QWidget *parent)
     }
     build(rows);
     for (const keys::Key &row : keys::Table) {
-        if (keys::isOffered(row, here))
-            bind<Label>(keysLabel(row.action).constData())->setText(keys::name(row));
+        if (!keys::isOffered(row, here))
+            continue;
+        // A name shown with an abbreviation ("Re Pág") is said in full words.
+        auto *label = bind<Label>(keysLabel(row.action).constData());
+        label->setText(keys::name(row));
+        const QString spoken = keys::spokenName(row);
+        label->setAccessibleName(spoken != label->text() ? spoken : QString());
     }
+    // Every row's texts a little lower, the same in every language, for the accent of a
+    // capital ("Échap") to draw inside its row.
+    const auto labels = findChildren<Label *>(Qt::FindDirectChildrenOnly);
+    for (Label *label : labels)
+        label->makeRoomForAccents();
     makeReadable(this);
     // Esc leaves the page as its Exit does.
     setMenu({{HelpPage::ExitMenu, QT_TRANSLATE_NOOP("KeyboardPage", "Exit"),

@@ -100,22 +100,23 @@ Form *MainWindow::create(Window which)
         connect(page, &Form::exitRequested, page, &Form::closeForm);
         return page;
     };
+    const sessions::keys::Abilities here{.sound = m_sound->canPlay()};
     switch (which) {
     case Window::Welcome:
-        return new WelcomePage;
+        return new WelcomePage(here);
     case Window::Demonstration:
         return session(new sessions::DemonstrationWindow(m_model, *m_sound),
                        Window::DemonstrationHelp);
     case Window::Practice:
         return session(new sessions::PracticeWindow(m_model, *m_sound), Window::PracticeHelp);
     case Window::GeneralHelp:
-        return helpPage(new GeneralHelpPage(m_desktop));
+        return helpPage(new GeneralHelpPage(m_desktop, here));
     case Window::DemonstrationHelp:
-        return helpPage(new DemonstrationHelpPage);
+        return helpPage(new DemonstrationHelpPage(here));
     case Window::PracticeHelp:
-        return helpPage(new PracticeHelpPage);
+        return helpPage(new PracticeHelpPage(here));
     case Window::Keyboard:
-        return helpPage(new KeyboardPage({.sound = m_sound->canPlay()}));
+        return helpPage(new KeyboardPage(here));
     case Window::About:
         break;
     }

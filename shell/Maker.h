@@ -14,5 +14,5 @@ inline constexpr const char *HomePage = "https://radovezu.example/";
 inline constexpr const char *CataloguePage = "https://radovezu.example/catalogue";
 // In English; the About box shows it in the user's language.
 inline constexpr const char *Notice = QT_TRANSLATE_NOOP(
-    "AboutBox", "Warning: this program is protected by copyright and may not be redistributed.");
+    "AboutBox", "This program is protected by copyright and may not be redistributed.");
 } // namespace radovezu::shell::maker

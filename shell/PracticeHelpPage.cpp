@@ -1,5 +1,7 @@
 #include "PracticeHelpPage.h"
 
+#include "KeysLine.h"
+
 namespace radovezu::shell {
 
 namespace {
@@ -33,8 +35,9 @@ const ControlSpec Labels[] = {
                  "Check Answer button. The correct answer will be displayed in the box, and your "
                  "%Error will also be displayed."),
              {1680, 3720, 8535, 1095}),
-    helpText("Label5", QT_TRANSLATE_NOOP("PracticeHelpPage", "6. %Error Scale:"),
-             {1680, 4920, 6735, 375}),
+    spokenAs(helpText("Label5", QT_TRANSLATE_NOOP("PracticeHelpPage", "6. %Error Scale:"),
+                      {1680, 4920, 6735, 375}),
+             QT_TRANSLATE_NOOP("PracticeHelpPage", "6. %Error Scale")),
     helpItalic(PracticeHelpPage::ExpertGrade,
                QT_TRANSLATE_NOOP("PracticeHelpPage", "Expert                0 to 2.0"),
                {2880, 5520, 4215, 615}),
@@ -46,14 +49,15 @@ const ControlSpec Labels[] = {
                {2880, 6960, 4935, 375}),
     helpItalic("Label10", QT_TRANSLATE_NOOP("PracticeHelpPage", "Poor              10.1 to 15.0"),
                {2880, 7440, 4935, 375}),
+    helpText(KeysLineLabel, "", {1680, 8040, 8535, 855}),
 };
 
 } // namespace
 
-PracticeHelpPage::PracticeHelpPage(QWidget *parent)
+PracticeHelpPage::PracticeHelpPage(const sessions::keys::Abilities &here, QWidget *parent)
     : HelpPage("frmHelp4", "PracticeHelpPage",
                QT_TRANSLATE_NOOP("PracticeHelpPage", "Help Exercises"), Labels,
-               QT_TRANSLATE_NOOP("PracticeHelpPage", "Exit"), parent)
+               QT_TRANSLATE_NOOP("PracticeHelpPage", "Exit"), here, parent)
 {
 }
 

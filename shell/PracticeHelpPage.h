@@ -11,7 +11,8 @@ public:
     // The design's name of the scale's first grade.
     static constexpr char ExpertGrade[] = "Label8";
 
-    explicit PracticeHelpPage(QWidget *parent = nullptr);
+    explicit PracticeHelpPage(const sessions::keys::Abilities &here = {},
+                              QWidget *parent = nullptr);
 };
 
 } // namespace radovezu::shell

@@ -1,5 +1,6 @@
 #include "WelcomePage.h"
 
+#include "KeysLine.h"
 #include "Maker.h"
 #include "toolkit/AccessibleWindows.h"
 #include "toolkit/Controls.h"
@@ -49,14 +50,20 @@ const ControlSpec Controls[] = {
      .text = maker::Name,
      .rect = {4560, 6720, 3735, 495},
      .font = Serif(14.25)},
+    {.name = KeysLineLabel,
+     .kind = ControlKind::Label,
+     .rect = {1440, 7920, 9615, 1095},
+     .font = Serif(14.25),
+     .align = Align::Centre},
 };
 
 } // namespace
 
-WelcomePage::WelcomePage(QWidget *parent)
+WelcomePage::WelcomePage(const sessions::keys::Abilities &here, QWidget *parent)
     : Form(Design, parent)
 {
     build(Controls);
+    showKeysLine(bind<Label>(KeysLineLabel), here);
     makeReadable(this);
     m_version = bind<Label>(VersionLabel);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sessions/Keys.h"
 #include "toolkit/Form.h"
 
 namespace radovezu::toolkit {
@@ -17,7 +18,8 @@ public:
     static constexpr char TitleLabel[] = "Label3";
     static constexpr char VersionLabel[] = "Label5";
 
-    explicit WelcomePage(QWidget *parent = nullptr);
+    // Its last line names the keys this computer can use (KeysLineLabel).
+    explicit WelcomePage(const sessions::keys::Abilities &here = {}, QWidget *parent = nullptr);
 
     // Replaces the designed "Version 2.0" by the full version line.
     void showVersion(const QString &versionLine);

@@ -57,6 +57,41 @@ QAccessibleInterface *accessibleOf(QObject *object)
     return accessible;
 }
 
+// Everything assistive technology is told of a control and of what it holds, as a screen
+// reader speaks it: names, descriptions and texts, a line each. A link's value, its
+// address, is no part of it: a screen reader says the link's name.
+QStringList spokenTexts(QAccessibleInterface *accessible)
+{
+    QStringList said;
+    if (accessible->state().invisible)
+        return said;
+    for (const QAccessible::Text type : {QAccessible::Name, QAccessible::Description}) {
+        if (const QString text = accessible->text(type); !text.isEmpty())
+            said << text;
+    }
+    if (QAccessibleTextInterface *text = accessible->textInterface())
+        said << text->text(0, text->characterCount()).split(u'\n');
+    for (int i = 0; i < accessible->childCount(); ++i)
+        said << spokenTexts(accessible->child(i));
+    return said;
+}
+
+// Whether a screen reader at its usual punctuation level (Orca's "most") reads out a
+// character of a text: a quotation mark, a bracket, a semicolon, a colon or a dash between
+// words. An apostrophe or a hyphen inside a word is read as part of the word.
+bool readsPunctuation(const QString &text)
+{
+    static const QRegularExpression marks(
+        QStringLiteral("[\"“”„«»‹›‘()\\[\\];:–—]|(?<!\\p{L})['’]|['’](?!\\p{L})|"
+                       "(?<!\\S)-+(?!\\S)|--"));
+    return text.contains(marks);
+}
+
+// What the design writes that a screen reader reads punctuation of, and the program cannot
+// give another spoken form through Qt: the caption of the general help page, which Qt gives
+// as the name of the workspace's window around it, whatever name the page has.
+const QStringList SpokenAsDesigned{QStringLiteral("Help 1 -- General Information")};
+
 QString fullDescription(QObject *object)
 {
     return accessibleOf(object)->text(QAccessible::Description);
@@ -816,7 +851,12 @@ private slots:
             QAccessibleInterface *link =
                 accessibleOf(control<QWidget>(program.frame.open(window), name));
             QCOMPARE(link->role(), QAccessible::Link);
-            QVERIFY(link->text(QAccessible::Name).startsWith("http"));
+            // Named where it leads, without the scheme's colon and slashes; its value is
+            // the whole address.
+            QVERIFY(link->text(QAccessible::Value).startsWith("https://"));
+            QCOMPARE("https://" + link->text(QAccessible::Name),
+                     link->text(QAccessible::Value)
+                         .chopped(link->text(QAccessible::Value).endsWith('/') ? 1 : 0));
             link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         }
         QCOMPARE(program.desktop.openedLinks.size(), 2);
@@ -831,10 +871,11 @@ private slots:
         QTest::addColumn<Window>("window");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
+        // The line of keys comes last, where it stands.
         QTest::newRow("practice help") << Window::PracticeHelp << "Directions"
-                                       << "Poor              10.1 to 15.0";
+                                       << "Shift+F1 lists every key.";
         QTest::newRow("welcome") << Window::Welcome << "Radovezu"
-                                 << "Radovezu Project";
+                                 << "Shift+F1 lists every key.";
         QTest::newRow("about") << Window::About << "Radovezu"
                                << "";
         QTest::newRow("keys") << Window::Keyboard << "The keys of Radovezu"
@@ -856,7 +897,7 @@ private slots:
         const QStringList lines = text->text(0, text->characterCount()).split('\n');
         QCOMPARE(lines.first(), first);
         if (!last.isEmpty())
-            QCOMPARE(lines.last(), last);
+            QVERIFY2(lines.last().startsWith(last), qPrintable(lines.last()));
         // Every line of every label, each once.
         qsizetype labelLines = 0;
         for (const QLabel *label : page->findChildren<QLabel *>()) {
@@ -881,6 +922,70 @@ private slots:
         QVERIFY(document->state().focused);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(!document->state().focused);
+    }
+
+    // The pages, the About box and the frame's name say nothing a screen reader reads
+    // punctuation of, in any language: where the design's own English text ends with a
+    // colon, its label gives the line without it to be said.
+    void spokenTextsReadNoPunctuation_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<Window>("window");
+        for (const QString &language : QStringList{"en"} + translatedLanguages()) {
+            for (const Window window :
+                 {Window::Welcome, Window::GeneralHelp, Window::DemonstrationHelp,
+                  Window::PracticeHelp, Window::About, Window::Keyboard})
+                QTest::addRow("%s, %s", qPrintable(language), qPrintable(nameOf(window)))
+                    << language << window;
+        }
+    }
+    void spokenTextsReadNoPunctuation()
+    {
+        QFETCH(QString, language);
+        QFETCH(Window, window);
+        QVERIFY(readsPunctuation(QStringLiteral("Radovezu - [Practice Samples]")));
+        QVERIFY(readsPunctuation(QString::fromUtf8("case « Temps »")));
+        QVERIFY(!readsPunctuation(
+            QString::fromUtf8("l’âge de l'échantillon, time axis's unit, Re-Plot, -0.49")));
+        QVERIFY(readsPunctuation(QString::fromUtf8("Hilfe – Demonstration")));
+        QVERIFY(speak(language));
+        ShellFixture program;
+        toolkit::Form *form = program.frame.open(window);
+        QCoreApplication::processEvents();
+        QStringList said = spokenTexts(accessibleOf(form));
+        said << accessibleName(form->parentWidget()) << accessibleName(&program.frame);
+        QVERIFY(said.size() > 2);
+        QStringList read;
+        for (const QString &text : std::as_const(said)) {
+            if (readsPunctuation(text) && !SpokenAsDesigned.contains(text))
+                read << text;
+        }
+        QVERIFY2(read.isEmpty(), qPrintable(read.join(u'\n')));
+    }
+
+    // The frame's title names the window in front as the workspace writes it, with a
+    // dash and brackets; screen readers hear the two names joined as words are, as the
+    // windows come and go.
+    void frameNamesTheWindowInFrontInWords()
+    {
+        ShellFixture program;
+        QCOMPARE(accessibleName(&program.frame), "Radovezu, Welcome");
+        program.frame.open(Window::Practice);
+        QCoreApplication::processEvents();
+        QCOMPARE(program.frame.windowTitle(), "Radovezu - [Radovezu Practice]");
+        QCOMPARE(accessibleName(&program.frame), "Radovezu, Radovezu Practice");
+        program.frame.open(Window::PracticeHelp);
+        QCoreApplication::processEvents();
+        QCOMPARE(accessibleName(&program.frame), "Radovezu, Help Exercises");
+        program.frame.close(Window::PracticeHelp);
+        // A page that says its caption in words is named by them.
+        program.frame.open(Window::GeneralHelp);
+        QCoreApplication::processEvents();
+        QCOMPARE(accessibleName(&program.frame), "Radovezu, Help 1, General Information");
+        program.frame.close(Window::GeneralHelp);
+        program.frame.close(Window::Practice);
+        QCoreApplication::processEvents();
+        QCOMPARE(accessibleName(&program.frame), "Radovezu, Welcome");
     }
 
     // The arrows keep the design's single step, which raises the reading with Up and

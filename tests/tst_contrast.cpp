@@ -60,6 +60,29 @@ QPalette darkScheme()
 
 enum class Scheme { Default, HighContrastBlack, Dark };
 
+// How many rows of a control's picture a mark crosses unbroken, over half its width at
+// least: the rows where the focused picture changed to a colour that stands out from the
+// control's ground as a line must.
+int solidRows(const QImage &before, const QImage &focused, const QColor &ground)
+{
+    int rows = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        int run = 0;
+        int longest = 0;
+        for (int x = 0; x < before.width(); ++x) {
+            const QColor shown = focused.pixelColor(x, y);
+            run = shown != before.pixelColor(x, y) &&
+                          radovezu::toolkit::contrastRatio(shown, ground) >=
+                              radovezu::toolkit::GraphicContrast
+                      ? run + 1
+                      : 0;
+            longest = std::max(longest, run);
+        }
+        rows += 2 * longest >= before.width();
+    }
+    return rows;
+}
+
 QPalette paletteOf(Scheme scheme)
 {
     switch (scheme) {
@@ -583,6 +606,14 @@ private slots:
         }
         QVERIFY2(marked >= (before.width() + before.height()) / 2,
                  qPrintable(QString::number(marked)));
+        // Under a scheme that asks for contrast a button's and an option's mark is as bold
+        // as the text box's frame: unbroken lines across the control, two pixels thick at
+        // its top and at its bottom, where a dotted line crosses none.
+        if (scheme != Scheme::Default && qobject_cast<QAbstractButton *>(shown)) {
+            const int thick = qRound(2 * focused.devicePixelRatio());
+            const int rows = solidRows(before, focused, shown->palette().color(QPalette::Window));
+            QVERIFY2(rows >= 2 * thick, qPrintable(QString::number(rows)));
+        }
     }
 };
 

@@ -1,11 +1,14 @@
 #include "CurvePlaces.h"
 #include "ScreenGrab.h"
 #include "ShellFixture.h"
+#include "Speak.h"
 #include "TestMain.h"
+#include "TextFit.h"
 #include "WorkingDirectory.h"
 #include "graph/GraphNames.h"
 #include "sessions/DemonstrationWindow.h"
 #include "sessions/PlotWindow.h"
+#include "shell/KeysLine.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -19,6 +22,8 @@ class HighDpiTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { shell::installTranslations(*qApp, {}); }
+
     void layoutScalesAndStaysAligned()
     {
         WorkingDirectory directory;
@@ -58,6 +63,37 @@ private slots:
 
         // Points land where the curve is, at twice the pixels.
         QVERIFY(blackAround(shown, curvePixel(8, 8, 2), 3));
+    }
+
+    // Drawn at twice the size, every text of the keys page and the line of keys on the
+    // welcome page and the help pages show whole in their labels, in every language: an
+    // accented capital ("Échap") too.
+    void keysTextsFitAtTwiceTheSize_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : QStringList{"en"} + translatedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void keysTextsFitAtTwiceTheSize()
+    {
+        QFETCH(QString, language);
+        QVERIFY(speak(language));
+        ShellFixture program;
+        QStringList problems;
+        for (const Window which : {Window::Welcome, Window::GeneralHelp, Window::DemonstrationHelp,
+                                   Window::PracticeHelp, Window::Keyboard}) {
+            const toolkit::Form *page = program.frame.open(which);
+            QCOMPARE(page->devicePixelRatioF(), 2.0);
+            const auto labels = page->findChildren<const QLabel *>(Qt::FindDirectChildrenOnly);
+            for (const QLabel *label : labels) {
+                const bool checked = which == Window::Keyboard ||
+                                     label->objectName() == QLatin1String(shell::KeysLineLabel);
+                if (const QString why = checked ? clipping(label) : QString(); !why.isEmpty())
+                    problems << nameOf(which) + u'/' + label->objectName() + QStringLiteral(": ") +
+                                    label->text() + u' ' + why;
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 };
 

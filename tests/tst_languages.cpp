@@ -1,13 +1,22 @@
+#include "FakeDesktopServices.h"
 #include "ShellFixture.h"
 #include "Speak.h"
 #include "TestMain.h"
+#include "TextFit.h"
 #include "WindowTexts.h"
 #include "WorkingDirectory.h"
 #include "graph/GraphNames.h"
 #include "model/Isotopes.h"
+#include "sessions/Keys.h"
 #include "sessions/PlotWindow.h"
 #include "sessions/PracticeWindow.h"
+#include "shell/DemonstrationHelpPage.h"
+#include "shell/GeneralHelpPage.h"
+#include "shell/KeyboardPage.h"
+#include "shell/KeysLine.h"
+#include "shell/PracticeHelpPage.h"
 #include "shell/Translations.h"
+#include "shell/WelcomePage.h"
 #include "toolkit/SpokenNumbers.h"
 
 #include <QApplication>
@@ -19,123 +28,20 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QXmlStreamReader>
 
 #include <functional>
+#include <memory>
 
 using namespace radovezu;
 
 namespace {
 
 const QStringList Translated = translatedLanguages();
-
-QString sizeText(const QSize &size)
-{
-    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-}
-
-// Empty when text of that size fits the room; else how much it lacks.
-QString lack(const QSize &needed, const QRect &room)
-{
-    if (needed.width() <= room.width() && needed.height() <= room.height())
-        return {};
-    return QStringLiteral("needs %1, has %2").arg(sizeText(needed), sizeText(room.size()));
-}
-
-QString rectText(const QRect &rect)
-{
-    return QStringLiteral("%1,%2 %3").arg(rect.x()).arg(rect.y()).arg(sizeText(rect.size()));
-}
-
-// How a label lays its text out.
-int textFlags(const QLabel *label)
-{
-    const int flags = static_cast<int>(label->alignment());
-    return label->wordWrap() ? flags | Qt::TextWordWrap : flags;
-}
-
-// Where a label's letters draw, in the label's coordinates, were they not cut at the
-// label's edges: laid out as the label lays them out, in its font and at its resolution.
-QRect drawnArea(const QLabel *label)
-{
-    constexpr int Margin = 200;
-    QImage canvas(label->size() + QSize(2 * Margin, 2 * Margin), QImage::Format_ARGB32);
-    canvas.setDotsPerMeterX(qRound(label->logicalDpiX() / 0.0254));
-    canvas.setDotsPerMeterY(qRound(label->logicalDpiY() / 0.0254));
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    painter.setFont(label->font());
-    painter.setPen(Qt::black);
-    painter.drawText(label->contentsRect().translated(Margin, Margin),
-                     textFlags(label) | Qt::TextDontClip, label->text());
-    painter.end();
-    QRect drawn;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (qAlpha(row[x]) != 0)
-                drawn |= QRect(x - Margin, y - Margin, 1, 1);
-        }
-    }
-    return drawn;
-}
-
-// Empty when all of a control's text shows; else why not. Each text is measured in the
-// control's own font against the room the control gives it: a label's as the label lays
-// it out (wrapped where the label wraps); a button's, an option's and a frame's title by
-// the font's advances on one line, in the room the style leaves inside.
-QString clipping(const QWidget *control)
-{
-    const QFontMetrics metrics = control->fontMetrics();
-    const QStyle *style = control->style();
-    if (const auto *label = qobject_cast<const QLabel *>(control)) {
-        if (label->text().isEmpty())
-            return {};
-        const QRect room = label->contentsRect();
-        const int flags = textFlags(label);
-        // Across, the letters' advances; italic letters may lean past them, as in print.
-        const QRect laidOut =
-            metrics.boundingRect(room.x(), room.y(), room.width(), 10000, flags, label->text());
-        // Down, the letters themselves: the font's line boxes run below them.
-        const QRect drawn = drawnArea(label);
-        if (laidOut.width() <= room.width() && drawn.top() >= room.top() &&
-            drawn.bottom() <= room.bottom())
-            return {};
-        return QStringLiteral("is %1 wide and draws rows %2 to %3, has %4")
-            .arg(laidOut.width())
-            .arg(drawn.top())
-            .arg(drawn.bottom())
-            .arg(rectText(room));
-    }
-    if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const bool isOption = qobject_cast<const QRadioButton *>(button);
-        const QRect room = style->subElementRect(isOption ? QStyle::SE_RadioButtonContents
-                                                          : QStyle::SE_PushButtonContents,
-                                                 &option, button);
-        return lack(metrics.size(Qt::TextShowMnemonic, button->text()), room);
-    }
-    if (const auto *frame = qobject_cast<const QGroupBox *>(control)) {
-        QStyleOptionGroupBox option;
-        option.initFrom(frame);
-        option.text = frame->title();
-        option.textAlignment = frame->alignment();
-        option.lineWidth = 1;
-        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect title =
-            style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-        if (frame->rect().contains(title))
-            return {};
-        return QStringLiteral("title draws at %1, the frame is %2")
-            .arg(rectText(title), sizeText(frame->size()));
-    }
-    return {};
-}
 
 QStringList clippedTexts(const QWidget *window, const QString &state)
 {
@@ -394,6 +300,50 @@ QStringList numbersShown(const QString &language)
     return shown;
 }
 
+namespace keys = sessions::keys;
+// What a language names some rows of the table of keys.
+using KeyNames = QMap<keys::Action, QString>;
+
+// A page built as the frame builds it, for a computer that can or cannot play sound.
+std::unique_ptr<toolkit::Form> pageFor(Window which, const keys::Abilities &here,
+                                       shell::DesktopServices &desktop)
+{
+    switch (which) {
+    case Window::Welcome:
+        return std::make_unique<shell::WelcomePage>(here);
+    case Window::GeneralHelp:
+        return std::make_unique<shell::GeneralHelpPage>(desktop, here);
+    case Window::DemonstrationHelp:
+        return std::make_unique<shell::DemonstrationHelpPage>(here);
+    case Window::PracticeHelp:
+        return std::make_unique<shell::PracticeHelpPage>(here);
+    case Window::Keyboard:
+        return std::make_unique<shell::KeyboardPage>(here);
+    default:
+        return {};
+    }
+}
+
+// The rows of the table of keys a text names, each by its name as a whole: "F1" is not
+// named in "Shift+F1".
+QList<keys::Action> keysNamedIn(const QString &text, QString (*name)(const keys::Key &))
+{
+    const auto isPartOfName = [&text](qsizetype at) {
+        return at >= 0 && at < text.size() && (text[at].isLetterOrNumber() || text[at] == u'+');
+    };
+    QList<keys::Action> named;
+    for (const keys::Key &row : keys::Table) {
+        const QString key = name(row);
+        for (qsizetype at = text.indexOf(key); at >= 0; at = text.indexOf(key, at + 1)) {
+            if (!isPartOfName(at - 1) && !isPartOfName(at + key.size())) {
+                named << row.action;
+                break;
+            }
+        }
+    }
+    return named;
+}
+
 QString lineStartingWith(const QStringList &lines, const QString &start)
 {
     for (const QString &line : lines) {
@@ -424,6 +374,102 @@ private slots:
         QStringList problems;
         forEachState(form, [&](const QString &state) { problems << clippedTexts(form, state); });
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    // The welcome page and the help pages name the key that lists every key and, where
+    // the computer plays sound, the curve's keys: as the keys page names them, shown and
+    // spoken, and whole in their line with either set.
+    void keysLineNamesTheOfferedKeys_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<bool>("sound");
+        for (const QString &language : QStringList{"en"} + Translated) {
+            for (const Window window : {Window::Welcome, Window::GeneralHelp,
+                                        Window::DemonstrationHelp, Window::PracticeHelp}) {
+                for (const bool sound : {true, false})
+                    QTest::addRow("%s, %s, %s", qPrintable(language), qPrintable(nameOf(window)),
+                                  sound ? "sound" : "no sound")
+                        << language << window << sound;
+            }
+        }
+    }
+    void keysLineNamesTheOfferedKeys()
+    {
+        QFETCH(QString, language);
+        QFETCH(Window, window);
+        QFETCH(bool, sound);
+        QVERIFY(speak(language));
+        FakeDesktopServices desktop;
+        const auto page = pageFor(window, {.sound = sound}, desktop);
+        page->show();
+        const auto *line = control<QLabel>(page.get(), shell::KeysLineLabel);
+        const QList<keys::Action> offered =
+            sound
+                ? QList{keys::Action::PlayCurve, keys::Action::SwitchSound, keys::Action::ListKeys}
+                : QList{keys::Action::ListKeys};
+        QCOMPARE(keysNamedIn(line->text(), keys::name), offered);
+        const QString spoken =
+            line->accessibleName().isEmpty() ? line->text() : line->accessibleName();
+        QCOMPARE(keysNamedIn(spoken, keys::spokenName), offered);
+        QVERIFY2(clipping(line).isEmpty(), qPrintable(clipping(line)));
+    }
+
+    // The keys page shows the names a keyboard carries ("Re Pág"), and gives screen
+    // readers each in full words: none is said with an abbreviation, which a speech
+    // synthesizer spells out or misreads.
+    void keysAreSaidInFullWords_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<KeyNames>("shown");
+        QTest::addColumn<KeyNames>("said");
+        using A = keys::Action;
+        QTest::newRow("de") << QStringLiteral("de")
+                            << KeyNames{{A::Ends, "Pos1, Ende"},
+                                        {A::TickStep, "Strg+Bild auf, Strg+Bild ab"},
+                                        {A::LeavePage, "Esc"}}
+                            << KeyNames{{A::Ends, "Position 1, Ende"},
+                                        {A::TickStep, "Steuerung+Bild auf, Steuerung+Bild ab"},
+                                        {A::FineStep, "Steuerung+Pfeiltasten"},
+                                        {A::LeavePage, "Escape"}};
+        QTest::newRow("fr") << QStringLiteral("fr")
+                            << KeyNames{{A::ListKeys, "Maj+F1"}, {A::LeavePage, "Échap"}}
+                            << KeyNames{{A::ListKeys, "Majuscule+F1"},
+                                        {A::CloseWindow, "Contrôle+W, Contrôle+F4"},
+                                        {A::LeavePage, "Échap"}};
+        QTest::newRow("es") << QStringLiteral("es")
+                            << KeyNames{{A::CoarseStep, "Re Pág, Av Pág"}, {A::LeavePage, "Esc"}}
+                            << KeyNames{{A::CoarseStep, "Retroceder página, Avanzar página"},
+                                        {A::TickStep, "Control+Retroceder página, "
+                                                      "Control+Avanzar página"},
+                                        {A::CheckAnswer, "Intro en la casilla Tiempo"},
+                                        {A::LeavePage, "Escape"}};
+    }
+    void keysAreSaidInFullWords()
+    {
+        QFETCH(QString, language);
+        QFETCH(KeyNames, shown);
+        QFETCH(KeyNames, said);
+        // What the program's languages abbreviate on their keyboards.
+        static const QStringList abbreviations{"Ctrl", "Strg", "Pos1", "Esc",
+                                               "Maj",  "Re",   "Av",   "Pág"};
+        QVERIFY(speak(language));
+        const shell::KeyboardPage page({.sound = true});
+        for (const keys::Key &row : keys::Table) {
+            const auto *label =
+                control<QLabel>(&page, shell::KeyboardPage::keysLabel(row.action).constData());
+            const QString spoken =
+                label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+            if (shown.contains(row.action))
+                QCOMPARE(label->text(), shown[row.action]);
+            if (said.contains(row.action))
+                QCOMPARE(spoken, said[row.action]);
+            QVERIFY2(!spoken.contains(u'.'), qPrintable(spoken));
+            const QStringList words =
+                spoken.split(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")));
+            for (const QString &word : words)
+                QVERIFY2(!abbreviations.contains(word), qPrintable(spoken));
+        }
     }
 
     void controlsOverlapOnlyAsDesigned_data() { addLanguageWindowRows(Translated); }

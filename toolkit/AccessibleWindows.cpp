@@ -17,6 +17,14 @@ constexpr const char *ReadableProperty = "radovezuReadable";
 // Marks a readable window that holds the screen reader's focus, not the keyboard's.
 constexpr const char *OfferedProperty = "radovezuOfferedForReading";
 
+// A label's line of the document as a screen reader says it: the name the label gives
+// assistive technology where it has one of its own (a key's name in full words, a line
+// without the punctuation a screen reader would read out), else its text.
+QString spokenLine(const QLabel *label)
+{
+    return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+}
+
 } // namespace
 
 void makeReadable(Form *form)
@@ -127,7 +135,7 @@ int FormInterface::offsetAtPoint(const QPoint &point) const
     for (const QLabel *label : labels()) {
         if (QRect(label->mapToGlobal(QPoint(0, 0)), label->size()).contains(point))
             return offset;
-        offset += static_cast<int>(label->text().size()) + 1;
+        offset += static_cast<int>(spokenLine(label).size()) + 1;
     }
     return -1;
 }
@@ -160,14 +168,14 @@ QString FormInterface::wholeText() const
 {
     QStringList lines;
     for (const QLabel *label : labels())
-        lines.append(label->text());
+        lines.append(spokenLine(label));
     return lines.join(QLatin1Char('\n'));
 }
 
 const QLabel *FormInterface::labelAt(int offset) const
 {
     for (const QLabel *label : labels()) {
-        offset -= static_cast<int>(label->text().size()) + 1;
+        offset -= static_cast<int>(spokenLine(label).size()) + 1;
         if (offset < 0)
             return label;
     }

@@ -18,7 +18,8 @@ void makeReadable(Form *form);
 void offerForReading(Form *form);
 
 // A window of the program; one made readable is a read-only document of its labels' texts,
-// top to bottom and left to right, one line each.
+// top to bottom and left to right, one line each, as the labels give them to be said: a
+// label's accessible name stands for its text where it has one.
 class FormInterface : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit FormInterface(Form *form);

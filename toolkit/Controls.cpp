@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +16,30 @@
 #include <algorithm>
 
 namespace radovezu::toolkit {
+
+namespace {
+
+// Draws a button's or an option's focus mark: a dotted one along a rectangle as QPainter
+// draws its outline, a bold one as that many lines inside the outline.
+void drawFocusMark(QPainter &painter, const QRect &along, const FocusMark &mark)
+{
+    if (mark.dotted) {
+        painter.setPen(QPen(mark.color, 1, Qt::DotLine));
+        painter.drawRect(along);
+        return;
+    }
+    // Filled, not stroked: solid and sharp at any scale.
+    const QRect outline = along.adjusted(0, 0, 1, 1);
+    const int width = mark.lines;
+    painter.fillRect(QRect(outline.left(), outline.top(), outline.width(), width), mark.color);
+    painter.fillRect(QRect(outline.left(), outline.bottom() - width + 1, outline.width(), width),
+                     mark.color);
+    painter.fillRect(QRect(outline.left(), outline.top(), width, outline.height()), mark.color);
+    painter.fillRect(QRect(outline.right() - width + 1, outline.top(), width, outline.height()),
+                     mark.color);
+}
+
+} // namespace
 
 QList<QAction *> createMenu(const std::vector<MenuEntry> &entries, QObject *owner,
                             const char *context)
@@ -71,9 +96,31 @@ void Label::applyTextColor()
     setPalette(colors);
 }
 
+void Label::makeRoomForAccents()
+{
+    m_roomForAccents = true;
+    applyRoomForAccents();
+}
+
+void Label::applyRoomForAccents()
+{
+    if (!m_roomForAccents)
+        return;
+    // The capitals with a mark above that the program's languages write; the tight box
+    // is the glyphs' own outline, measured from the baseline up.
+    const QFontMetrics metrics = fontMetrics();
+    const QRect capitals = metrics.tightBoundingRect(QStringLiteral("ÀÂÄÁÉÈÊËÍÎÏÓÔÖÚÙÛÜÑ"));
+    // A pixel more for the faint edge smoothing draws beside a glyph's outline.
+    const int above = std::max(0, -capitals.top() - metrics.ascent() + 1);
+    const QMargins margins = contentsMargins();
+    setContentsMargins(margins.left(), above, margins.right(), margins.bottom());
+}
+
 void Label::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyRoomForAccents();
     if ((event->type() == QEvent::PaletteChange ||
          event->type() == QEvent::ApplicationPaletteChange) &&
         !m_applyingColor)
@@ -222,8 +269,12 @@ void OptionButton::paintEvent(QPaintEvent *event)
     if (!hasFocus())
         return;
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
-    painter.drawRect(caption.adjusted(-2, -1, 1, 0) & rect().adjusted(0, 0, -1, -1));
+    const FocusMark mark =
+        focusMark(palette(), palette().color(foregroundRole()), palette().color(backgroundRole()));
+    // A bold mark stands a pixel further out, clear of the caption's letters.
+    const QRect around =
+        mark.dotted ? caption.adjusted(-2, -1, 1, 0) : caption.adjusted(-3, -2, 2, 1);
+    drawFocusMark(painter, around & rect().adjusted(0, 0, -1, -1), mark);
 }
 
 void TextBox::paintEvent(QPaintEvent *event)
@@ -252,8 +303,12 @@ void CommandButton::paintEvent(QPaintEvent *event)
     if (!hasFocus())
         return;
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(4, 4, -5, -5));
+    const FocusMark mark = focusMark(palette(), palette().color(QPalette::ButtonText),
+                                     palette().color(QPalette::Button));
+    // A bold mark lies over the button's edge, as a text box's frame does, where it crosses
+    // no letter of a caption that fills the button.
+    drawFocusMark(
+        painter, mark.dotted ? rect().adjusted(4, 4, -5, -5) : rect().adjusted(0, 0, -1, -1), mark);
 }
 
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)

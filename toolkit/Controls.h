@@ -34,6 +34,10 @@ public:
     void setAutoSize(bool autoSize);
     void setTextColor(const Color &color);
     void setUnderline(bool underline);
+    // Sets the text as low in the label as an accented capital of its font needs to draw
+    // whole inside it: such a capital reaches above the font's ascent, and a text set at
+    // the top of its label would lose its accent in the label above.
+    void makeRoomForAccents();
 
     // A label that opens its text when clicked: assistive technology calls it a link, and
     // can press it. Under a scheme that asks for contrast it shows in the scheme's link
@@ -56,8 +60,10 @@ protected:
 
 private:
     void applyTextColor();
+    void applyRoomForAccents();
 
     bool m_autoSize = false;
+    bool m_roomForAccents = false;
     bool m_link = false;
     std::optional<Color> m_textColor;
     bool m_applyingColor = false;
@@ -97,7 +103,8 @@ public:
     void setCancel(bool cancel) { m_cancel = cancel; }
 
 protected:
-    // With the focus, a dotted rectangle inside the border, plain to see from a distance.
+    // With the focus, a dotted rectangle inside the border, plain to see from a distance;
+    // under a scheme that asks for contrast a frame over the border as bold as a text box's.
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -116,7 +123,8 @@ public:
     void followSelection();
 
 protected:
-    // With the focus, a dotted rectangle around the caption, as a link label shows it.
+    // With the focus, a dotted rectangle around the caption, as a link label shows it; under
+    // a scheme that asks for contrast a frame as bold as a text box's.
     void paintEvent(QPaintEvent *event) override;
     void checkStateSet() override;
     // The arrows choose the option before or after, round from the last to the first.

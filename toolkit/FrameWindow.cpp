@@ -208,6 +208,11 @@ void FrameWindow::showFront()
     const QString title = frontTitle();
     if (windowTitle() != title)
         setWindowTitle(title);
+    // A screen reader says the title's dash and brackets aloud; it hears the same names
+    // joined as words are.
+    const QString spoken = spokenFrontTitle();
+    if (accessibleName() != spoken)
+        setAccessibleName(spoken);
 }
 
 void FrameWindow::wipeWhatIsCoveredBy(const QMdiSubWindow *front) const
@@ -236,6 +241,19 @@ QString FrameWindow::frontTitle() const
     if (!front || front->windowTitle().isEmpty())
         return m_programTitle;
     return QStringLiteral("%1 - [%2]").arg(m_programTitle, front->windowTitle());
+}
+
+QString FrameWindow::spokenFrontTitle() const
+{
+    const QMdiSubWindow *front = m_area->currentSubWindow();
+    if (!front || front->windowTitle().isEmpty())
+        return m_programTitle;
+    // The window's own spoken name where it gives one.
+    const QWidget *form = front->widget();
+    const QString name =
+        form && !form->accessibleName().isEmpty() ? form->accessibleName() : front->windowTitle();
+    //: The frame's name for screen readers: the program's title, then the window in front
+    return QCoreApplication::translate("FrameWindow", "%1, %2").arg(m_programTitle, name);
 }
 
 void FrameWindow::changeEvent(QEvent *event)

@@ -65,6 +65,9 @@ private:
     // Menu, corner controls and title for the window now in front.
     void showFront();
     QString frontTitle() const;
+    // The title as the frame gives it to assistive technology: its names without the
+    // title's punctuation.
+    QString spokenFrontTitle() const;
     void showMenuOf(QMdiSubWindow *window);
     void showCornerControlsOf(QMdiSubWindow *window);
     void wipeWhatIsCoveredBy(const QMdiSubWindow *front) const;

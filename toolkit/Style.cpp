@@ -52,6 +52,17 @@ QColor Color::inkIn(const QPalette &palette, double minimumContrast) const
     return palette.color(QPalette::WindowText);
 }
 
+FocusMark focusMark(const QPalette &palette, const QColor &text, const QColor &ground)
+{
+    if (!asksForContrast(palette))
+        return {.color = text};
+    // A text box with the focus shows a frame of two lines: the style's and its own.
+    const QColor highlight = palette.color(QPalette::Highlight);
+    return {.color = contrastRatio(highlight, ground) >= GraphicContrast ? highlight : text,
+            .lines = 2,
+            .dotted = false};
+}
+
 QColor Color::toQColor(const QPalette &palette) const
 {
     if (!m_system)

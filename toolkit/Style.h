@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QColor>
+
 #include <cstdint>
 
-class QColor;
 class QFont;
 class QPalette;
 
@@ -69,6 +70,17 @@ bool asksForContrast(const QPalette &palette);
 // How far two colours stand apart for the eye, by their relative luminance: from 1 (alike)
 // to 21 (black and white).
 double contrastRatio(const QColor &one, const QColor &other);
+
+// The mark a button or an option draws inside its edge while it has the focus: in the
+// design's colours a dotted line of its text's colour; under a scheme that asks for
+// contrast solid lines as bold as a text box's frame, in the scheme's highlight where that
+// stands out from the control's ground as a line must, else in its text's colour.
+struct FocusMark {
+    QColor color;
+    int lines = 1; // one-pixel lines, each inside the one before
+    bool dotted = true;
+};
+FocusMark focusMark(const QPalette &palette, const QColor &text, const QColor &ground);
 
 // The installed font that stands in for a design font: the Liberation faces, or on a
 // system without them the faces of the same metrics, so the texts fit their design sizes.

@@ -24,14 +24,14 @@
         <translation>Die Systeminformationen sind zurzeit nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../shell/Maker.h" line="+16"/>
-        <source>Warning: this program is protected by copyright and may not be redistributed.</source>
-        <translation>Warnung: Dieses Programm ist urheberrechtlich geschützt und darf nicht weitergegeben werden.</translation>
-    </message>
-    <message>
-        <location filename="../shell/AboutBox.cpp" line="-68"/>
+        <location line="-68"/>
         <source>Program icon</source>
         <translation>Programmsymbol</translation>
+    </message>
+    <message>
+        <location filename="../shell/Maker.h" line="+16"/>
+        <source>This program is protected by copyright and may not be redistributed.</source>
+        <translation>Dieses Programm ist urheberrechtlich geschützt und darf nicht weitergegeben werden.</translation>
     </message>
 </context>
 <context>
@@ -303,12 +303,12 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>DemonstrationHelpPage</name>
     <message>
-        <location filename="../shell/DemonstrationHelpPage.cpp" line="+52"/>
+        <location filename="../shell/DemonstrationHelpPage.cpp" line="+54"/>
         <source>Help Demonstrations</source>
-        <translation>Hilfe – Demonstration</translation>
+        <translation>Hilfe zur Demonstration</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-39"/>
         <source>Directions</source>
         <translation>Anleitung</translation>
     </message>
@@ -323,27 +323,27 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>2. Stelle links den Anteil ein und schiebe den unteren Regler, bis die Linie die Kurve schneidet. Vergleiche deinen Wert mit dem wahren Wert.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. The age of the sample is given on the horizontal scale.</source>
         <translation>2. Stelle links den Anteil ein und schiebe den unteren Regler, bis die Linie die Kurve schneidet. Das Alter der Probe liest du auf der Zeitachse ab.</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-29"/>
         <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
         <translation>3. Probiere auch andere Proben aus. Grafische Lösungen sind fehlerbehaftet. Zahlen schreibst du mit Punkt, nicht mit Komma, zum Beispiel 4.45.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>4. If the graph is erased while you are moving the red lines, it can be re-plotted using the re-plot button.</source>
-        <translation>4. Wird die Kurve gelöscht, während du die roten Linien bewegst, kannst du sie mit der Schaltfläche „Zeichnen“ neu zeichnen.</translation>
+        <translation>4. Wird die Kurve gelöscht, während du die roten Linien bewegst, kannst du sie mit der Schaltfläche Zeichnen neu zeichnen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>5. Use the CLEAR button to clear the plot in preparation for a next demonstration.</source>
-        <translation>5. Mit der Schaltfläche „Löschen“ entfernst du die Kurve, bevor du eine neue Demonstration beginnst.</translation>
+        <translation>5. Mit der Schaltfläche Löschen entfernst du die Kurve, bevor du eine neue Demonstration beginnst.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Exit</source>
         <translation>Schließen</translation>
     </message>
@@ -427,36 +427,60 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>FrameWindow</name>
+    <message>
+        <location filename="../toolkit/FrameWindow.cpp" line="+256"/>
+        <source>%1, %2</source>
+        <extracomment>The frame&apos;s name for screen readers: the program&apos;s title, then the window in front</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>GeneralHelpPage</name>
     <message>
-        <location filename="../shell/GeneralHelpPage.cpp" line="+40"/>
+        <location filename="../shell/GeneralHelpPage.cpp" line="+48"/>
         <source>Help 1 -- General Information</source>
-        <translation>Hilfe 1 – Allgemeine Hinweise</translation>
+        <translation>Hilfe 1, Allgemeine Hinweise</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-29"/>
         <source>2. Select either the Demonstration or the Practice session.</source>
         <translation>2. Wähle entweder die Demonstration oder die Übungsaufgaben.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>3. Other software is available at:  </source>
-        <translation>3. Weitere Programme gibt es unter:</translation>
+        <translation>3. Weitere Programme gibt es unter</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>3. Other software is available at</source>
+        <translation>3. Weitere Programme gibt es unter</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>4. This program was designed by </source>
         <translation>4. Dieses Programm wurde entworfen von </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5. Direct all questions to:</source>
-        <translation>5. Richte alle Fragen an:</translation>
+        <translation>5. Richte alle Fragen an</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <source>5. Direct all questions to</source>
+        <translation>5. Richte alle Fragen an</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Exit</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Help 1, General Information</source>
+        <translation>Hilfe 1, Allgemeine Hinweise</translation>
     </message>
 </context>
 <context>
@@ -558,7 +582,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>KeyNames</name>
     <message>
-        <location filename="../sessions/Keys.cpp" line="+28"/>
+        <location filename="../sessions/Keys.cpp" line="+63"/>
         <source>%1, %2</source>
         <extracomment>Two keys or more, one after the other</extracomment>
         <translation>%1, %2</translation>
@@ -742,17 +766,17 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Zum nächsten oder vorigen Element des Fensters, nach dem letzten wieder zum ersten.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
+        <source>Move the cursor that has the focus by its smallest step. Up and Right raise its reading. Among the isotopes, choose the next or the previous one.</source>
+        <translation>Bewegen den Cursor, der den Fokus hat, um seinen kleinsten Schritt. Auf und Rechts erhöhen seinen Wert. Bei den Isotopen wählen sie das nächste oder vorige.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Arrow keys</source>
         <translation>Pfeiltasten</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <source>Move the cursor that has the focus by its smallest step; Up and Right raise its reading. Among the isotopes, choose the next or the previous one.</source>
-        <translation>Bewegen den Cursor, der den Fokus hat, um seinen kleinsten Schritt; Auf und Rechts erhöhen seinen Wert. Bei den Isotopen wählen sie das nächste oder vorige.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Ctrl+arrow keys</source>
         <translation>Strg+Pfeiltasten</translation>
     </message>
@@ -767,12 +791,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Bewegen einen Cursor um ein Hundertstel des Anteils oder um ein Zehntel der Einheit der Zeitachse.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Move a cursor to the next tick of its axis: a tenth of ratio, or a whole unit of time.</source>
-        <translation>Bewegen einen Cursor zum nächsten Teilstrich seiner Achse: ein Zehntel des Anteils oder eine ganze Einheit der Zeit.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+21"/>
         <source>Move a cursor to the top or the bottom of the ratio axis, to the start or the end of the time axis.</source>
         <translation>Bewegen einen Cursor ganz nach oben oder unten auf der Achse des Anteils, an den Anfang oder das Ende der Zeitachse.</translation>
     </message>
@@ -784,10 +803,15 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     <message>
         <location line="+6"/>
         <source>Enter in the Time box</source>
-        <translation>Eingabe im Feld „Zeit“</translation>
+        <translation>Eingabe im Feld Zeit</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Reach the menu bar. The arrow keys move along it, Enter chooses.</source>
+        <translation>Führt in die Menüleiste. Die Pfeiltasten gehen darin weiter, Eingabe wählt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Bring the next or the previous window to the front.</source>
         <translation>Holt das nächste oder vorige Fenster in den Vordergrund.</translation>
     </message>
@@ -797,27 +821,17 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Prüft in den Übungsaufgaben die dort geschriebene Antwort.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-22"/>
+        <source>Move a cursor to the next tick of its axis, a tenth of ratio or a whole unit of time.</source>
+        <translation>Bewegen einen Cursor zum nächsten Teilstrich seiner Achse, ein Zehntel des Anteils oder eine ganze Einheit der Zeit.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Open the help of the window in front.</source>
         <translation>Öffnet die Hilfe des Fensters im Vordergrund.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Reach the menu bar; the arrow keys move along it, Enter chooses.</source>
-        <translation>Führt in die Menüleiste; die Pfeiltasten gehen darin weiter, Eingabe wählt.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Play the whole curve as sound, from left to right; any key stops it.</source>
-        <translation>Spielt die ganze Kurve als Ton ab, von links nach rechts; jede Taste hält sie an.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Switch the curve&apos;s sound on or off: a tone that follows the curve as the cursors move.</source>
-        <translation>Schaltet den Ton der Kurve ein oder aus: ein Ton, der beim Bewegen der Cursor der Kurve folgt.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+35"/>
         <source>Open this page from any window.</source>
         <translation>Öffnet diese Seite aus jedem Fenster.</translation>
     </message>
@@ -827,9 +841,19 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Schließt das Fenster im Vordergrund, wenn seine Titelleiste ein Schließfeld hat.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+5"/>
+        <source>Play the whole curve as sound, from left to right. Any key stops it.</source>
+        <translation>Spielt die ganze Kurve als Ton ab, von links nach rechts. Jede Taste hält sie an.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Switch the curve&apos;s sound on or off, a tone that follows the curve as the cursors move.</source>
+        <translation>Schaltet den Ton der Kurve ein oder aus, einen Ton, der beim Bewegen der Cursor der Kurve folgt.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Close this page, or the About box.</source>
-        <translation>Schließt diese Seite oder das Fenster „Über“.</translation>
+        <translation>Schließt diese Seite oder das Fenster Über Radovezu.</translation>
     </message>
     <message>
         <location filename="../shell/KeyboardPage.cpp" line="+45"/>
@@ -842,9 +866,23 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Tastatur</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+49"/>
         <source>Exit</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>KeysLine</name>
+    <message>
+        <location filename="../shell/KeysLine.cpp" line="+15"/>
+        <source>%1 lists every key.</source>
+        <translation>%1 zeigt alle Tasten.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 plays the curve as sound, %2 switches it on or off.</source>
+        <extracomment>%1 and %2 are keys; &quot;it&quot; is the curve&apos;s sound</extracomment>
+        <translation>%1 spielt die Kurve als Ton ab, %2 schaltet ihn ein oder aus.</translation>
     </message>
 </context>
 <context>
@@ -886,19 +924,19 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>PracticeHelpPage</name>
     <message>
-        <location filename="../shell/PracticeHelpPage.cpp" line="+55"/>
+        <location filename="../shell/PracticeHelpPage.cpp" line="+59"/>
         <source>Help Exercises</source>
-        <translation>Hilfe – Übungsaufgaben</translation>
+        <translation>Hilfe zu den Übungsaufgaben</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-47"/>
         <source>Directions</source>
         <translation>Anleitung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1. Click the Make Sample button.Plot the graph.</source>
-        <translation>1. Klicke auf „Neue Probe“ und dann auf „Zeichnen“.</translation>
+        <translation>1. Klicke auf Neue Probe und dann auf Zeichnen.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -913,20 +951,25 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     <message>
         <location line="+4"/>
         <source>4. If the graph is erased while moving the lines, use the Re-Plot button.</source>
-        <translation>4. Wird die Kurve beim Verschieben der Linien gelöscht, klicke auf „Zeichnen“.</translation>
+        <translation>4. Wird die Kurve beim Verschieben der Linien gelöscht, klicke auf Zeichnen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>5. When you think you have the exact value for the age of  the sample, click the Check Answer button. The correct answer will be displayed in the box, and your %Error will also be displayed.</source>
-        <translation>5. Hast du das Alter der Probe bestimmt, klicke auf „Prüfen“ (Zahlen mit Punkt, nicht mit Komma, zum Beispiel 8726.7). Dann erscheinen die richtige Antwort und dein prozentualer Fehler.</translation>
+        <translation>5. Hast du das Alter der Probe bestimmt, klicke auf Prüfen. Schreibe Zahlen mit Punkt, nicht mit Komma, zum Beispiel 8726.7. Dann erscheinen die richtige Antwort und dein prozentualer Fehler.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>6. %Error Scale:</source>
-        <translation>6. Bewertung nach % Fehler:</translation>
+        <translation>6. Bewertung nach % Fehler</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>6. %Error Scale</source>
+        <translation>6. Bewertung nach % Fehler</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Expert                0 to 2.0</source>
         <translation>Experte             0 bis 2.0</translation>
     </message>
@@ -951,7 +994,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Schwach          10.1 bis 15.0</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Exit</source>
         <translation>Schließen</translation>
     </message>
@@ -1040,6 +1083,124 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <location line="+5"/>
         <source>Write the number with the digits 0 to 9, for example 8726.7</source>
         <translation>Schreibe die Zahl mit den Ziffern 0 bis 9, zum Beispiel 8726.7</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenKeyNames</name>
+    <message>
+        <location filename="../sessions/Keys.cpp" line="-50"/>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shift+Tab</source>
+        <translation>Umschalt+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+arrow keys</source>
+        <translation>Steuerung+Pfeiltasten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Page Up</source>
+        <translation>Steuerung+Bild auf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Page Down</source>
+        <translation>Steuerung+Bild ab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>Position 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter in the Time box</source>
+        <translation>Eingabe im Feld Zeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Tab</source>
+        <translation>Steuerung+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Shift+Tab</source>
+        <translation>Steuerung+Umschalt+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+W</source>
+        <translation>Steuerung+W</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+F4</source>
+        <translation>Steuerung+F4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shift+F1</source>
+        <translation>Umschalt+F1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Esc</source>
+        <translation>Escape</translation>
     </message>
 </context>
 <context>
@@ -1252,7 +1413,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>WelcomePage</name>
     <message>
-        <location filename="../shell/WelcomePage.cpp" line="+21"/>
+        <location filename="../shell/WelcomePage.cpp" line="+22"/>
         <source>Welcome</source>
         <translation>Willkommen</translation>
     </message>

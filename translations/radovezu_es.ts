@@ -24,14 +24,14 @@
         <translation>La información del sistema no está disponible en este momento.</translation>
     </message>
     <message>
-        <location filename="../shell/Maker.h" line="+16"/>
-        <source>Warning: this program is protected by copyright and may not be redistributed.</source>
-        <translation>Advertencia: este programa está protegido por derechos de autor y no puede redistribuirse.</translation>
-    </message>
-    <message>
-        <location filename="../shell/AboutBox.cpp" line="-68"/>
+        <location line="-68"/>
         <source>Program icon</source>
         <translation>Icono del programa</translation>
+    </message>
+    <message>
+        <location filename="../shell/Maker.h" line="+16"/>
+        <source>This program is protected by copyright and may not be redistributed.</source>
+        <translation>Este programa está protegido por derechos de autor y no puede redistribuirse.</translation>
     </message>
 </context>
 <context>
@@ -303,12 +303,12 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>DemonstrationHelpPage</name>
     <message>
-        <location filename="../shell/DemonstrationHelpPage.cpp" line="+52"/>
+        <location filename="../shell/DemonstrationHelpPage.cpp" line="+54"/>
         <source>Help Demonstrations</source>
-        <translation>Ayuda – Demostración</translation>
+        <translation>Ayuda de la demostración</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-39"/>
         <source>Directions</source>
         <translation>Instrucciones</translation>
     </message>
@@ -323,27 +323,27 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>2. Ajusta la razón con el cursor de la izquierda. Mueve el cursor de abajo hasta que corte la curva. Compara tu valor con el valor real.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. The age of the sample is given on the horizontal scale.</source>
         <translation>2. Ajusta la razón con el cursor de la izquierda. Mueve el cursor de abajo hasta que corte la curva. La edad de la muestra se lee en el eje del tiempo.</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-29"/>
         <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
         <translation>3. Puedes elegir otras muestras para experimentar. Las soluciones gráficas tienen errores. Escribe los números con punto, no con coma, como 4.45.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>4. If the graph is erased while you are moving the red lines, it can be re-plotted using the re-plot button.</source>
-        <translation>4. Si la curva se borra mientras mueves las líneas rojas, puedes volver a trazarla con el botón «Trazar».</translation>
+        <translation>4. Si la curva se borra mientras mueves las líneas rojas, puedes volver a trazarla con el botón Trazar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>5. Use the CLEAR button to clear the plot in preparation for a next demonstration.</source>
-        <translation>5. Usa el botón «Borrar» para borrar la curva antes de una nueva demostración.</translation>
+        <translation>5. Usa el botón Borrar para borrar la curva antes de una nueva demostración.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Exit</source>
         <translation>Cerrar</translation>
     </message>
@@ -427,36 +427,60 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     </message>
 </context>
 <context>
+    <name>FrameWindow</name>
+    <message>
+        <location filename="../toolkit/FrameWindow.cpp" line="+256"/>
+        <source>%1, %2</source>
+        <extracomment>The frame&apos;s name for screen readers: the program&apos;s title, then the window in front</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>GeneralHelpPage</name>
     <message>
-        <location filename="../shell/GeneralHelpPage.cpp" line="+40"/>
+        <location filename="../shell/GeneralHelpPage.cpp" line="+48"/>
         <source>Help 1 -- General Information</source>
-        <translation>Ayuda 1 – Información general</translation>
+        <translation>Ayuda 1, Información general</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-29"/>
         <source>2. Select either the Demonstration or the Practice session.</source>
         <translation>2. Elige la demostración o los ejercicios.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>3. Other software is available at:  </source>
-        <translation>3. Otros programas disponibles en:</translation>
+        <translation>3. Otros programas disponibles en</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>3. Other software is available at</source>
+        <translation>3. Otros programas disponibles en</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>4. This program was designed by </source>
         <translation>4. Este programa fue diseñado por </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5. Direct all questions to:</source>
-        <translation>5. Envía tus preguntas a:</translation>
+        <translation>5. Envía tus preguntas a</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <source>5. Direct all questions to</source>
+        <translation>5. Envía tus preguntas a</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Exit</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Help 1, General Information</source>
+        <translation>Ayuda 1, Información general</translation>
     </message>
 </context>
 <context>
@@ -558,7 +582,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>KeyNames</name>
     <message>
-        <location filename="../sessions/Keys.cpp" line="+28"/>
+        <location filename="../sessions/Keys.cpp" line="+63"/>
         <source>%1, %2</source>
         <extracomment>Two keys or more, one after the other</extracomment>
         <translation>%1, %2</translation>
@@ -739,20 +763,20 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     <message>
         <location line="-98"/>
         <source>The next or the previous control of the window, round from the last to the first.</source>
-        <translation>El control siguiente o anterior de la ventana; tras el último se vuelve al primero.</translation>
+        <translation>El control siguiente o anterior de la ventana. Tras el último se vuelve al primero.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
+        <source>Move the cursor that has the focus by its smallest step. Up and Right raise its reading. Among the isotopes, choose the next or the previous one.</source>
+        <translation>Mueven el cursor que tiene el foco su paso más pequeño. Arriba y Derecha aumentan su valor. Entre los isótopos, eligen el siguiente o el anterior.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Arrow keys</source>
         <translation>Flechas</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <source>Move the cursor that has the focus by its smallest step; Up and Right raise its reading. Among the isotopes, choose the next or the previous one.</source>
-        <translation>Mueven el cursor que tiene el foco su paso más pequeño; Arriba y Derecha aumentan su valor. Entre los isótopos, eligen el siguiente o el anterior.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Ctrl+arrow keys</source>
         <translation>Ctrl+flechas</translation>
     </message>
@@ -767,12 +791,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Mueven un cursor una centésima de razón, o una décima de la unidad del eje del tiempo.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Move a cursor to the next tick of its axis: a tenth of ratio, or a whole unit of time.</source>
-        <translation>Mueven un cursor hasta la siguiente marca de su eje: una décima de razón, o una unidad entera de tiempo.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+21"/>
         <source>Move a cursor to the top or the bottom of the ratio axis, to the start or the end of the time axis.</source>
         <translation>Llevan un cursor arriba o abajo del eje de la razón, al principio o al final del eje del tiempo.</translation>
     </message>
@@ -784,10 +803,15 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     <message>
         <location line="+6"/>
         <source>Enter in the Time box</source>
-        <translation>Intro en la casilla «Tiempo»</translation>
+        <translation>Intro en la casilla Tiempo</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Reach the menu bar. The arrow keys move along it, Enter chooses.</source>
+        <translation>Lleva a la barra de menús. Las flechas se mueven por ella, Intro elige.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Bring the next or the previous window to the front.</source>
         <translation>Trae la ventana siguiente o anterior al frente.</translation>
     </message>
@@ -797,27 +821,17 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>En la práctica, comprueba la respuesta escrita en ella.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-22"/>
+        <source>Move a cursor to the next tick of its axis, a tenth of ratio or a whole unit of time.</source>
+        <translation>Mueven un cursor hasta la siguiente marca de su eje, una décima de razón o una unidad entera de tiempo.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Open the help of the window in front.</source>
         <translation>Abre la ayuda de la ventana que está delante.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Reach the menu bar; the arrow keys move along it, Enter chooses.</source>
-        <translation>Lleva a la barra de menús; las flechas se mueven por ella, Intro elige.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Play the whole curve as sound, from left to right; any key stops it.</source>
-        <translation>Reproduce toda la curva como sonido, de izquierda a derecha; cualquier tecla la detiene.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Switch the curve&apos;s sound on or off: a tone that follows the curve as the cursors move.</source>
-        <translation>Activa o desactiva el sonido de la curva: un tono que sigue la curva al mover los cursores.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+35"/>
         <source>Open this page from any window.</source>
         <translation>Abre esta página desde cualquier ventana.</translation>
     </message>
@@ -827,9 +841,19 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Cierra la ventana que está delante, si su barra de título tiene un botón de cierre.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+5"/>
+        <source>Play the whole curve as sound, from left to right. Any key stops it.</source>
+        <translation>Reproduce toda la curva como sonido, de izquierda a derecha. Cualquier tecla la detiene.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Switch the curve&apos;s sound on or off, a tone that follows the curve as the cursors move.</source>
+        <translation>Activa o desactiva el sonido de la curva, un tono que sigue la curva al mover los cursores.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Close this page, or the About box.</source>
-        <translation>Cierra esta página, o la ventana «Acerca de».</translation>
+        <translation>Cierra esta página, o la ventana Acerca de Radovezu.</translation>
     </message>
     <message>
         <location filename="../shell/KeyboardPage.cpp" line="+45"/>
@@ -842,9 +866,23 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Teclado</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+49"/>
         <source>Exit</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>KeysLine</name>
+    <message>
+        <location filename="../shell/KeysLine.cpp" line="+15"/>
+        <source>%1 lists every key.</source>
+        <translation>%1 muestra todas las teclas.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 plays the curve as sound, %2 switches it on or off.</source>
+        <extracomment>%1 and %2 are keys; &quot;it&quot; is the curve&apos;s sound</extracomment>
+        <translation>%1 reproduce la curva como sonido, %2 lo activa o desactiva.</translation>
     </message>
 </context>
 <context>
@@ -886,19 +924,19 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>PracticeHelpPage</name>
     <message>
-        <location filename="../shell/PracticeHelpPage.cpp" line="+55"/>
+        <location filename="../shell/PracticeHelpPage.cpp" line="+59"/>
         <source>Help Exercises</source>
-        <translation>Ayuda – Ejercicios</translation>
+        <translation>Ayuda de los ejercicios</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-47"/>
         <source>Directions</source>
         <translation>Instrucciones</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1. Click the Make Sample button.Plot the graph.</source>
-        <translation>1. Pulsa «Otra muestra» y después «Trazar».</translation>
+        <translation>1. Pulsa Otra muestra y después Trazar.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -913,20 +951,25 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     <message>
         <location line="+4"/>
         <source>4. If the graph is erased while moving the lines, use the Re-Plot button.</source>
-        <translation>4. Si la curva se borra al mover las líneas, pulsa «Trazar».</translation>
+        <translation>4. Si la curva se borra al mover las líneas, pulsa Trazar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>5. When you think you have the exact value for the age of  the sample, click the Check Answer button. The correct answer will be displayed in the box, and your %Error will also be displayed.</source>
-        <translation>5. Cuando creas tener la edad exacta de la muestra, pulsa «Comprobar» (números con punto, no con coma, por ejemplo 8726.7). Se mostrarán la respuesta correcta y tu porcentaje de error.</translation>
+        <translation>5. Cuando creas tener la edad exacta de la muestra, pulsa Comprobar. Escribe los números con punto, no con coma, por ejemplo 8726.7. Se mostrarán la respuesta correcta y tu porcentaje de error.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>6. %Error Scale:</source>
-        <translation>6. Escala del % de error:</translation>
+        <translation>6. Escala del % de error</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>6. %Error Scale</source>
+        <translation>6. Escala del % de error</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Expert                0 to 2.0</source>
         <translation>Experto        0 a 2.0</translation>
     </message>
@@ -951,7 +994,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Deficiente    10.1 a 15.0</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Exit</source>
         <translation>Cerrar</translation>
     </message>
@@ -1040,6 +1083,124 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <location line="+5"/>
         <source>Write the number with the digits 0 to 9, for example 8726.7</source>
         <translation>Escribe el número con las cifras del 0 al 9, por ejemplo 8726.7</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenKeyNames</name>
+    <message>
+        <location filename="../sessions/Keys.cpp" line="-50"/>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shift+Tab</source>
+        <translation>Mayúsculas+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arrow keys</source>
+        <translation>Flechas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+arrow keys</source>
+        <translation>Control+flechas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page Up</source>
+        <translation>Retroceder página</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page Down</source>
+        <translation>Avanzar página</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Page Up</source>
+        <translation>Control+Retroceder página</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Page Down</source>
+        <translation>Control+Avanzar página</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter in the Time box</source>
+        <translation>Intro en la casilla Tiempo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Tab</source>
+        <translation>Control+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Shift+Tab</source>
+        <translation>Control+Mayúsculas+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+W</source>
+        <translation>Control+W</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+F4</source>
+        <translation>Control+F4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shift+F1</source>
+        <translation>Mayúsculas+F1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Esc</source>
+        <translation>Escape</translation>
     </message>
 </context>
 <context>
@@ -1252,7 +1413,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
 <context>
     <name>WelcomePage</name>
     <message>
-        <location filename="../shell/WelcomePage.cpp" line="+21"/>
+        <location filename="../shell/WelcomePage.cpp" line="+22"/>
         <source>Welcome</source>
         <translation>Bienvenida</translation>
     </message>

@@ -24,14 +24,14 @@
         <translation>Les informations système ne sont pas disponibles pour le moment.</translation>
     </message>
     <message>
-        <location filename="../shell/Maker.h" line="+16"/>
-        <source>Warning: this program is protected by copyright and may not be redistributed.</source>
-        <translation>Avertissement&#xa0;: ce programme est protégé par le droit d’auteur et ne doit pas être redistribué.</translation>
-    </message>
-    <message>
-        <location filename="../shell/AboutBox.cpp" line="-68"/>
+        <location line="-68"/>
         <source>Program icon</source>
         <translation>Icône du programme</translation>
+    </message>
+    <message>
+        <location filename="../shell/Maker.h" line="+16"/>
+        <source>This program is protected by copyright and may not be redistributed.</source>
+        <translation>Ce programme est protégé par le droit d’auteur et ne doit pas être redistribué.</translation>
     </message>
 </context>
 <context>
@@ -303,12 +303,12 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>DemonstrationHelpPage</name>
     <message>
-        <location filename="../shell/DemonstrationHelpPage.cpp" line="+52"/>
+        <location filename="../shell/DemonstrationHelpPage.cpp" line="+54"/>
         <source>Help Demonstrations</source>
-        <translation>Aide – Démonstration</translation>
+        <translation>Aide de la démonstration</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-39"/>
         <source>Directions</source>
         <translation>Consignes</translation>
     </message>
@@ -323,27 +323,27 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>2. Réglez le rapport avec le curseur de gauche. Déplacez le curseur du bas jusqu’à ce qu’il coupe la courbe. Comparez votre valeur à la valeur réelle.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>2.Set the ratio on the vertical scale. Adjust the horizontal scale until it intersect the graph. The age of the sample is given on the horizontal scale.</source>
         <translation>2. Réglez le rapport avec le curseur de gauche. Déplacez le curseur du bas jusqu’à ce qu’il coupe la courbe. L’âge se lit sur l’axe du temps.</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-29"/>
         <source>3.You may select other samples to experiment with.Graphic solutions contain errors. </source>
         <translation>3. Essayez aussi d’autres échantillons. Une solution graphique comporte des erreurs. Écrivez les nombres avec un point, pas une virgule, par exemple 4.45.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>4. If the graph is erased while you are moving the red lines, it can be re-plotted using the re-plot button.</source>
-        <translation>4. Si la courbe s’efface pendant que vous déplacez les lignes rouges, vous pouvez la retracer avec le bouton «&#xa0;Tracer&#xa0;».</translation>
+        <translation>4. Si la courbe s’efface pendant que vous déplacez les lignes rouges, vous pouvez la retracer avec le bouton Tracer.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>5. Use the CLEAR button to clear the plot in preparation for a next demonstration.</source>
-        <translation>5. Le bouton «&#xa0;Effacer&#xa0;» efface la courbe pour préparer une nouvelle démonstration.</translation>
+        <translation>5. Le bouton Effacer efface la courbe pour préparer une nouvelle démonstration.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Exit</source>
         <translation>Fermer</translation>
     </message>
@@ -427,36 +427,60 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     </message>
 </context>
 <context>
+    <name>FrameWindow</name>
+    <message>
+        <location filename="../toolkit/FrameWindow.cpp" line="+256"/>
+        <source>%1, %2</source>
+        <extracomment>The frame&apos;s name for screen readers: the program&apos;s title, then the window in front</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>GeneralHelpPage</name>
     <message>
-        <location filename="../shell/GeneralHelpPage.cpp" line="+40"/>
+        <location filename="../shell/GeneralHelpPage.cpp" line="+48"/>
         <source>Help 1 -- General Information</source>
-        <translation>Aide 1 – Informations générales</translation>
+        <translation>Aide 1, Informations générales</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-29"/>
         <source>2. Select either the Demonstration or the Practice session.</source>
         <translation>2. Choisissez soit la démonstration, soit les exercices.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>3. Other software is available at:  </source>
-        <translation>3. Autres logiciels disponibles sur&#xa0;:</translation>
+        <translation>3. Autres logiciels disponibles sur</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>3. Other software is available at</source>
+        <translation>3. Autres logiciels disponibles sur</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>4. This program was designed by </source>
         <translation>4. Ce programme a été conçu par </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5. Direct all questions to:</source>
-        <translation>5. Adressez vos questions à&#xa0;:</translation>
+        <translation>5. Adressez vos questions à</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <source>5. Direct all questions to</source>
+        <translation>5. Adressez vos questions à</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Exit</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Help 1, General Information</source>
+        <translation>Aide 1, Informations générales</translation>
     </message>
 </context>
 <context>
@@ -558,7 +582,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>KeyNames</name>
     <message>
-        <location filename="../sessions/Keys.cpp" line="+28"/>
+        <location filename="../sessions/Keys.cpp" line="+63"/>
         <source>%1, %2</source>
         <extracomment>Two keys or more, one after the other</extracomment>
         <translation>%1, %2</translation>
@@ -646,7 +670,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location line="+5"/>
         <source>Esc</source>
-        <translation>Esc</translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <location line="-30"/>
@@ -739,20 +763,20 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location line="-98"/>
         <source>The next or the previous control of the window, round from the last to the first.</source>
-        <translation>L’élément suivant ou précédent de la fenêtre&#xa0;; après le dernier, on revient au premier.</translation>
+        <translation>L’élément suivant ou précédent de la fenêtre. Après le dernier, on revient au premier.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
+        <source>Move the cursor that has the focus by its smallest step. Up and Right raise its reading. Among the isotopes, choose the next or the previous one.</source>
+        <translation>Déplacent le curseur qui a le focus de son plus petit pas. Haut et Droite augmentent sa valeur. Parmi les isotopes, choisissent le suivant ou le précédent.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Arrow keys</source>
         <translation>Touches fléchées</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <source>Move the cursor that has the focus by its smallest step; Up and Right raise its reading. Among the isotopes, choose the next or the previous one.</source>
-        <translation>Déplacent le curseur qui a le focus de son plus petit pas&#xa0;; Haut et Droite augmentent sa valeur. Parmi les isotopes, choisissent le suivant ou le précédent.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Ctrl+arrow keys</source>
         <translation>Ctrl+touches fléchées</translation>
     </message>
@@ -767,12 +791,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Déplacent un curseur d’un centième de rapport, ou d’un dixième de l’unité de l’axe du temps.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Move a cursor to the next tick of its axis: a tenth of ratio, or a whole unit of time.</source>
-        <translation>Déplacent un curseur jusqu’à la graduation suivante de son axe&#xa0;: un dixième de rapport, ou une unité entière de temps.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+21"/>
         <source>Move a cursor to the top or the bottom of the ratio axis, to the start or the end of the time axis.</source>
         <translation>Amènent un curseur en haut ou en bas de l’axe du rapport, au début ou à la fin de l’axe du temps.</translation>
     </message>
@@ -784,10 +803,15 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location line="+6"/>
         <source>Enter in the Time box</source>
-        <translation>Entrée dans la case «&#xa0;Temps&#xa0;»</translation>
+        <translation>Entrée dans la case Temps</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Reach the menu bar. The arrow keys move along it, Enter chooses.</source>
+        <translation>Mène à la barre de menus. Les touches fléchées s’y déplacent, Entrée choisit.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Bring the next or the previous window to the front.</source>
         <translation>Amène la fenêtre suivante ou précédente au premier plan.</translation>
     </message>
@@ -797,27 +821,17 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Dans les exercices, vérifie la réponse écrite dans la case.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-22"/>
+        <source>Move a cursor to the next tick of its axis, a tenth of ratio or a whole unit of time.</source>
+        <translation>Déplacent un curseur jusqu’à la graduation suivante de son axe, un dixième de rapport ou une unité entière de temps.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Open the help of the window in front.</source>
         <translation>Ouvre l’aide de la fenêtre au premier plan.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Reach the menu bar; the arrow keys move along it, Enter chooses.</source>
-        <translation>Mène à la barre de menus&#xa0;; les touches fléchées s’y déplacent, Entrée choisit.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Play the whole curve as sound, from left to right; any key stops it.</source>
-        <translation>Fait entendre toute la courbe, de gauche à droite&#xa0;; toute touche l’arrête.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Switch the curve&apos;s sound on or off: a tone that follows the curve as the cursors move.</source>
-        <translation>Active ou coupe le son de la courbe&#xa0;: un ton qui suit la courbe quand les curseurs bougent.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+35"/>
         <source>Open this page from any window.</source>
         <translation>Ouvre cette page depuis n’importe quelle fenêtre.</translation>
     </message>
@@ -827,7 +841,17 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Ferme la fenêtre au premier plan, si sa barre de titre a une case de fermeture.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+5"/>
+        <source>Play the whole curve as sound, from left to right. Any key stops it.</source>
+        <translation>Fait entendre toute la courbe, de gauche à droite. Toute touche l’arrête.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Switch the curve&apos;s sound on or off, a tone that follows the curve as the cursors move.</source>
+        <translation>Active ou coupe le son de la courbe, un ton qui suit la courbe quand les curseurs bougent.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Close this page, or the About box.</source>
         <translation>Ferme cette page, ou la fenêtre d’informations sur le programme.</translation>
     </message>
@@ -842,9 +866,23 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Clavier</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+49"/>
         <source>Exit</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>KeysLine</name>
+    <message>
+        <location filename="../shell/KeysLine.cpp" line="+15"/>
+        <source>%1 lists every key.</source>
+        <translation>%1 affiche toutes les touches.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 plays the curve as sound, %2 switches it on or off.</source>
+        <extracomment>%1 and %2 are keys; &quot;it&quot; is the curve&apos;s sound</extracomment>
+        <translation>%1 fait entendre la courbe, %2 active ou coupe le son.</translation>
     </message>
 </context>
 <context>
@@ -886,19 +924,19 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>PracticeHelpPage</name>
     <message>
-        <location filename="../shell/PracticeHelpPage.cpp" line="+55"/>
+        <location filename="../shell/PracticeHelpPage.cpp" line="+59"/>
         <source>Help Exercises</source>
-        <translation>Aide – Exercices</translation>
+        <translation>Aide des exercices</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-47"/>
         <source>Directions</source>
         <translation>Consignes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1. Click the Make Sample button.Plot the graph.</source>
-        <translation>1. Cliquez sur «&#xa0;Prélever&#xa0;», puis sur «&#xa0;Tracer&#xa0;».</translation>
+        <translation>1. Cliquez sur Prélever, puis sur Tracer.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -913,20 +951,25 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location line="+4"/>
         <source>4. If the graph is erased while moving the lines, use the Re-Plot button.</source>
-        <translation>4. Si la courbe s’efface quand vous déplacez les lignes, cliquez sur «&#xa0;Tracer&#xa0;».</translation>
+        <translation>4. Si la courbe s’efface quand vous déplacez les lignes, cliquez sur Tracer.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>5. When you think you have the exact value for the age of  the sample, click the Check Answer button. The correct answer will be displayed in the box, and your %Error will also be displayed.</source>
-        <translation>5. Quand vous pensez avoir l’âge exact de l’échantillon, cliquez sur «&#xa0;Vérifier&#xa0;» (nombres avec un point, pas une virgule, par exemple 8726.7). La bonne réponse et votre pourcentage d’erreur s’affichent alors.</translation>
+        <translation>5. Quand vous pensez avoir l’âge exact de l’échantillon, cliquez sur Vérifier. Écrivez les nombres avec un point, pas une virgule, par exemple 8726.7. La bonne réponse et votre pourcentage d’erreur s’affichent alors.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>6. %Error Scale:</source>
-        <translation>6. Barème du % d’erreur&#xa0;:</translation>
+        <translation>6. Barème du % d’erreur</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>6. %Error Scale</source>
+        <translation>6. Barème du % d’erreur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Expert                0 to 2.0</source>
         <translation>Expert         0 à 2.0</translation>
     </message>
@@ -951,7 +994,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Faible         10.1 à 15.0</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Exit</source>
         <translation>Fermer</translation>
     </message>
@@ -1040,6 +1083,124 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <location line="+5"/>
         <source>Write the number with the digits 0 to 9, for example 8726.7</source>
         <translation>Écrivez le nombre avec les chiffres 0 à 9, par exemple 8726.7</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenKeyNames</name>
+    <message>
+        <location filename="../sessions/Keys.cpp" line="-50"/>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shift+Tab</source>
+        <translation>Majuscule+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arrow keys</source>
+        <translation>Touches fléchées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+arrow keys</source>
+        <translation>Contrôle+touches fléchées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page Up</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page Down</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Page Up</source>
+        <translation>Contrôle+Page précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Page Down</source>
+        <translation>Contrôle+Page suivante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter in the Time box</source>
+        <translation>Entrée dans la case Temps</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Tab</source>
+        <translation>Contrôle+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Shift+Tab</source>
+        <translation>Contrôle+Majuscule+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+W</source>
+        <translation>Contrôle+W</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+F4</source>
+        <translation>Contrôle+F4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shift+F1</source>
+        <translation>Majuscule+F1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Esc</source>
+        <translation>Échap</translation>
     </message>
 </context>
 <context>
@@ -1252,7 +1413,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>WelcomePage</name>
     <message>
-        <location filename="../shell/WelcomePage.cpp" line="+21"/>
+        <location filename="../shell/WelcomePage.cpp" line="+22"/>
         <source>Welcome</source>
         <translation>Bienvenue</translation>
     </message>
