@@ -25,7 +25,7 @@ QString sentence(Cursor cursor, Reach reach, const keys::Abilities &here)
             continue;
         QString part = QCoreApplication::translate("KeyTexts", text);
         if (part.contains(QLatin1String("%1")))
-            part = part.arg(keys::name(row));
+            part = part.arg(keys::spokenName(row));
         if (told.isEmpty())
             told = part;
         else

@@ -353,7 +353,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     <message>
         <location filename="../sessions/DemonstrationWindow.cpp" line="+18"/>
         <source>Radovezu Demonstration</source>
-        <translation>Radovezu – Demonstration</translation>
+        <translation>Radovezu Demonstration</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -506,7 +506,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Cursor für die Zeit</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+82"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+83"/>
         <source>Decay curve graph</source>
         <translation>Diagramm der Zerfallskurve</translation>
     </message>
@@ -1004,7 +1004,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     <message>
         <location filename="../sessions/PracticeWindow.cpp" line="+21"/>
         <source>Radovezu Practice</source>
-        <translation>Radovezu – Übungsaufgaben</translation>
+        <translation>Radovezu Übungsaufgaben</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1357,7 +1357,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     <message>
         <location line="+24"/>
         <source>%1, the cursors meet on the curve</source>
-        <extracomment>%1 says what the curve shows where a cursor stands</extracomment>
+        <extracomment>%1 says what the curve shows where a cursor stands, or what the cursor reads</extracomment>
         <translation>%1, die Cursor treffen sich auf der Kurve</translation>
     </message>
     <message>

@@ -353,7 +353,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     <message>
         <location filename="../sessions/DemonstrationWindow.cpp" line="+18"/>
         <source>Radovezu Demonstration</source>
-        <translation>Radovezu – Demostración</translation>
+        <translation>Radovezu Demostración</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -506,7 +506,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
         <translation>Cursor del tiempo</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+82"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+83"/>
         <source>Decay curve graph</source>
         <translation>Gráfica de la curva de desintegración</translation>
     </message>
@@ -1004,7 +1004,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     <message>
         <location filename="../sessions/PracticeWindow.cpp" line="+21"/>
         <source>Radovezu Practice</source>
-        <translation>Radovezu – Ejercicios</translation>
+        <translation>Radovezu Ejercicios</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1357,7 +1357,7 @@ Si se inicia sin opciones, el programa abre su ventana.</translation>
     <message>
         <location line="+24"/>
         <source>%1, the cursors meet on the curve</source>
-        <extracomment>%1 says what the curve shows where a cursor stands</extracomment>
+        <extracomment>%1 says what the curve shows where a cursor stands, or what the cursor reads</extracomment>
         <translation>%1, los cursores se cruzan en la curva</translation>
     </message>
     <message>

@@ -353,7 +353,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location filename="../sessions/DemonstrationWindow.cpp" line="+18"/>
         <source>Radovezu Demonstration</source>
-        <translation>Radovezu – Démonstration</translation>
+        <translation>Radovezu Démonstration</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -506,7 +506,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Curseur du temps</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+82"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+83"/>
         <source>Decay curve graph</source>
         <translation>Graphique de la courbe de décroissance</translation>
     </message>
@@ -1004,7 +1004,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location filename="../sessions/PracticeWindow.cpp" line="+21"/>
         <source>Radovezu Practice</source>
-        <translation>Radovezu – Exercices</translation>
+        <translation>Radovezu Exercices</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1357,7 +1357,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     <message>
         <location line="+24"/>
         <source>%1, the cursors meet on the curve</source>
-        <extracomment>%1 says what the curve shows where a cursor stands</extracomment>
+        <extracomment>%1 says what the curve shows where a cursor stands, or what the cursor reads</extracomment>
         <translation>%1, les curseurs se croisent sur la courbe</translation>
     </message>
     <message>
