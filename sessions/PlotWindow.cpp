@@ -29,8 +29,7 @@ namespace {
 
 using namespace toolkit;
 
-// How every point of a curve looks, in twips and colour. The time cursor meets the curve
-// where it touches the point at which the ratio cursor crosses it.
+// How every point of a curve looks, in twips and colour.
 constexpr float CurvePointRadius = 20;
 constexpr Color CurvePointColor = Black;
 // From the keyboard, the arrows keep the design's single twip; Ctrl with an arrow moves the
@@ -346,8 +345,7 @@ CurveSound::Meeting PlotWindow::describeCursors()
         // the crossing itself.
         meet = crossing && model::standsAtCrossing(*crossing, x, m_timeScrollBar->lastStep());
     }
-    // Told with what the moved cursor says, so that the meeting is never heard apart from
-    // the place that made it.
+    // Where Am I tells the meeting with the place each cursor shows.
     if (meet) {
         onTime = spoken::cursorsMeet(onTime);
         onRatio = spoken::cursorsMeet(onRatio);

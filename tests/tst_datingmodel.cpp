@@ -15,6 +15,18 @@ Q_DECLARE_METATYPE(radovezu::model::AnswerProblem)
 Q_DECLARE_METATYPE(radovezu::model::Column)
 Q_DECLARE_METATYPE(radovezu::model::Isotope::Id)
 
+namespace {
+
+// One row for each isotope, named by its caption.
+void addIsotopeRows()
+{
+    QTest::addColumn<Isotope::Id>("id");
+    for (const Isotope &isotope : Isotopes)
+        QTest::newRow(isotope.caption.data()) << isotope.id;
+}
+
+} // namespace
+
 class DatingModelTest : public QObject {
     Q_OBJECT
 
@@ -284,12 +296,7 @@ private slots:
     // finest step and stops where the cursors are heard to meet, from either side, reads an
     // age the help page's scale rates Expert: for every sample the practice can draw, of
     // every isotope.
-    void stoppingWhereTheCursorsMeetIsExpert_data()
-    {
-        QTest::addColumn<Isotope::Id>("id");
-        for (const Isotope &isotope : Isotopes)
-            QTest::newRow(isotope.caption.data()) << isotope.id;
-    }
+    void stoppingWhereTheCursorsMeetIsExpert_data() { addIsotopeRows(); }
     void stoppingWhereTheCursorsMeetIsExpert()
     {
         QFETCH(Isotope::Id, id);
@@ -343,12 +350,7 @@ private slots:
     // Phosphorus 32's samples of ratios below 0.36 are older than the time cursor reaches:
     // they are drawn again. Every other isotope's samples all lie within reach and come as
     // the generator gives them.
-    void samplesLieWithinTheTimeCursorsReach_data()
-    {
-        QTest::addColumn<Isotope::Id>("id");
-        for (const Isotope &isotope : Isotopes)
-            QTest::newRow(isotope.caption.data()) << isotope.id;
-    }
+    void samplesLieWithinTheTimeCursorsReach_data() { addIsotopeRows(); }
     void samplesLieWithinTheTimeCursorsReach()
     {
         QFETCH(Isotope::Id, id);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace radovezu::toolkit {
 
@@ -68,6 +69,13 @@ int decimalsFor(double value, int digits)
     return point < 0 ? 0 : static_cast<int>(shown.size() - point - 1);
 }
 
+// A number written with "." and "-", without blanks around it or a sign before a zero.
+QString withoutBlanks(QString number)
+{
+    number = number.trimmed();
+    return number == QLatin1String("-0") ? QStringLiteral("0") : number;
+}
+
 // Whether the language says the decimals of a number one digit after another ("zero
 // point five eight eight"), as English does, rather than as a number of their own ("zéro
 // virgule cinq cent quatre-vingt-huit"). The catalogue tells, as Qt's own catalogues tell
@@ -87,9 +95,7 @@ bool decimalsOneByOne()
 // separator is a word where the language's table would do that.
 QString said(QString number)
 {
-    number = number.trimmed();
-    if (number == QLatin1String("-0"))
-        number = QStringLiteral("0");
+    number = withoutBlanks(std::move(number));
     const bool negative = number.startsWith(QLatin1Char('-'));
     if (negative)
         number.remove(0, 1);
@@ -116,10 +122,7 @@ QString said(QString number)
 // A number written with "." as the language writes it.
 QString written(QString number)
 {
-    number = number.trimmed();
-    if (number == QLatin1String("-0"))
-        number = QStringLiteral("0");
-    return number.replace(QLatin1Char('.'), spokenLanguage().decimalPoint());
+    return withoutBlanks(std::move(number)).replace(QLatin1Char('.'), spokenLanguage().decimalPoint());
 }
 
 } // namespace
