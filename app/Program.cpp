@@ -40,8 +40,10 @@ int runProgram(int argc, char *argv[], const std::function<void(shell::MainWindo
         started(frame);
     const int status = QApplication::exec();
     frame.endProgram();
-    if (!frame.finishSound()) {
-        // A sound server that never answered holds the sound's thread inside the sound
+    const bool soundEnded = frame.finishSound();
+    const bool voiceEnded = frame.finishVoice();
+    if (!soundEnded || !voiceEnded) {
+        // A sound or speech server that never answered holds its thread inside that
         // system, whose cleanup at the end of the process would wait on it for ever: the
         // program ends here, as it would have after that cleanup.
         std::fflush(nullptr);

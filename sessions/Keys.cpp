@@ -31,6 +31,7 @@ namespace {
     QT_TRANSLATE_NOOP("SpokenKeyNames", "Ctrl+F4"),
     QT_TRANSLATE_NOOP("SpokenKeyNames", "F7"),
     QT_TRANSLATE_NOOP("SpokenKeyNames", "F8"),
+    QT_TRANSLATE_NOOP("SpokenKeyNames", "F9"),
     QT_TRANSLATE_NOOP("SpokenKeyNames", "Shift+F1"),
     QT_TRANSLATE_NOOP("SpokenKeyNames", "Esc"),
 };
@@ -74,6 +75,8 @@ bool isOffered(const Key &row, const Abilities &here)
         return true;
     case Need::Sound:
         return here.sound;
+    case Need::Voice:
+        return here.voice;
     }
     return true;
 }

@@ -34,6 +34,7 @@ enum class Action {
     CloseWindow,
     PlayCurve,
     SwitchSound,
+    SwitchVoice,
     ListKeys,
     LeavePage,
 };
@@ -55,10 +56,11 @@ enum class Reach {
 using Step = toolkit::ScrollBar::Step;
 
 // What some keys need of the computer; a row whose keys cannot act here is not offered.
-enum class Need { Nothing, Sound };
+enum class Need { Nothing, Sound, Voice };
 // What this computer can do, as far as the program knows now.
 struct Abilities {
     bool sound = true;
+    bool voice = true; // a speech engine for the program's own voice
 };
 
 struct Key {
@@ -181,6 +183,13 @@ inline constexpr Key Table[] = {
                                "as the cursors move."),
      .toldTime = QT_TRANSLATE_NOOP("KeyTexts", "%1 switches the sound on or off"),
      .need = Need::Sound},
+    {.action = Action::SwitchVoice,
+     .reach = Reach::Frame,
+     .keys = {QT_TRANSLATE_NOOP("KeyNames", "F9")},
+     .what = QT_TRANSLATE_NOOP("KeyboardPage",
+                               "Switch the program's own voice on or off, which reads aloud "
+                               "what has the focus, for use without a screen reader."),
+     .need = Need::Voice},
     {.action = Action::ListKeys,
      .reach = Reach::Frame,
      .keys = {QT_TRANSLATE_NOOP("KeyNames", "Shift+F1")},

@@ -156,8 +156,11 @@ void PracticeWindow::checkAnswer()
 {
     const std::optional<model::Grade> grade = model().checkAnswer(*this);
     if (grade && m_ageIsotope)
-        announce(this, spoken::answerChecked(*m_ageIsotope, grade->exactAge, grade->answer,
-                                             grade->percentError));
+        // The grade is what the practice was for: the own voice says it to its end.
+        announce(this,
+                 spoken::answerChecked(*m_ageIsotope, grade->exactAge, grade->answer,
+                                       grade->percentError),
+                 toolkit::Importance::MustFinish);
 }
 
 } // namespace radovezu::sessions

@@ -22,6 +22,11 @@ QString line(const keys::Abilities &here, QString (*name)(const keys::Key &))
                            "KeysLine", "%1 plays the curve as sound, %2 switches it on or off.")
                            .arg(name(play), name(onOff));
     }
+    const keys::Key &voice = keys::key(keys::Action::SwitchVoice);
+    if (keys::isOffered(voice, here)) {
+        //: %1 is a key that switches the program's own voice on or off
+        text += u' ' + QCoreApplication::translate("KeysLine", "%1 reads aloud.").arg(name(voice));
+    }
     return text;
 }
 

@@ -12,7 +12,8 @@ namespace radovezu::shell {
 
 // The name of the label that ends the welcome page and each help page, not one of the
 // design's: a line that names the keys a sighted student would not find in a menu, the one
-// that lists every key and, where the computer plays sound, the curve's.
+// that lists every key, where the computer plays sound the curve's, and where it has a
+// voice for the program the one that switches it.
 inline constexpr char KeysLineLabel[] = "lblKeys";
 
 // That line, its keys named as the keys page names them, in the user's language.

@@ -11,7 +11,12 @@
 #include "sessions/DemonstrationWindow.h"
 #include "sessions/Keys.h"
 #include "sessions/PracticeWindow.h"
+#include "toolkit/Announcements.h"
 #include "toolkit/Application.h"
+#include "toolkit/OwnVoice.h"
+
+#include <QCoreApplication>
+#include <utility>
 
 namespace radovezu::shell {
 
@@ -21,6 +26,10 @@ using sessions::keys::Action;
 using sessions::keys::keysOf;
 using toolkit::Form;
 
+//: Shown at the foot of the frame when F9 finds no speech engine
+constexpr char NoVoice[] = QT_TRANSLATE_NOOP("MainWindow",
+                                             "This computer has no voice for the program.");
+
 std::size_t slotOf(MainWindow::Window which)
 {
     return static_cast<std::size_t>(which);
@@ -28,11 +37,13 @@ std::size_t slotOf(MainWindow::Window which)
 
 } // namespace
 
-MainWindow::MainWindow(model::DatingModel &model, DesktopServices &desktop, QWidget *parent)
+MainWindow::MainWindow(model::DatingModel &model, DesktopServices &desktop, QWidget *parent,
+                       toolkit::SpeechEngineFactory engines)
     : FrameWindow(parent)
     , m_model(model)
     , m_desktop(desktop)
     , m_sound(new sessions::CurveSound(this))
+    , m_voice(new toolkit::OwnVoice(this, std::move(engines)))
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setProgramTitle(QStringLiteral("Radovezu"));
@@ -53,6 +64,8 @@ MainWindow::MainWindow(model::DatingModel &model, DesktopServices &desktop, QWid
     setMainMenu(menu, "MainWindow");
     // One key, from whichever window is in front; the menus stay as designed.
     addKey(keysOf(Action::ListKeys), [this] { showKeys(); });
+    addKey(keysOf(Action::SwitchVoice), [this] { switchVoice(); });
+    connect(m_voice, &toolkit::OwnVoice::noVoiceFound, this, &MainWindow::tellNoVoice);
     setCloseKeys(keysOf(Action::CloseWindow));
 }
 
@@ -100,7 +113,8 @@ Form *MainWindow::create(Window which)
         connect(page, &Form::exitRequested, page, &Form::closeForm);
         return page;
     };
-    const sessions::keys::Abilities here{.sound = m_sound->canPlay()};
+    const sessions::keys::Abilities here{.sound = m_sound->canPlay(),
+                                         .voice = m_voice->canSpeak()};
     switch (which) {
     case Window::Welcome:
         return new WelcomePage(here);
@@ -128,6 +142,37 @@ Form *MainWindow::create(Window which)
 bool MainWindow::finishSound()
 {
     return m_sound->finish();
+}
+
+bool MainWindow::finishVoice()
+{
+    return m_voice->finish();
+}
+
+void MainWindow::switchVoice()
+{
+    if (!m_voice->canSpeak()) {
+        // The line that says so stands on the screen already; a screen reader hears it again.
+        toolkit::announce(this, QCoreApplication::translate("MainWindow", NoVoice));
+        return;
+    }
+    if (m_voice->isOn()) {
+        // Said before the voice goes quiet, in the voice that goes.
+        toolkit::announce(this, QCoreApplication::translate("MainWindow", "own voice off"));
+        m_voice->switchOn(false);
+        return;
+    }
+    m_voice->switchOn(true);
+    toolkit::announce(this, QCoreApplication::translate("MainWindow", "own voice on"));
+}
+
+void MainWindow::tellNoVoice()
+{
+    // Shown once, in a line at the foot of the frame that nothing else uses; the windows
+    // opened from now on no longer offer F9.
+    const QString text = QCoreApplication::translate("MainWindow", NoVoice);
+    showStatusLine(text);
+    toolkit::announce(this, text);
 }
 
 void MainWindow::returnToWelcome(Form *leaving)

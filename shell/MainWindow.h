@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/FrameWindow.h"
+#include "toolkit/SpeechEngine.h"
 
 #include <QPointer>
 
@@ -12,6 +13,7 @@ class DatingModel;
 
 namespace radovezu::toolkit {
 class Form;
+class OwnVoice;
 }
 
 namespace radovezu::sessions {
@@ -41,7 +43,10 @@ public:
     };
     Q_ENUM(Window)
 
-    MainWindow(model::DatingModel &model, DesktopServices &desktop, QWidget *parent = nullptr);
+    // The program's own voice opens its speech engine through engines (a test's stands in
+    // for the system's).
+    MainWindow(model::DatingModel &model, DesktopServices &desktop, QWidget *parent = nullptr,
+               toolkit::SpeechEngineFactory engines = toolkit::openSystemSpeechEngine);
 
     void load() override;
 
@@ -54,6 +59,9 @@ public:
     // Ends the curve's sound as the program ends; false where the sound system holds on to
     // it, and the process must end without the sound system's own cleanup.
     bool finishSound();
+    // Ends the own voice's thread as the program ends; false where the speech engine holds
+    // on to it.
+    bool finishVoice();
 
 private:
     toolkit::Form *create(Window which);
@@ -61,12 +69,17 @@ private:
     void returnToWelcome(toolkit::Form *leaving);
     // Opens the page of keys, or brings it to the front where it is open behind.
     void showKeys();
+    // F9: switches the own voice and says which, or tells that this computer has none.
+    void switchVoice();
+    void tellNoVoice();
 
     model::DatingModel &m_model;
     DesktopServices &m_desktop;
     // The program's one curve sound: switched on in one session window, it is on in every
     // one, until the program ends.
     sessions::CurveSound *m_sound;
+    // The program's own voice, likewise one for every window.
+    toolkit::OwnVoice *m_voice;
     std::array<QPointer<toolkit::Form>, static_cast<std::size_t>(Window::Keyboard) + 1> m_windows;
 };
 

@@ -16,7 +16,7 @@ NoticeInterface::NoticeInterface(Notice *notice)
 {
 }
 
-void announce(QWidget *window, const QString &text)
+void announce(QWidget *window, const QString &text, Importance importance)
 {
     auto *notice = window->findChild<Notice *>(QString(), Qt::FindDirectChildrenOnly);
     if (!notice)
@@ -26,6 +26,8 @@ void announce(QWidget *window, const QString &text)
     notice->hide();
     notice->setAccessibleName(text);
     notice->show();
+    if (OwnVoice *voice = OwnVoice::of(window))
+        voice->hear(text, importance);
 }
 
 } // namespace radovezu::toolkit

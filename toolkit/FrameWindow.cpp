@@ -6,12 +6,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 
 namespace radovezu::toolkit {
 
@@ -62,6 +64,16 @@ void FrameWindow::start()
     if (const QScreen *shown = screen())
         setGeometry(shown->availableGeometry());
     showMaximized();
+}
+
+void FrameWindow::showStatusLine(const QString &text)
+{
+    // A widget of its own, not a message: hovering a menu entry would wipe a message.
+    QStatusBar *bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    auto *line = new QLabel(text, bar);
+    line->setObjectName(QStringLiteral("statusLine"));
+    bar->addWidget(line, 1);
 }
 
 void FrameWindow::bringIntoView(QWidget *focused)

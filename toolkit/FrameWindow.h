@@ -50,6 +50,9 @@ public:
     void setCloseKeys(Keys keys);
     // Makes an open window the one in front, its focus where it was.
     void bringToFront(Form *form);
+    // A line at the foot of the frame, under every window, that stays until the program
+    // ends; the frame has none until one is shown.
+    void showStatusLine(const QString &text);
 
     QMdiArea *area() const { return m_area; }
 
