@@ -2,10 +2,13 @@
 # then configures and builds the project in build/.
 set -euo pipefail
 
+# libspeechd-dev is speech-dispatcher's client library, through which the program's own voice
+# (F9) speaks; speech-dispatcher with its espeak-ng module is the server and voice it reaches.
 # qt6-tools-dev brings the CMake package Qt6LinguistTools and, through qt6-l10n-tools,
 # lupdate and lrelease; qt6-translations-l10n holds Qt's own texts in other languages.
 readonly PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
-    qt6-translations-l10n fonts-liberation libbenchmark-dev dpkg-dev)
+    qt6-translations-l10n fonts-liberation libbenchmark-dev dpkg-dev libspeechd-dev
+    speech-dispatcher speech-dispatcher-espeak-ng)
 
 install_missing_packages() {
     local missing=()

@@ -37,7 +37,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="+181"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="+184"/>
         <source>about %1</source>
         <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
         <translation>etwa %1</translation>
@@ -429,7 +429,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>FrameWindow</name>
     <message>
-        <location filename="../toolkit/FrameWindow.cpp" line="+256"/>
+        <location filename="../toolkit/FrameWindow.cpp" line="+268"/>
         <source>%1, %2</source>
         <extracomment>The frame&apos;s name for screen readers: the program&apos;s title, then the window in front</extracomment>
         <translation>%1, %2</translation>
@@ -506,7 +506,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Cursor für die Zeit</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+83"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+82"/>
         <source>Decay curve graph</source>
         <translation>Diagramm der Zerfallskurve</translation>
     </message>
@@ -582,13 +582,13 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>KeyNames</name>
     <message>
-        <location filename="../sessions/Keys.cpp" line="+63"/>
+        <location filename="../sessions/Keys.cpp" line="+64"/>
         <source>%1, %2</source>
         <extracomment>Two keys or more, one after the other</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../sessions/Keys.h" line="+89"/>
+        <location filename="../sessions/Keys.h" line="+91"/>
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
@@ -664,6 +664,11 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>F9</source>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Shift+F1</source>
         <translation>Umschalt+F1</translation>
     </message>
@@ -673,7 +678,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-37"/>
         <source>Ctrl+Shift+Tab</source>
         <translation>Strg+Umschalt+Tab</translation>
     </message>
@@ -753,7 +758,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>%1 schaltet den Ton ein oder aus</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>%1 lists every key</source>
         <translation>%1 nennt alle Tasten</translation>
     </message>
@@ -761,7 +766,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>KeyboardPage</name>
     <message>
-        <location line="-98"/>
+        <location line="-105"/>
         <source>The next or the previous control of the window, round from the last to the first.</source>
         <translation>Zum nächsten oder vorigen Element des Fensters, nach dem letzten wieder zum ersten.</translation>
     </message>
@@ -832,11 +837,16 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     </message>
     <message>
         <location line="+35"/>
+        <source>Switch the program&apos;s own voice on or off, which reads aloud what has the focus, for use without a screen reader.</source>
+        <translation>Schaltet die eigene Stimme des Programms ein oder aus, die vorliest, was den Fokus hat, für die Arbeit ohne Bildschirmleser.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Open this page from any window.</source>
         <translation>Öffnet diese Seite aus jedem Fenster.</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-27"/>
         <source>Close the window in front, where its title bar has a close box.</source>
         <translation>Schließt das Fenster im Vordergrund, wenn seine Titelleiste ein Schließfeld hat.</translation>
     </message>
@@ -851,7 +861,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <translation>Schaltet den Ton der Kurve ein oder aus, einen Ton, der beim Bewegen der Cursor der Kurve folgt.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+20"/>
         <source>Close this page, or the About box.</source>
         <translation>Schließt diese Seite oder das Fenster Über Radovezu.</translation>
     </message>
@@ -884,11 +894,23 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <extracomment>%1 and %2 are keys; &quot;it&quot; is the curve&apos;s sound</extracomment>
         <translation>%1 spielt die Kurve als Ton ab, %2 schaltet ihn ein oder aus.</translation>
     </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 reads aloud.</source>
+        <extracomment>%1 is a key that switches the program&apos;s own voice on or off</extracomment>
+        <translation>%1 liest vor.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="+40"/>
+        <location filename="../shell/MainWindow.cpp" line="+30"/>
+        <source>This computer has no voice for the program.</source>
+        <extracomment>Shown at the foot of the frame when F9 finds no speech engine</extracomment>
+        <translation>Dieser Computer hat keine Stimme für das Programm.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -911,6 +933,16 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
         <location line="+5"/>
         <source>Exit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>own voice off</source>
+        <translation>eigene Stimme aus</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>own voice on</source>
+        <translation>eigene Stimme ein</translation>
     </message>
 </context>
 <context>
@@ -1088,7 +1120,7 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>SpokenKeyNames</name>
     <message>
-        <location filename="../sessions/Keys.cpp" line="-50"/>
+        <location filename="../sessions/Keys.cpp" line="-51"/>
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
@@ -1194,6 +1226,11 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>F9</source>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Shift+F1</source>
         <translation>Umschalt+F1</translation>
     </message>
@@ -1206,13 +1243,13 @@ Ohne Optionen gestartet, öffnet das Programm sein Fenster.</translation>
 <context>
     <name>SpokenNumbers</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="-101"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="-96"/>
         <source>SPOKEN_DECIMALS</source>
         <extracomment>Translate as AS_A_NUMBER where the language says the decimals after the separator as one number (French: zéro virgule cinq cent quatre-vingt-huit), or as ONE_BY_ONE where it says them digit by digit (English: zero point five eight eight).</extracomment>
         <translation>ONE_BY_ONE</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+25"/>
         <source>%1 point %2</source>
         <extracomment>A number with decimals said aloud: %1 is its whole part, %2 its decimals. Where a screen reader&apos;s speech server would part the language&apos;s decimal sign from the digits, write the sign as a word (French: %1 virgule %2)</extracomment>
         <translation>%1 Komma %2</translation>

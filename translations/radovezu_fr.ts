@@ -37,7 +37,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="+181"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="+184"/>
         <source>about %1</source>
         <extracomment>A number a box shows in full, rounded; %1 is the rounded number</extracomment>
         <translation>environ %1</translation>
@@ -429,7 +429,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>FrameWindow</name>
     <message>
-        <location filename="../toolkit/FrameWindow.cpp" line="+256"/>
+        <location filename="../toolkit/FrameWindow.cpp" line="+268"/>
         <source>%1, %2</source>
         <extracomment>The frame&apos;s name for screen readers: the program&apos;s title, then the window in front</extracomment>
         <translation>%1, %2</translation>
@@ -506,7 +506,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Curseur du temps</translation>
     </message>
     <message>
-        <location filename="../sessions/PlotWindow.cpp" line="+83"/>
+        <location filename="../sessions/PlotWindow.cpp" line="+82"/>
         <source>Decay curve graph</source>
         <translation>Graphique de la courbe de décroissance</translation>
     </message>
@@ -582,13 +582,13 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>KeyNames</name>
     <message>
-        <location filename="../sessions/Keys.cpp" line="+63"/>
+        <location filename="../sessions/Keys.cpp" line="+64"/>
         <source>%1, %2</source>
         <extracomment>Two keys or more, one after the other</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../sessions/Keys.h" line="+89"/>
+        <location filename="../sessions/Keys.h" line="+91"/>
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
@@ -664,6 +664,11 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>F9</source>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Shift+F1</source>
         <translation>Maj+F1</translation>
     </message>
@@ -673,7 +678,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Échap</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-37"/>
         <source>Ctrl+Shift+Tab</source>
         <translation>Ctrl+Maj+Tab</translation>
     </message>
@@ -753,7 +758,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>%1 active ou coupe le son</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>%1 lists every key</source>
         <translation>%1 donne toutes les touches</translation>
     </message>
@@ -761,7 +766,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>KeyboardPage</name>
     <message>
-        <location line="-98"/>
+        <location line="-105"/>
         <source>The next or the previous control of the window, round from the last to the first.</source>
         <translation>L’élément suivant ou précédent de la fenêtre. Après le dernier, on revient au premier.</translation>
     </message>
@@ -832,11 +837,16 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     </message>
     <message>
         <location line="+35"/>
+        <source>Switch the program&apos;s own voice on or off, which reads aloud what has the focus, for use without a screen reader.</source>
+        <translation>Active ou désactive la voix du programme, qui lit à voix haute ce qui a le focus, pour travailler sans lecteur d’écran.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Open this page from any window.</source>
         <translation>Ouvre cette page depuis n’importe quelle fenêtre.</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-27"/>
         <source>Close the window in front, where its title bar has a close box.</source>
         <translation>Ferme la fenêtre au premier plan, si sa barre de titre a une case de fermeture.</translation>
     </message>
@@ -851,7 +861,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <translation>Active ou coupe le son de la courbe, un ton qui suit la courbe quand les curseurs bougent.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+20"/>
         <source>Close this page, or the About box.</source>
         <translation>Ferme cette page, ou la fenêtre d’informations sur le programme.</translation>
     </message>
@@ -884,11 +894,23 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <extracomment>%1 and %2 are keys; &quot;it&quot; is the curve&apos;s sound</extracomment>
         <translation>%1 fait entendre la courbe, %2 active ou coupe le son.</translation>
     </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 reads aloud.</source>
+        <extracomment>%1 is a key that switches the program&apos;s own voice on or off</extracomment>
+        <translation>%1 lit à voix haute.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="+40"/>
+        <location filename="../shell/MainWindow.cpp" line="+30"/>
+        <source>This computer has no voice for the program.</source>
+        <extracomment>Shown at the foot of the frame when F9 finds no speech engine</extracomment>
+        <translation>Cet ordinateur n’a pas de voix pour le programme.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -911,6 +933,16 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
         <location line="+5"/>
         <source>Exit</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>own voice off</source>
+        <translation>voix du programme désactivée</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>own voice on</source>
+        <translation>voix du programme activée</translation>
     </message>
 </context>
 <context>
@@ -1088,7 +1120,7 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>SpokenKeyNames</name>
     <message>
-        <location filename="../sessions/Keys.cpp" line="-50"/>
+        <location filename="../sessions/Keys.cpp" line="-51"/>
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
@@ -1194,6 +1226,11 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>F9</source>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Shift+F1</source>
         <translation>Majuscule+F1</translation>
     </message>
@@ -1206,13 +1243,13 @@ Lancé sans option, le programme ouvre sa fenêtre.</translation>
 <context>
     <name>SpokenNumbers</name>
     <message>
-        <location filename="../toolkit/SpokenNumbers.cpp" line="-101"/>
+        <location filename="../toolkit/SpokenNumbers.cpp" line="-96"/>
         <source>SPOKEN_DECIMALS</source>
         <extracomment>Translate as AS_A_NUMBER where the language says the decimals after the separator as one number (French: zéro virgule cinq cent quatre-vingt-huit), or as ONE_BY_ONE where it says them digit by digit (English: zero point five eight eight).</extracomment>
         <translation>AS_A_NUMBER</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+25"/>
         <source>%1 point %2</source>
         <extracomment>A number with decimals said aloud: %1 is its whole part, %2 its decimals. Where a screen reader&apos;s speech server would part the language&apos;s decimal sign from the digits, write the sign as a word (French: %1 virgule %2)</extracomment>
         <translation>%1 virgule %2</translation>
