@@ -27,8 +27,8 @@ using sessions::keys::keysOf;
 using toolkit::Form;
 
 //: Shown at the foot of the frame when F9 finds no speech engine
-constexpr char NoVoice[] = QT_TRANSLATE_NOOP("MainWindow",
-                                             "This computer has no voice for the program.");
+constexpr char NoVoice[] =
+    QT_TRANSLATE_NOOP("MainWindow", "This computer has no voice for the program.");
 
 std::size_t slotOf(MainWindow::Window which)
 {
@@ -113,8 +113,7 @@ Form *MainWindow::create(Window which)
         connect(page, &Form::exitRequested, page, &Form::closeForm);
         return page;
     };
-    const sessions::keys::Abilities here{.sound = m_sound->canPlay(),
-                                         .voice = m_voice->canSpeak()};
+    const sessions::keys::Abilities here{.sound = m_sound->canPlay(), .voice = m_voice->canSpeak()};
     switch (which) {
     case Window::Welcome:
         return new WelcomePage(here);

@@ -14,7 +14,7 @@ class DatingModel;
 namespace radovezu::toolkit {
 class Form;
 class OwnVoice;
-}
+} // namespace radovezu::toolkit
 
 namespace radovezu::sessions {
 class CurveSound;

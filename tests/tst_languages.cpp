@@ -376,21 +376,26 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
-    // The welcome page and the help pages name the key that lists every key and, where
-    // the computer plays sound, the curve's keys: as the keys page names them, shown and
-    // spoken, and whole in their line with either set.
+    // The welcome page and the help pages name the key that lists every key, where the
+    // computer plays sound the curve's keys, and where it has a voice for the program the
+    // key of its own voice: as the keys page names them, shown and spoken, and whole in
+    // their line with any of these.
     void keysLineNamesTheOfferedKeys_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<Window>("window");
         QTest::addColumn<bool>("sound");
+        QTest::addColumn<bool>("voice");
         for (const QString &language : QStringList{"en"} + Translated) {
             for (const Window window : {Window::Welcome, Window::GeneralHelp,
                                         Window::DemonstrationHelp, Window::PracticeHelp}) {
-                for (const bool sound : {true, false})
-                    QTest::addRow("%s, %s, %s", qPrintable(language), qPrintable(nameOf(window)),
-                                  sound ? "sound" : "no sound")
-                        << language << window << sound;
+                for (const bool sound : {true, false}) {
+                    for (const bool voice : {true, false})
+                        QTest::addRow("%s, %s, %s, %s", qPrintable(language),
+                                      qPrintable(nameOf(window)), sound ? "sound" : "no sound",
+                                      voice ? "voice" : "no voice")
+                            << language << window << sound << voice;
+                }
             }
         }
     }
@@ -399,15 +404,18 @@ private slots:
         QFETCH(QString, language);
         QFETCH(Window, window);
         QFETCH(bool, sound);
+        QFETCH(bool, voice);
         QVERIFY(speak(language));
         FakeDesktopServices desktop;
-        const auto page = pageFor(window, {.sound = sound}, desktop);
+        const auto page = pageFor(window, {.sound = sound, .voice = voice}, desktop);
         page->show();
         const auto *line = control<QLabel>(page.get(), shell::KeysLineLabel);
-        const QList<keys::Action> offered =
-            sound
-                ? QList{keys::Action::PlayCurve, keys::Action::SwitchSound, keys::Action::ListKeys}
-                : QList{keys::Action::ListKeys};
+        QList<keys::Action> offered;
+        if (sound)
+            offered << keys::Action::PlayCurve << keys::Action::SwitchSound;
+        if (voice)
+            offered << keys::Action::SwitchVoice;
+        offered << keys::Action::ListKeys;
         QCOMPARE(keysNamedIn(line->text(), keys::name), offered);
         const QString spoken =
             line->accessibleName().isEmpty() ? line->text() : line->accessibleName();

@@ -199,7 +199,7 @@ void OwnVoice::switchOn(bool on)
         if (m_slider)
             disconnect(m_slider, nullptr, this, nullptr);
         m_slider = nullptr;
-        m_focusText.reset();
+        m_focused = nullptr;
         m_valueText.reset();
         return;
     }
@@ -232,28 +232,34 @@ void OwnVoice::focusMoved(QWidget *now)
         disconnect(m_slider, nullptr, this, nullptr);
     m_slider = nullptr;
     m_valueText.reset();
-    QAccessibleInterface *focused = now ? QAccessible::queryAccessibleInterface(now) : nullptr;
-    if (!focused)
+    m_focused = now;
+    if (!now)
         return;
-    if (QAccessibleInterface *child = focused->focusChild())
-        focused = child;
-    const bool firstArrival = !now->property(HintSaid).toBool();
-    now->setProperty(HintSaid, true);
-    const QString text = focusText(*focused, firstArrival);
     if (auto *slider = qobject_cast<QAbstractSlider *>(now)) {
         m_slider = slider;
         connect(slider, &QAbstractSlider::valueChanged, this, &OwnVoice::valueMoved);
     }
-    if (text.isEmpty())
-        return;
-    m_focusText = text;
     sayLater();
+}
+
+QString OwnVoice::focusedText()
+{
+    QWidget *focused = std::exchange(m_focused, nullptr);
+    QAccessibleInterface *reached =
+        focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
+    if (!reached)
+        return {};
+    if (QAccessibleInterface *child = reached->focusChild())
+        reached = child;
+    const bool firstArrival = !focused->property(HintSaid).toBool();
+    focused->setProperty(HintSaid, true);
+    return focusText(*reached, firstArrival);
 }
 
 void OwnVoice::valueMoved()
 {
-    QAccessibleInterface *moved = m_slider ? QAccessible::queryAccessibleInterface(m_slider)
-                                           : nullptr;
+    QAccessibleInterface *moved =
+        m_slider ? QAccessible::queryAccessibleInterface(m_slider) : nullptr;
     if (!moved)
         return;
     QString value = moved->text(QAccessible::Value);
@@ -276,14 +282,15 @@ void OwnVoice::sayNow()
     m_sayPosted = false;
     const QString language = QLocale::languageToCode(spokenLanguage().language());
     std::vector<Utterance> batch;
-    if (m_focusText)
-        batch.push_back({*m_focusText, language});
+    // The focused control as it stands now, its value too, a move of it in the same turn
+    // included.
+    if (const QString focused = focusedText(); !focused.isEmpty())
+        batch.push_back({focused, language});
     for (const Said &said : m_announced)
         batch.push_back({said.text, language, said.importance == Importance::MustFinish});
     // An announcement made as a cursor moves tells its value itself.
     if (batch.empty() && m_valueText)
         batch.push_back({*m_valueText, language});
-    m_focusText.reset();
     m_valueText.reset();
     m_announced.clear();
     if (batch.empty() || !m_thread || !m_thread->isRunning())

@@ -66,6 +66,9 @@ private:
 
     void focusMoved(QWidget *now);
     void valueMoved();
+    // What the control the focus reached this turn says: name and value, and its
+    // description on its first arrival in its window.
+    QString focusedText();
     // Everything heard in one turn of the event loop goes out together: an announcement
     // made as a cursor moves carries what its value would have said.
     void sayLater();
@@ -79,7 +82,7 @@ private:
     bool m_canSpeak = true;
     bool m_answered = false;
     bool m_sayPosted = false;
-    std::optional<QString> m_focusText;
+    QPointer<QWidget> m_focused; // reached this turn, said as it stands at its end
     std::optional<QString> m_valueText;
     std::vector<Said> m_announced;
     QPointer<QAbstractSlider> m_slider; // the focused slider whose value is said as it moves

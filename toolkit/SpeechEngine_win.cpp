@@ -45,10 +45,7 @@ public:
                        nullptr);
     }
 
-    void cancel() override
-    {
-        m_voice->Speak(nullptr, SPF_ASYNC | SPF_PURGEBEFORESPEAK, nullptr);
-    }
+    void cancel() override { m_voice->Speak(nullptr, SPF_ASYNC | SPF_PURGEBEFORESPEAK, nullptr); }
 
     bool isSpeaking() override { return m_voice->WaitUntilDone(0) == S_FALSE; }
 
@@ -57,8 +54,8 @@ public:
         QStringList named;
         IEnumSpObjectTokens *tokens = nullptr;
         const QString wanted = languageAttribute(language);
-        if (FAILED(SpEnumTokens(SPCAT_VOICES, reinterpret_cast<LPCWSTR>(wanted.utf16()),
-                                nullptr, &tokens)))
+        if (FAILED(SpEnumTokens(SPCAT_VOICES, reinterpret_cast<LPCWSTR>(wanted.utf16()), nullptr,
+                                &tokens)))
             return named;
         ISpObjectToken *token = nullptr;
         while (tokens->Next(1, &token, nullptr) == S_OK) {
@@ -79,8 +76,8 @@ private:
     {
         IEnumSpObjectTokens *tokens = nullptr;
         const QString wanted = languageAttribute(language);
-        if (FAILED(SpEnumTokens(SPCAT_VOICES, reinterpret_cast<LPCWSTR>(wanted.utf16()),
-                                nullptr, &tokens)))
+        if (FAILED(SpEnumTokens(SPCAT_VOICES, reinterpret_cast<LPCWSTR>(wanted.utf16()), nullptr,
+                                &tokens)))
             return nullptr;
         ISpObjectToken *token = nullptr;
         if (tokens->Next(1, &token, nullptr) != S_OK)
