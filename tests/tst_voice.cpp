@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QTest>
 #include <QThread>
 
@@ -373,6 +374,27 @@ private slots:
         QVERIFY2(!keysLine.contains(QStringLiteral("F9")), qPrintable(keysLine));
         toolkit::Form *practice = practiceWithSample(program);
         QVERIFY(!textOf(practice, PlotWindow::SampleRatioBox).isEmpty());
+    }
+
+    // A speech server that never answers holds up no window: the keys go on being
+    // handled, F9's answer comes after a wait, and the end of the program does not wait
+    // for the engine, whose thread it leaves behind.
+    void aHungEngineHoldsUpNothing()
+    {
+        auto answer = std::make_shared<QSemaphore>();
+        VoiceFixture program([answer] {
+            answer->tryAcquire(1, 60000);
+            return std::unique_ptr<toolkit::SpeechEngine>();
+        });
+        program.pressF9();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
+        settle();
+        QVERIFY(program.frame.openWindow(Window::Keyboard));
+        QTRY_COMPARE_WITH_TIMEOUT(program.frame.findChildren<QLabel *>("statusLine").size(), 1,
+                                  10000);
+        QVERIFY(!program.voice()->isOn());
+        QVERIFY(!program.frame.finishVoice());
+        answer->release();
     }
 };
 

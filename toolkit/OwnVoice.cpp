@@ -5,6 +5,7 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QWidget>
 
@@ -22,8 +23,10 @@ constexpr int ShutdownWaitMilliseconds = 1000;
 // How long switching the voice on waits for the speech engine to open before it takes the
 // computer to have no voice for the program.
 constexpr int AnswerWaitMilliseconds = 3000;
-// How often the voice looks whether a text that must finish has, while newer ones wait.
+// How often the voice looks whether a text that must finish has, while newer ones wait,
+// and how long at most: an engine that never tells of the end holds nothing for ever.
 constexpr int FinishPollMilliseconds = 100;
+constexpr int FinishWaitMilliseconds = 30000;
 // Set on a control once its description has been said, for as long as it lives: the hint
 // is said on the first arrival in its window.
 constexpr char HintSaid[] = "radovezuHintSaid";
@@ -103,7 +106,8 @@ public:
         if (m_held.empty())
             return;
         // A text that must finish is heard to its end; what came since waits for it.
-        if (m_finishing && m_engine->isSpeaking()) {
+        if (m_finishing && m_engine->isSpeaking() &&
+            !m_finishingSince.hasExpired(FinishWaitMilliseconds)) {
             retry();
             return;
         }
@@ -111,7 +115,10 @@ public:
         m_engine->cancel();
         for (const Utterance &each : m_held) {
             m_engine->say(each.text, each.language);
-            m_finishing = m_finishing || each.mustFinish;
+            if (each.mustFinish) {
+                m_finishing = true;
+                m_finishingSince.start();
+            }
         }
         m_held.clear();
     }
@@ -139,6 +146,7 @@ private:
     QTimer *m_retry = nullptr;
     bool m_opened = false;
     bool m_finishing = false; // the engine was last given a text that must finish
+    QElapsedTimer m_finishingSince;
 };
 
 OwnVoice::OwnVoice(QWidget *frame, SpeechEngineFactory engines)
@@ -174,7 +182,7 @@ bool OwnVoice::finish()
         switchOn(false);
     if (!m_thread)
         return true;
-    if (!m_thread->isRunning()) {
+    if (!m_started) {
         // Never started: nothing of it reached the speech engine.
         delete m_worker;
         delete std::exchange(m_thread, nullptr);
@@ -209,7 +217,7 @@ void OwnVoice::switchOn(bool on)
             [this](QWidget *, QWidget *now) { focusMoved(now); });
     // Started with the first switch on: a student who never hears the voice never pays for
     // the thread, nor for the speech server.
-    if (!m_thread->isRunning()) {
+    if (!std::exchange(m_started, true)) {
         m_thread->start();
         m_answerWait.start();
         const std::lock_guard lock(m_inbox->mutex);
@@ -293,7 +301,7 @@ void OwnVoice::sayNow()
         batch.push_back({*m_valueText, language});
     m_valueText.reset();
     m_announced.clear();
-    if (batch.empty() || !m_thread || !m_thread->isRunning())
+    if (batch.empty() || !m_thread || !m_started)
         return;
     const std::lock_guard lock(m_inbox->mutex);
     dropStale(m_inbox->waiting);

@@ -78,6 +78,8 @@ private:
     std::shared_ptr<VoiceInbox> m_inbox;
     QThread *m_thread;
     VoiceWorker *m_worker;
+    // Once started, the thread takes the worker with it as it ends, held or not.
+    bool m_started = false;
     bool m_on = false;
     bool m_canSpeak = true;
     bool m_answered = false;

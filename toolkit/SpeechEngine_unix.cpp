@@ -2,6 +2,7 @@
 
 #include <libspeechd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -11,26 +12,32 @@ namespace radovezu::toolkit {
 namespace {
 
 // speech-dispatcher tells of a message's end from a thread of its own, naming only the
-// connection's client number: what each open connection still has to speak is kept here,
-// by that number, for as long as the connection is open.
-struct Unfinished {
-    std::mutex mutex;
-    std::map<std::size_t, int> messages;
+// connection's client number: how far each open connection has been heard is kept here, by
+// that number, for as long as the connection is open. The server numbers messages in the
+// order they are said and ends them in that order, a cancel ending all of them.
+struct Heard {
+    std::size_t lastSaid = 0;  // the number of the last message handed over
+    std::size_t lastEnded = 0; // the highest number the server has ended or cancelled
+};
 
-    static Unfinished &counts()
+struct HeardByClient {
+    std::mutex mutex;
+    std::map<std::size_t, Heard> clients;
+
+    static HeardByClient &all()
     {
-        static Unfinished counts;
-        return counts;
+        static HeardByClient all;
+        return all;
     }
 };
 
-void messageEnded(std::size_t, std::size_t client, SPDNotificationType)
+void messageEnded(std::size_t message, std::size_t client, SPDNotificationType)
 {
-    Unfinished &unfinished = Unfinished::counts();
-    const std::lock_guard lock(unfinished.mutex);
-    const auto found = unfinished.messages.find(client);
-    if (found != unfinished.messages.end() && found->second > 0)
-        --found->second;
+    HeardByClient &heard = HeardByClient::all();
+    const std::lock_guard lock(heard.mutex);
+    const auto found = heard.clients.find(client);
+    if (found != heard.clients.end())
+        found->second.lastEnded = std::max(found->second.lastEnded, message);
 }
 
 class SpeechDispatcher final : public SpeechEngine {
@@ -45,17 +52,17 @@ public:
         m_connection->callback_cancel = messageEnded;
         spd_set_notification_on(m_connection, SPD_END);
         spd_set_notification_on(m_connection, SPD_CANCEL);
-        Unfinished &unfinished = Unfinished::counts();
-        const std::lock_guard lock(unfinished.mutex);
-        unfinished.messages[m_client] = 0;
+        HeardByClient &heard = HeardByClient::all();
+        const std::lock_guard lock(heard.mutex);
+        heard.clients[m_client] = {};
     }
 
     ~SpeechDispatcher() override
     {
         spd_close(m_connection);
-        Unfinished &unfinished = Unfinished::counts();
-        const std::lock_guard lock(unfinished.mutex);
-        unfinished.messages.erase(m_client);
+        HeardByClient &heard = HeardByClient::all();
+        const std::lock_guard lock(heard.mutex);
+        heard.clients.erase(m_client);
     }
 
     void say(const QString &text, const QString &language) override
@@ -67,15 +74,12 @@ public:
             if (!named.isEmpty())
                 spd_set_synthesis_voice(m_connection, named.front().toUtf8().constData());
         }
-        {
-            Unfinished &unfinished = Unfinished::counts();
-            const std::lock_guard lock(unfinished.mutex);
-            ++unfinished.messages[m_client];
-        }
-        if (spd_say(m_connection, SPD_TEXT, text.toUtf8().constData()) < 0) {
-            Unfinished &unfinished = Unfinished::counts();
-            const std::lock_guard lock(unfinished.mutex);
-            --unfinished.messages[m_client];
+        const int message = spd_say(m_connection, SPD_TEXT, text.toUtf8().constData());
+        if (message > 0) {
+            HeardByClient &heard = HeardByClient::all();
+            const std::lock_guard lock(heard.mutex);
+            Heard &client = heard.clients[m_client];
+            client.lastSaid = std::max(client.lastSaid, std::size_t(message));
         }
     }
 
@@ -83,9 +87,10 @@ public:
 
     bool isSpeaking() override
     {
-        Unfinished &unfinished = Unfinished::counts();
-        const std::lock_guard lock(unfinished.mutex);
-        return unfinished.messages[m_client] > 0;
+        HeardByClient &heard = HeardByClient::all();
+        const std::lock_guard lock(heard.mutex);
+        const Heard &client = heard.clients[m_client];
+        return client.lastEnded < client.lastSaid;
     }
 
     QStringList voices(const QString &language) override
