@@ -359,7 +359,7 @@ private slots:
         const auto lines = [&] { return program.frame.findChildren<QLabel *>("statusLine"); };
         QTRY_COMPARE(lines().size(), 1);
         QCOMPARE(lines().front()->text(), noVoice);
-        QVERIFY(lines().front()->isVisible());
+        QTRY_VERIFY(lines().front()->isVisible());
         QVERIFY(!program.voice()->isOn());
         program.pressF9();
         settle();

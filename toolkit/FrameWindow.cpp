@@ -74,6 +74,7 @@ void FrameWindow::showStatusLine(const QString &text)
     auto *line = new QLabel(text, bar);
     line->setObjectName(QStringLiteral("statusLine"));
     bar->addWidget(line, 1);
+    bar->show();
 }
 
 void FrameWindow::bringIntoView(QWidget *focused)
