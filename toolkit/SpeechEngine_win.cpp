@@ -1,5 +1,7 @@
 #include "SpeechEngine.h"
 
+#include <QLocale>
+
 #include <windows.h>
 
 #include <sapi.h>
@@ -9,11 +11,13 @@ namespace radovezu::toolkit {
 
 namespace {
 
-// The language attribute SAPI's voice tokens carry: the Windows language number in
-// hexadecimal ("407" for German).
+// The language attribute SAPI's voice tokens carry: the Windows language number of the
+// language's main country in hexadecimal ("407" for German); a bare "de" would give the
+// neutral 7, which no voice carries.
 QString languageAttribute(const QString &language)
 {
-    const LCID lcid = LocaleNameToLCID(reinterpret_cast<LPCWSTR>(language.utf16()), 0);
+    const QString name = QLocale(language).name().replace(QLatin1Char('_'), QLatin1Char('-'));
+    const LCID lcid = LocaleNameToLCID(reinterpret_cast<LPCWSTR>(name.utf16()), 0);
     return QStringLiteral("Language=%1").arg(LANGIDFROMLCID(lcid), 0, 16);
 }
 
