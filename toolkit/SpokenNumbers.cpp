@@ -122,7 +122,8 @@ QString said(QString number)
 // A number written with "." as the language writes it.
 QString written(QString number)
 {
-    return withoutBlanks(std::move(number)).replace(QLatin1Char('.'), spokenLanguage().decimalPoint());
+    return withoutBlanks(std::move(number))
+        .replace(QLatin1Char('.'), spokenLanguage().decimalPoint());
 }
 
 } // namespace
