@@ -40,25 +40,16 @@ end_session() {
     started_pids=()
 }
 
-# wait_for SECONDS COMMAND...: runs the command until it succeeds; fails after SECONDS.
-wait_for() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.2
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../speech_server.sh"
 
 file_has() { [ -s "$1" ]; }
-socket_exists() { [ -S "$1" ]; }
 log_has() { grep -q -- "$2" "$1" 2>/dev/null; }
 
 # start_session LANGUAGE LOCALE: a desktop whose programs speak LANGUAGE (en, fr, ...)
 # in LOCALE (fr_FR.UTF-8, ...).
 start_session() {
     local language=$1 locale=$2
-    mkdir -p "$session_dir"/{home,runtime,config/speech-dispatcher/modules,data,cache,logs}
+    mkdir -p "$session_dir"/{home,runtime,config,data,cache,logs}
     chmod 700 "$session_dir/runtime"
     # What an earlier session on this desktop left must not pass for this one's.
     rm -f "$session_dir/bus" "$session_dir/runtime/speechd.sock" "$spoken_file" "$orca_log"
@@ -71,26 +62,7 @@ start_session() {
     # No sound card needed: ALSA plays into nothing.
     printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
 
-    # Debian's own configuration, logging every text it hands the synthesizer.
-    local speechd=$XDG_CONFIG_HOME/speech-dispatcher
-    sed -e 's|^LogLevel .*|LogLevel 5|' -e "s|^LogDir .*|LogDir \"$session_dir/logs\"|" \
-        -e 's|^Include "clients/.*||' /etc/speech-dispatcher/speechd.conf >"$speechd/speechd.conf"
-    cat >>"$speechd/speechd.conf" <<CONF
-AudioOutputMethod "alsa"
-AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
-DefaultModule espeak-ng
-CONF
-    cp /etc/speech-dispatcher/modules/espeak-ng.conf "$speechd/modules/"
-
-    # A display of its own: the first free number from 90 on.
-    local display=90
-    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-        display=$((display + 1))
-    done
-    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$session_dir/logs/xvfb.log" 2>&1 &
-    started_pids+=($!)
-    export DISPLAY=:$display
-    wait_for 20 xdpyinfo >/dev/null 2>&1 || { echo "The virtual display did not start"; return 1; }
+    start_display started_pids "$session_dir/logs" || return 1
 
     dbus-daemon --session --nofork --print-address=3 3>"$session_dir/bus" \
         >"$session_dir/logs/dbus.log" 2>&1 &
@@ -103,12 +75,7 @@ CONF
     wait_for 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress >/dev/null 2>&1 || { echo "The accessibility bus did not start"; return 1; }
 
-    local socket=$XDG_RUNTIME_DIR/speechd.sock
-    speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
-        --socket-path "$socket" --config-dir "$speechd" >"$session_dir/logs/speechd.out" 2>&1 &
-    started_pids+=($!)
-    export SPEECHD_ADDRESS=unix_socket:$socket
-    wait_for 30 socket_exists "$socket" || { echo "speech-dispatcher did not start"; return 1; }
+    start_speech_dispatcher started_pids "$session_dir/logs" alsa || return 1
     # Each text as it goes to the synthesizer, its markup and the log's own bars dropped.
     : >"$spoken_file"
     (

@@ -23,18 +23,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-wait_for() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.2
-    done
-}
-socket_exists() { [ -S "$1" ]; }
+source "$(dirname "$0")/../speech_server.sh"
 log_has() { grep -a -q -- "$2" "$1" 2>/dev/null; }
 
-mkdir -p "$session_dir"/{home,runtime,config/speech-dispatcher/modules,logs}
+mkdir -p "$session_dir"/{home,runtime,config,logs}
 chmod 700 "$session_dir/runtime"
 export HOME=$session_dir/home XDG_RUNTIME_DIR=$session_dir/runtime
 export XDG_CONFIG_HOME=$session_dir/config
@@ -55,31 +47,8 @@ parec --latency-msec=20 -d radovezu_voice.monitor --rate=22050 --channels=1 --fo
     "$recording" 2>"$session_dir/logs/parec.log" &
 pids+=($!)
 
-speechd=$XDG_CONFIG_HOME/speech-dispatcher
-sed -e 's|^LogLevel .*|LogLevel 5|' -e "s|^LogDir .*|LogDir \"$session_dir/logs\"|" \
-    -e 's|^Include "clients/.*||' /etc/speech-dispatcher/speechd.conf >"$speechd/speechd.conf"
-cat >>"$speechd/speechd.conf" <<CONF
-AudioOutputMethod "pulse"
-AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
-DefaultModule espeak-ng
-CONF
-cp /etc/speech-dispatcher/modules/espeak-ng.conf "$speechd/modules/"
-
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$session_dir/logs/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=:$display
-wait_for 20 xdpyinfo >/dev/null 2>&1 || { echo "The virtual display did not start"; exit 1; }
-
-socket=$XDG_RUNTIME_DIR/speechd.sock
-speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
-    --socket-path "$socket" --config-dir "$speechd" >"$session_dir/logs/speechd.out" 2>&1 &
-pids+=($!)
-export SPEECHD_ADDRESS=unix_socket:$socket
-wait_for 30 socket_exists "$socket" || { echo "speech-dispatcher did not start"; exit 1; }
+start_display pids "$session_dir/logs" || exit 1
+start_speech_dispatcher pids "$session_dir/logs" pulse || exit 1
 log=$session_dir/logs/speech-dispatcher.log
 
 env -u QT_QPA_PLATFORM "$program" >"$session_dir/logs/program.out" 2>&1 &
