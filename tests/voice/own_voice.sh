@@ -24,7 +24,6 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "$0")/../speech_server.sh"
-log_has() { grep -a -q -- "$2" "$1" 2>/dev/null; }
 
 mkdir -p "$session_dir"/{home,runtime,config,logs}
 chmod 700 "$session_dir/runtime"
